@@ -1,0 +1,163 @@
+#include "driver/output.h"
+
+#include <cstdio>
+
+#include "driver/console.h"
+#include "driver/platform.h"
+#include "tables/tables.h"
+
+std::string output_path(std::string_view file_name) {
+  std::string path("reversed");
+  path.push_back(path_separator());
+  path.append(file_name);
+  return path;
+}
+
+void begin_writing(std::string_view module_name) {
+  std::string progress("正在反编译");
+  progress.append(module_name).append("............");
+  print(progress);
+}
+
+void append_quoted(std::string& out, std::string_view prefix,
+                   std::string_view text) {
+  out.push_back('"');
+  out.append(prefix);
+  size_t plain_start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c != '\\' && c != '"' && c != '\r' && c != '\0') continue;
+    out.append(text, plain_start, i - plain_start);
+    if (c == '\\') {
+      // An escape pair of the normaliser passes as it is; a backslash that
+      // lost its partner (a prefix cut through a pair, or the end of the
+      // text) is doubled so that it cannot escape what follows.
+      if (i + 1 < text.size() && (text[i + 1] == '\\' || text[i + 1] == '"')) {
+        out.append(text, i, 2);
+        ++i;
+      } else {
+        out.append("\\\\");
+      }
+    } else if (c == '"') {
+      out.append("\\\"");
+    } else if (c == '\r') {
+      out.append("\\r");
+    } else {
+      out.append("\\x00");
+    }
+    plain_start = i + 1;
+  }
+  out.append(text, plain_start, text.size() - plain_start);
+  out.push_back('"');
+}
+
+namespace {
+
+bool is_ascii(std::string_view content) {
+  for (char c : content) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+// Strict UTF-8, as Python's decoder accepts it: no overlong forms, no
+// surrogates, nothing above U+10FFFF.
+bool is_valid_utf8(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t length;
+    unsigned char low = 0x80, high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+      length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      length = 3;
+      if (c == 0xE0) low = 0xA0;
+      if (c == 0xED) high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      length = 4;
+      if (c == 0xF0) low = 0x90;
+      if (c == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (i + length > text.size()) return false;
+    for (size_t k = 1; k < length; ++k) {
+      unsigned char next = static_cast<unsigned char>(text[i + k]);
+      unsigned char min = k == 1 ? low : 0x80;
+      unsigned char max = k == 1 ? high : 0xBF;
+      if (next < min || next > max) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+// Writes `content` with every "\n" stored as CR LF.
+bool write_with_crlf(std::FILE* stream, std::string_view content) {
+  size_t start = 0;
+  while (start < content.size()) {
+    size_t feed = content.find('\n', start);
+    size_t end = feed == std::string_view::npos ? content.size() : feed;
+    if (end > start &&
+        std::fwrite(content.data() + start, 1, end - start, stream) !=
+            end - start) {
+      return false;
+    }
+    if (feed == std::string_view::npos) break;
+    if (std::fwrite("\r\n", 1, 2, stream) != 2) return false;
+    start = feed + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string_view coding_line(std::string_view content) {
+  if (is_ascii(content)) return {};
+  return is_valid_utf8(content) ? "# -*- coding: utf-8 -*-\n"
+                                : "# -*- coding: latin-1 -*-\n";
+}
+
+namespace {
+
+bool save_file(const std::string& path, std::string_view content,
+               bool python_source) {
+  std::FILE* stream = open_file(path, "wb");
+  if (stream == nullptr) return false;
+  bool ok = true;
+  if (python_source) ok = write_with_crlf(stream, coding_line(content));
+  ok = ok && write_with_crlf(stream, content);
+  return std::fclose(stream) == 0 && ok;
+}
+
+void report_write_failure(const std::string& path) {
+  print("错误：无法写入文件 ");
+  print(path);
+  print("\n");
+  run_state().output_failed = true;
+}
+
+}  // namespace
+
+bool write_output_file(const std::string& path, std::string_view content,
+                       bool python_source) {
+  bool ok = save_file(path, content, python_source);
+  if (ok) {
+    print("完成\n");
+  } else {
+    report_write_failure(path);
+  }
+  return ok;
+}
+
+bool write_silent_output_file(const std::string& path,
+                              std::string_view content, bool python_source) {
+  bool ok = save_file(path, content, python_source);
+  if (!ok) report_write_failure(path);
+  return ok;
+}

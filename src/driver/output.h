@@ -1,0 +1,48 @@
+#ifndef MSREVERSE_DRIVER_OUTPUT_H_
+#define MSREVERSE_DRIVER_OUTPUT_H_
+
+#include <string>
+#include <string_view>
+
+// Writing the files of the folder "reversed". Every writer builds its file in
+// memory with "\n" line ends and hands it over in one go.
+
+// The path of `file_name` inside the folder "reversed", with the platform's
+// separator.
+std::string output_path(std::string_view file_name);
+
+// Prints "正在反编译NAME............" (no line end): a writer starts.
+void begin_writing(std::string_view module_name);
+
+// Appends a Python string literal to `out`: a double quote, `prefix`, `text`,
+// a double quote. `text` is a normalised text (backslashes and double quotes
+// already escaped); a prefix is plain ASCII. Whatever `text` holds, the
+// literal is well formed and Python reads back the input bytes: an escape
+// pair passes, a lone backslash is doubled, an unescaped quote is escaped,
+// carriage returns and NUL bytes become escapes.
+void append_quoted(std::string& out, std::string_view prefix,
+                   std::string_view text);
+inline void append_quoted(std::string& out, std::string_view text) {
+  append_quoted(out, {}, text);
+}
+
+// Writes `content` to `path`, every "\n" stored as CR LF. When
+// `python_source` is set and the content holds a byte above 0x7F, a coding
+// line comes first ("# -*- coding: utf-8 -*-" when the content is valid
+// UTF-8, "# -*- coding: latin-1 -*-" otherwise). Then prints "完成" and a
+// line end, or, when the file cannot be created or fully written,
+// "错误：无法写入文件 PATH" and a line end, and marks the run as failed.
+// Returns whether the file was written.
+bool write_output_file(const std::string& path, std::string_view content,
+                       bool python_source);
+
+// Writes the file as `write_output_file` does, but prints nothing on
+// success; a failure is reported and marks the run as failed all the same.
+bool write_silent_output_file(const std::string& path,
+                              std::string_view content, bool python_source);
+
+// The coding line that `write_output_file` puts before `content`, or an
+// empty text when the content is pure ASCII.
+std::string_view coding_line(std::string_view content);
+
+#endif  // MSREVERSE_DRIVER_OUTPUT_H_

@@ -1,0 +1,120 @@
+#include "driver/text.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+
+std::string& normalize_line(std::string& line) {
+  if (line.empty()) return line;
+  size_t escapes = 0;
+  for (char c : line) {
+    if (c == '"' || c == '\\') ++escapes;
+  }
+  if (escapes > 0) {
+    std::string escaped;
+    escaped.reserve(line.size() + escapes);
+    for (char c : line) {
+      if (c == '"' || c == '\\') escaped.push_back('\\');
+      escaped.push_back(c);
+    }
+    line.swap(escaped);
+  }
+  size_t end = line.size();
+  while (end > 0 && line[end - 1] == ' ') --end;
+  line.resize(end);
+  size_t start = 0;
+  while (start < line.size() && line[start] == ' ') ++start;
+  line.erase(0, start);
+  return line;
+}
+
+void split_line(std::string_view line, std::string_view separator,
+                std::vector<std::string>* pieces) {
+  pieces->clear();
+  size_t start = 0;
+  while (start <= line.size()) {
+    size_t found = line.find(separator, start);
+    size_t end = (found == std::string_view::npos) ? line.size() : found;
+    if (end > start) pieces->emplace_back(line.substr(start, end - start));
+    if (found == std::string_view::npos) break;
+    start = found + separator.size();
+  }
+}
+
+namespace {
+
+bool is_c_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
+         c == '\r';
+}
+
+// Leading white space and sign of a C number text: returns the offset of
+// the first digit candidate and sets `negative`.
+size_t skip_space_and_sign(std::string_view text, bool* negative) {
+  size_t i = 0;
+  while (i < text.size() && is_c_space(text[i])) ++i;
+  *negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    *negative = text[i] == '-';
+    ++i;
+  }
+  return i;
+}
+
+}  // namespace
+
+int64_t parse_int64(std::string_view text) {
+  bool negative;
+  size_t i = skip_space_and_sign(text, &negative);
+  // Accumulate as a negative number so that INT64_MIN is reachable.
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  int64_t value = 0;
+  bool overflow = false;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    int digit = text[i] - '0';
+    if (overflow) continue;
+    if (value < (kMin + digit) / 10) {
+      overflow = true;
+      continue;
+    }
+    value = value * 10 - digit;
+  }
+  if (negative) return overflow ? kMin : value;
+  if (overflow || value == kMin) return std::numeric_limits<int64_t>::max();
+  return -value;
+}
+
+int32_t parse_int32(std::string_view text) {
+  int64_t value = parse_int64(text);
+  if (value > std::numeric_limits<int32_t>::max())
+    return std::numeric_limits<int32_t>::max();
+  if (value < std::numeric_limits<int32_t>::min())
+    return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(value);
+}
+
+double parse_double(std::string_view text) {
+  std::string terminated(text);
+  return std::strtod(terminated.c_str(), nullptr);
+}
+
+bool is_plain_number(std::string_view token, bool allow_fraction) {
+  size_t i = 0;
+  if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
+  size_t digits_start = i;
+  while (i < token.size() && token[i] >= '0' && token[i] <= '9') ++i;
+  size_t digits = i - digits_start;
+  if (digits == 0) return false;
+  if (i == token.size()) return digits == 1 || token[digits_start] != '0';
+  if (!allow_fraction || token[i] != '.') return false;
+  ++i;
+  size_t fraction_start = i;
+  while (i < token.size() && token[i] >= '0' && token[i] <= '9') ++i;
+  return i == token.size() && i > fraction_start;
+}
+
+void append_decimal(std::string& out, int64_t value) {
+  char buffer[24];
+  auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+  out.append(buffer, result.ptr);
+}

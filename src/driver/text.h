@@ -1,0 +1,41 @@
+#ifndef MSREVERSE_DRIVER_TEXT_H_
+#define MSREVERSE_DRIVER_TEXT_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Byte-string helpers shared by every loader. Texts are bytes; nothing here
+// decodes or converts between code pages.
+
+// Puts a backslash before every double quote and every backslash of `line`,
+// then removes the blanks (byte 32 only) at both ends. Changes `line` in
+// place and returns it. Escaping backslashes too keeps every quoted text that
+// a writer emits a literal that reads back as exactly the input bytes.
+std::string& normalize_line(std::string& line);
+
+// Empties `pieces`, then fills it with the non-empty pieces of `line`
+// between occurrences of `separator` (which must not be empty), in order.
+// Occurrences never overlap.
+void split_line(std::string_view line, std::string_view separator,
+                std::vector<std::string>* pieces);
+
+// The C library's text-to-number rules: leading white space skipped, an
+// optional sign, decimal digits up to the first other byte; no digits gives 0.
+// Values beyond the type's range saturate at its limits.
+int64_t parse_int64(std::string_view text);  // _atoi64
+int32_t parse_int32(std::string_view text);  // atoi
+double parse_double(std::string_view text);  // atof
+
+// True when `token` is an optional sign followed by decimal digits, and, when
+// `allow_fraction` is set, optionally a dot and more digits. An integer with a
+// leading zero (other than "0" itself) is refused, since Python reads it as
+// an error or as octal. Such tokens are the only input that is ever written
+// bare, outside a string literal, into a Python source.
+bool is_plain_number(std::string_view token, bool allow_fraction);
+
+// Appends the decimal text of `value` to `out`.
+void append_decimal(std::string& out, int64_t value);
+
+#endif  // MSREVERSE_DRIVER_TEXT_H_

@@ -1,0 +1,3 @@
+#include "statements/statements.h"
+
+void write_block(const StatementBlock&, std::string&) {}

@@ -1,0 +1,4 @@
+#include "statements/statements.h"
+
+void resolve_statement(Statement&) {}
+void resolve_block(StatementBlock&) {}

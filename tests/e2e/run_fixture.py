@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Runs the tool on one end-to-end fixture and compares everything.
+
+A fixture folder holds:
+  input/            the mod folder (may be missing: an empty folder)
+  stdin             the bytes typed at the mode prompt
+  expected/stdout   what the tool prints on standard output (UTF-8)
+  expected/stderr   what it prints on standard error (missing: nothing)
+  expected/status   the exit status (missing: 0)
+  expected/files/   every file that the run creates or changes, by path
+                    relative to the mod folder
+
+Every created .py file must also parse as Python.
+"""
+import argparse
+import ast
+import filecmp
+import os
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+
+
+def tree(root):
+    files = {}
+    for folder, _, names in os.walk(root):
+        for name in names:
+            path = os.path.join(folder, name)
+            files[os.path.relpath(path, root)] = path
+    return files
+
+
+def read(path, default=b""):
+    if not os.path.exists(path):
+        return default
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def show(data):
+    text = data.decode("utf-8", "backslashreplace")
+    return text if len(text) < 4000 else text[:4000] + "..."
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--runner", default="")
+    parser.add_argument("--console-encoding", default="utf-8",
+                        help="encoding in which the tool prints its messages")
+    parser.add_argument("tool")
+    parser.add_argument("fixture")
+    args = parser.parse_args()
+
+    fixture = os.path.abspath(args.fixture)
+    expected = os.path.join(fixture, "expected")
+    failures = []
+    with tempfile.TemporaryDirectory() as work:
+        mod = os.path.join(work, "mod")
+        source = os.path.join(fixture, "input")
+        if os.path.isdir(source):
+            shutil.copytree(source, mod)
+        else:
+            os.mkdir(mod)
+        before = {rel: read(path) for rel, path in tree(mod).items()}
+
+        env = dict(os.environ, LC_ALL="C.UTF-8", WINEDEBUG="-all")
+        command = shlex.split(args.runner) + [os.path.abspath(args.tool)]
+        result = subprocess.run(command, cwd=mod, env=env, timeout=120,
+                                input=read(os.path.join(fixture, "stdin")),
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+
+        want_out = read(os.path.join(expected, "stdout"))
+        want_err = read(os.path.join(expected, "stderr"))
+        if args.console_encoding != "utf-8":
+            want_out = want_out.decode("utf-8").encode(args.console_encoding)
+            want_err = want_err.decode("utf-8").encode(args.console_encoding)
+        if result.stdout != want_out:
+            failures.append("stdout differs:\n--- got\n%s\n--- want\n%s"
+                            % (show(result.stdout), show(want_out)))
+        if result.stderr != want_err:
+            failures.append("stderr differs:\n--- got\n%s\n--- want\n%s"
+                            % (show(result.stderr), show(want_err)))
+        want_status = int(read(os.path.join(expected, "status"), b"0"))
+        if result.returncode != want_status:
+            failures.append("exit status %d, want %d"
+                            % (result.returncode, want_status))
+
+        written = {rel: path for rel, path in tree(mod).items()
+                   if before.get(rel) != read(path)}
+        wanted = tree(os.path.join(expected, "files"))
+        for rel in sorted(set(written) | set(wanted)):
+            if rel not in wanted:
+                failures.append("unexpected file written: " + rel)
+            elif rel not in written:
+                failures.append("expected file not written: " + rel)
+            elif not filecmp.cmp(written[rel], wanted[rel], shallow=False):
+                failures.append("%s differs:\n--- got\n%s\n--- want\n%s" % (
+                    rel, show(read(written[rel])), show(read(wanted[rel]))))
+            if rel in written and rel.endswith(".py"):
+                try:
+                    ast.parse(read(written[rel]))
+                except (SyntaxError, ValueError) as error:
+                    failures.append("%s does not parse: %s" % (rel, error))
+
+    if failures:
+        print("\n".join(failures))
+        return 1
+    print("fixture %s passed" % os.path.basename(fixture))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,83 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "driver/console.h"
+#include "driver/text.h"
+
+namespace {
+
+std::string normalized(std::string line) { return normalize_line(line); }
+
+std::vector<std::string> split(std::string_view line, std::string_view sep) {
+  std::vector<std::string> pieces{"left over"};
+  split_line(line, sep, &pieces);
+  return pieces;
+}
+
+TEST(NormalizeLine, EscapesQuotesAndBackslashesAndTrimsBlanks) {
+  struct Case {
+    std::string line;
+    std::string want;
+  } cases[] = {
+      {"  say \"hi\"  ", "say \\\"hi\\\""},
+      {"     ", ""},
+      {"", ""},
+      {"\tx ", "\tx"},
+      {"\"\"", "\\\"\\\""},
+      {"a\\b", "a\\\\b"},
+      {"a\\\"b", "a\\\\\\\"b"},
+      {" \r ", "\r"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(normalized(c.line), c.want) << c.line;
+}
+
+TEST(SplitLine, DropsEmptyPiecesAndRemovesWholeSeparators) {
+  using Pieces = std::vector<std::string>;
+  EXPECT_EQ(split("a  b ", " "), (Pieces{"a", "b"}));
+  EXPECT_EQ(split("   ", " "), Pieces{});
+  EXPECT_EQ(split("", " "), Pieces{});
+  EXPECT_EQ(split("abc", " "), Pieces{"abc"});
+  EXPECT_EQ(split("mno_x mno_y", " mno_"), (Pieces{"mno_x", "y"}));
+  EXPECT_EQ(split("12 0 57 0", " 0"), (Pieces{"12", " 57"}));
+  EXPECT_EQ(split("a::b:", ":"), (Pieces{"a", "b"}));
+}
+
+TEST(ParseNumbers, FollowTheCLibraryRules) {
+  EXPECT_EQ(parse_int64("  -12abc"), -12);
+  EXPECT_EQ(parse_int64("+7"), 7);
+  EXPECT_EQ(parse_int64("word"), 0);
+  EXPECT_EQ(parse_int64("-"), 0);
+  EXPECT_EQ(parse_int64("9223372036854775807"), INT64_MAX);
+  EXPECT_EQ(parse_int64("9223372036854775808"), INT64_MAX);
+  EXPECT_EQ(parse_int64("-9223372036854775808"), INT64_MIN);
+  EXPECT_EQ(parse_int64("-99999999999999999999"), INT64_MIN);
+  EXPECT_EQ(parse_int32("4294967298"), INT32_MAX);
+  EXPECT_EQ(parse_int32("-2147483648"), INT32_MIN);
+  EXPECT_EQ(parse_int32("\t3x"), 3);
+  EXPECT_EQ(parse_double("-19.000000"), -19.0);
+  EXPECT_EQ(parse_double("100000000.5"), 100000000.5);
+}
+
+TEST(IsPlainNumber, AcceptsOnlyWhatPythonReadsAsThatNumber) {
+  for (const char* yes : {"0", "-5", "+5", "12", "1.5", "-19.000000", "0.0",
+                          "007.5"}) {
+    EXPECT_TRUE(is_plain_number(yes, true)) << yes;
+  }
+  for (const char* no : {"", "-", "1.", ".5", "1e5", "0x10", "007", "00",
+                         "1,2", "a", "1 ", "__import__('os')"}) {
+    EXPECT_FALSE(is_plain_number(no, true)) << no;
+  }
+  EXPECT_TRUE(is_plain_number("-12", false));
+  EXPECT_FALSE(is_plain_number("1.5", false));
+}
+
+TEST(Gbk, ConvertsTheToolsMessages) {
+  EXPECT_EQ(utf8_to_gbk("完成"), "\xCD\xEA\xB3\xC9");
+  EXPECT_EQ(utf8_to_gbk("正在载入a.txt"), "\xD5\xFD\xD4\xDA\xD4\xD8\xC8\xEB" "a.txt");
+  EXPECT_EQ(utf8_to_gbk("(⊙o⊙)…"), "(\xA1\xD1o\xA1\xD1)\xA1\xAD");
+  EXPECT_EQ(utf8_to_gbk("\xFF" "a"), "\xFF" "a");
+}
+
+}  // namespace
