@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Collects fuzz seeds from the mod folders of the end-to-end fixtures.
+
+Usage: collect_seeds.py OUT_DIR [MAX_BYTES]
+
+For every fuzz target, OUT_DIR/<target>/ receives each distinct input file
+of that kind found in tests/e2e/*/input/ (files above MAX_BYTES, default
+16384, are left out, to keep the fuzzers fast). The merge target gets, per
+fixture with any of its inputs, conversation_old.txt, the line "~~~~",
+conversation_new.txt, the line "~~~~" and dialogs.csv; a missing file ends
+the seed there, as the merge target reads it.
+"""
+import hashlib
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+FIXTURES = os.path.join(ROOT, "tests", "e2e")
+MODULE_FILES = ["scripts", "triggers", "mission_templates", "conversation",
+                "menus", "strings", "troops"]
+MERGE_FILES = ["conversation_old.txt", "conversation_new.txt", "dialogs.csv"]
+SEPARATOR = b"\n~~~~\n"
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def merge_seed(folder):
+    parts = []
+    for name in MERGE_FILES:
+        path = os.path.join(folder, name)
+        if not os.path.isfile(path):
+            break
+        data = read(path)
+        # The separator's leading line end may stand for the file's last one.
+        parts.append(data[:-1] if data.endswith(b"\n") else data)
+    return SEPARATOR.join(parts) if parts else None
+
+
+def main():
+    out = sys.argv[1]
+    limit = int(sys.argv[2]) if len(sys.argv) > 2 else 16384
+    seeds = {target: {} for target in MODULE_FILES + ["merge"]}
+    for fixture in sorted(os.listdir(FIXTURES)):
+        folder = os.path.join(FIXTURES, fixture, "input")
+        if not os.path.isdir(folder):
+            continue
+        for target in MODULE_FILES:
+            path = os.path.join(folder, target + ".txt")
+            if os.path.isfile(path):
+                data = read(path)
+                if len(data) <= limit:
+                    seeds[target].setdefault(data, fixture)
+        data = merge_seed(folder)
+        if data is not None and len(data) <= limit:
+            seeds["merge"].setdefault(data, fixture)
+    for target, found in seeds.items():
+        folder = os.path.join(out, target)
+        os.makedirs(folder, exist_ok=True)
+        for data, fixture in found.items():
+            digest = hashlib.sha1(data).hexdigest()[:12]
+            with open(os.path.join(folder, fixture + "-" + digest), "wb") as f:
+                f.write(data)
+    print("seeds: " + ", ".join("%s %d" % (t, len(s)) for t, s in
+                                seeds.items()))
+
+
+if __name__ == "__main__":
+    main()
