@@ -93,11 +93,11 @@ std::string upgrade_target(const TroopRecord& troop, const std::string& token) {
       return std::string(*id);
     }
   }
-  print("警告：兵种 trp_");
+  print("注意：trp_");
   print_input_bytes(troop.id);
-  print(" 的升级目标 ");
+  print(" 的upgrade目标 ");
   print_input_bytes(token);
-  print(" 不在兵种表中，按原数字写出。\n");
+  print(" 越界，直接写出该数字。\n");
   return token;
 }
 

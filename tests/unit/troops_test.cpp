@@ -180,13 +180,13 @@ TEST_F(TroopsTest, UpgradesNameTheirTargets) {
       {"00", "0", "upgrade(troops,\"self\",\"recruit\")", "recruit", "0", ""},
       {"abc", "0", "upgrade(troops,\"self\",\"recruit\")", "recruit", "0", ""},
       {"4", "0", "upgrade(troops,\"self\",\"4\")", "4", "0",
-       "警告：兵种 trp_self 的升级目标 4 不在兵种表中，按原数字写出。\n"},
+       "注意：trp_self 的upgrade目标 4 越界，直接写出该数字。\n"},
       {"1", "-1", "upgrade2(troops,\"self\",\"militia\",\"-1\")", "militia",
-       "-1", "警告：兵种 trp_self 的升级目标 -1 不在兵种表中，按原数字写出。\n"},
+       "-1", "注意：trp_self 的upgrade目标 -1 越界，直接写出该数字。\n"},
       {"4294967296", "99", "upgrade2(troops,\"self\",\"4294967296\",\"99\")",
        "4294967296", "99",
-       "警告：兵种 trp_self 的升级目标 4294967296 不在兵种表中，按原数字写出。\n"
-       "警告：兵种 trp_self 的升级目标 99 不在兵种表中，按原数字写出。\n"},
+       "注意：trp_self 的upgrade目标 4294967296 越界，直接写出该数字。\n"
+       "注意：trp_self 的upgrade目标 99 越界，直接写出该数字。\n"},
   };
   std::vector<TroopRecord>& troops = run_state().store.troops;
   for (const char* id : {"recruit", "militia", "knight", "self"}) {
