@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,11 +42,8 @@ class TroopsTest : public ::testing::Test {
   void SetUp() override {
     saved_ = fs::current_path();
     folder_ = fs::temp_directory_path() /
-              ("troops_test_" + std::to_string(::testing::UnitTest::GetInstance()
-                                                   ->random_seed()) +
-               "_" + ::testing::UnitTest::GetInstance()
-                         ->current_test_info()
-                         ->name());
+              ("troops_test_" + std::to_string(std::random_device()()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "reversed");
     fs::current_path(folder_);
@@ -59,7 +57,8 @@ class TroopsTest : public ::testing::Test {
     fs::remove_all(folder_);
   }
 
-  // Loads `troops_txt` (the file is left out when it is null); returns the
+  // Loads `troops_txt` (when null, whatever troops.txt the folder holds, if
+  // any); returns the
   // loader's fatal message, or an empty text when loading succeeded.
   std::string load(const char* troops_txt) {
     if (troops_txt != nullptr) write_bytes("troops.txt", troops_txt);
