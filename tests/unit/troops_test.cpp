@@ -58,8 +58,8 @@ class TroopsTest : public ::testing::Test {
   }
 
   // Loads `troops_txt` (when null, whatever troops.txt the folder holds, if
-  // any); returns the
-  // loader's fatal message, or an empty text when loading succeeded.
+  // any); returns the loader's fatal message, or an empty text when loading
+  // succeeded.
   std::string load(const char* troops_txt) {
     if (troops_txt != nullptr) write_bytes("troops.txt", troops_txt);
     try {
