@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the tool and runs it in mode 0 on the sample mod folder; the sources
+# land in sample/reversed/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh >/dev/null
+cd sample
+printf '0\n' | ../build/msreverse
