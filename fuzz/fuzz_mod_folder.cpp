@@ -177,6 +177,9 @@ int run_in_folder(int mode, std::string* out) {
   capture_console(out, &err);
   int status = run_mode(mode);
   capture_console(nullptr, nullptr);
+  // Freeing the records now keeps every input's allocations balanced, so
+  // that the fuzzer's leak check runs only when memory really is lost.
+  reset_run_state();
   fs::current_path(previous);
   if (status != 0 && status != 1) {
     fail("run_mode(" + std::to_string(mode) + ") returned " +

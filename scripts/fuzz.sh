@@ -32,7 +32,13 @@ rm -rf "$run"
 mkdir -p "$run/findings" "$run/tmp" "$run/logs"
 python3 fuzz/collect_seeds.py "$run/seeds"
 
-export TMPDIR=$run/tmp
+# The mod folders of the targets live in memory when a tmpfs is at hand:
+# every input writes and reads a dozen files.
+if [[ -d /dev/shm && -w /dev/shm ]]; then
+  export TMPDIR=$(mktemp -d /dev/shm/msreverse-fuzz.XXXXXX)
+else
+  export TMPDIR=$run/tmp
+fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Per input: 10 s, 2 GB; inputs up to 64 KB.
@@ -92,7 +98,7 @@ for i in "${!pids[@]}"; do
   wait "${pids[$i]}" || failed=1
   cat "$run/logs/${targets[$i]}.result"
 done
-rm -rf "$run/tmp"
+rm -rf "$run/tmp" "$TMPDIR"
 if ((failed)); then
   echo "fuzzing found faults; reproduce one with: build-fuzz/fuzz/fuzz_TARGET FINDING"
   exit 1
