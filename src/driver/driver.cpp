@@ -101,6 +101,7 @@ int read_mode_number(std::FILE* input) {
     }
     c = std::fgetc(input);
   }
+  if (c != EOF) std::ungetc(c, input);
   if (negative) value = -value;
   if (value > std::numeric_limits<int32_t>::max())
     return std::numeric_limits<int32_t>::max();
