@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,17 +15,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs each test in an empty folder of its own with a fresh store and the
-// console captured.
+// Runs each test in an empty folder of its own, with a fresh store and the
+// console captured. The random part of the folder's name keeps concurrent
+// runs of the suite apart.
 class DialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = fs::current_path();
     folder_ = fs::temp_directory_path() /
-              ("msreverse_dialogs_" +
-               std::string(::testing::UnitTest::GetInstance()
-                               ->current_test_info()
-                               ->name()));
+              ("msreverse_dialogs_" + std::to_string(std::random_device()()) +
+               "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     fs::current_path(folder_);

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -14,17 +15,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs each test in an empty folder of its own with a fresh store and the
-// console captured.
+// Runs each test in an empty folder of its own, with a fresh store and the
+// console captured. The random part of the folder's name keeps concurrent
+// runs of the suite apart.
 class MenusTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = fs::current_path();
     folder_ = fs::temp_directory_path() /
-              ("msreverse_menus_" +
-               std::string(::testing::UnitTest::GetInstance()
-                               ->current_test_info()
-                               ->name()));
+              ("msreverse_menus_" + std::to_string(std::random_device()()) +
+               "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     fs::current_path(folder_);
