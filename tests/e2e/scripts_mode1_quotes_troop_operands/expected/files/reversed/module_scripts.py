@@ -21,7 +21,7 @@ scripts = [
 #**************************************************
   ("hero_script",
 	[
-		(call_script,360287970189639680,VAR+5),
+		(call_script,"trp_player","trp_npc1",VAR+5),
 		(call_script,"script_helper"),
 		(eq,360287970189639685,7),
 	]),
