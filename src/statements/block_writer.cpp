@@ -4,6 +4,11 @@
 
 namespace {
 
+// Indentation is only for reading; a hostile block of a million nested
+// try_begin operations must not make the file grow with the square of its
+// length, so deeper levels share the deepest indentation.
+constexpr int64_t kMaxIndentTabs = 64;
+
 // The operations that open a nesting level: the try block and its loops.
 bool opens_level(std::string_view operation) {
   return operation == "try_begin" || operation == "try_for_range" ||
@@ -37,6 +42,7 @@ void write_block(const StatementBlock& block, std::string& out) {
       indent = level - 1;
       --level;
     }
+    if (indent > kMaxIndentTabs) indent = kMaxIndentTabs;
     if (indent > 0) out.append(static_cast<size_t>(indent), '\t');
     out.append("\t\t(");
     for (size_t i = 0; i < statement.tokens.size(); ++i) {

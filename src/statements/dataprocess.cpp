@@ -10,6 +10,7 @@
 #include "driver/output.h"
 #include "driver/text.h"
 #include "statements/statements.h"
+#include "tables/readable_names.h"
 #include "tables/tables.h"
 
 namespace {
@@ -88,6 +89,16 @@ void resolve_operation(std::string& token) {
   token.append(name);
 }
 
+// In the readable mode, a value that the mod folder's names files name is
+// spelled by its name; returns false when the mode or the names give none.
+bool assign_readable_name(std::string& token, int tag, int64_t value) {
+  if (run_state().run_mode != kReadableMode) return false;
+  std::string name;
+  if (!append_readable_name(name, tag, value)) return false;
+  token.swap(name);
+  return true;
+}
+
 void resolve_operand(std::string& token) {
   const int64_t v = parse_int64(token);
   if (v < 0) {
@@ -96,6 +107,7 @@ void resolve_operand(std::string& token) {
   }
   const int tag = static_cast<int>(v >> 56);
   const int64_t n = value_proper(v);
+  if (assign_readable_name(token, tag, n)) return;
   switch (tag) {
     case 1: assign_number(token, "reg", n); return;
     case 2: assign_number(token, "VAR+", n); return;
@@ -104,7 +116,8 @@ void resolve_operand(std::string& token) {
       return;
     case 4: assign_number(token, "ITEM+", n); return;
     case 5:
-      if (run_state().run_mode == 1) {
+      if (run_state().run_mode == 1 ||
+          run_state().run_mode == kReadableMode) {
         assign_reference(token, v, "trp_", troop_id_at, kTroopReportLine);
       } else {
         assign_number(token, "TROOP+", n);

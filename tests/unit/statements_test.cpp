@@ -346,6 +346,21 @@ TEST(WriteBlock, IndentsByTheTryNesting) {
   }
 }
 
+TEST(WriteBlock, DeepNestingSharesTheDeepestIndentation) {
+  StatementBlock block;
+  block.count = 100000;
+  for (int i = 0; i < block.count; ++i) {
+    block.statements.push_back(statement_of({"try_begin"}));
+  }
+  std::string out;
+  write_block(block, out);
+  // 64 tabs of nesting plus the two of every statement line, at most.
+  EXPECT_LT(out.size(), size_t{100000} * (64 + 2 + 13) + 16);
+  EXPECT_NE(out.find("\n" + std::string(66, '\t') + "(try_begin)"),
+            std::string::npos);
+  EXPECT_EQ(out.find(std::string(67, '\t')), std::string::npos);
+}
+
 TEST(WriteBlock, StartsEachBlockAtLevelZero) {
   std::string out;
   write_block(block_of(1, {{"try_begin"}}), out);
