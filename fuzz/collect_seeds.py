@@ -5,10 +5,12 @@ Usage: collect_seeds.py OUT_DIR [MAX_BYTES]
 
 For every fuzz target, OUT_DIR/<target>/ receives each distinct input file
 of that kind found in tests/e2e/*/input/ (files above MAX_BYTES, default
-16384, are left out, to keep the fuzzers fast). The merge target gets, per
-fixture with any of its inputs, conversation_old.txt, the line "~~~~",
-conversation_new.txt, the line "~~~~" and dialogs.csv; a missing file ends
-the seed there, as the merge target reads it.
+16384, are left out, to keep the fuzzers fast). The targets of several files
+get, per fixture with the first of them, the files joined by the line
+"~~~~" (a missing file ends the seed there, as the target reads it): merge
+takes conversation_old.txt, conversation_new.txt and dialogs.csv; names
+takes variables.txt, quick_strings.txt, item_kinds1.txt, factions.txt and
+parties.txt.
 """
 import hashlib
 import os
@@ -18,7 +20,11 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FIXTURES = os.path.join(ROOT, "tests", "e2e")
 MODULE_FILES = ["scripts", "triggers", "mission_templates", "conversation",
                 "menus", "strings", "troops"]
-MERGE_FILES = ["conversation_old.txt", "conversation_new.txt", "dialogs.csv"]
+SPLIT_TARGETS = {
+    "merge": ["conversation_old.txt", "conversation_new.txt", "dialogs.csv"],
+    "names": ["variables.txt", "quick_strings.txt", "item_kinds1.txt",
+              "factions.txt", "parties.txt"],
+}
 SEPARATOR = b"\n~~~~\n"
 
 
@@ -27,9 +33,9 @@ def read(path):
         return f.read()
 
 
-def merge_seed(folder):
+def split_seed(folder, names):
     parts = []
-    for name in MERGE_FILES:
+    for name in names:
         path = os.path.join(folder, name)
         if not os.path.isfile(path):
             break
@@ -42,7 +48,7 @@ def merge_seed(folder):
 def main():
     out = sys.argv[1]
     limit = int(sys.argv[2]) if len(sys.argv) > 2 else 16384
-    seeds = {target: {} for target in MODULE_FILES + ["merge"]}
+    seeds = {target: {} for target in MODULE_FILES + list(SPLIT_TARGETS)}
     for fixture in sorted(os.listdir(FIXTURES)):
         folder = os.path.join(FIXTURES, fixture, "input")
         if not os.path.isdir(folder):
@@ -53,9 +59,10 @@ def main():
                 data = read(path)
                 if len(data) <= limit:
                     seeds[target].setdefault(data, fixture)
-        data = merge_seed(folder)
-        if data is not None and len(data) <= limit:
-            seeds["merge"].setdefault(data, fixture)
+        for target, names in SPLIT_TARGETS.items():
+            data = split_seed(folder, names)
+            if data is not None and len(data) <= limit:
+                seeds[target].setdefault(data, fixture)
     for target, found in seeds.items():
         folder = os.path.join(out, target)
         os.makedirs(folder, exist_ok=True)

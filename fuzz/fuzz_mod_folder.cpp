@@ -56,8 +56,10 @@ constexpr ModuleFile kValidModuleFiles[] = {
      "game_start -1\n"
      " 3 4 0 2133 2 144115188075855872 936748722493063168 3 0 \n"
      "other_script -1\n"
-     " 2 1 1 936748722493063168 2133 3 216172782113783808 360287970189639681 "
-     "792633534417207296 \n"},
+     " 3 1 1 936748722493063168 2133 3 216172782113783808 360287970189639681 "
+     "792633534417207296 2133 6 1585267068834414593 288230376151711744 "
+     "432345564227567616 648518346341351424 1729382256910270464 "
+     "144115188075855873 \n"},
     {"triggers.txt",
      "triggersfile version 1\n"
      "1\n"
@@ -77,6 +79,10 @@ constexpr ModuleFile kValidModuleFiles[] = {
      " 1\n"
      "menu_start_game_0 0 Welcome_text none 1 1 1 936748722493063169 1\n"
      " mno_continue 0  Continue... 1 2060 1 864691128455135232 . \n"},
+    {"quick_strings.txt", "qstringsfile version 1\n2\nqstr_hello Hello\nqstr_bye Bye\n"},
+    {"item_kinds1.txt", "itemsfile version 3\n1\nitm_sword Sword Swords 1 0\n"},
+    {"factions.txt", "factionsfile version 1\n1\n0 fac_commoners Commoners 0 0\n"},
+    {"parties.txt", "partiesfile version 1\n1 1\n1 0 0 p_main_party Main_Party 0\n"},
     {"strings.txt",
      "stringsfile version 1\n"
      "2\n"
@@ -101,8 +107,6 @@ constexpr Writer kConversionWriters[] = {
     {"module_strings.py", "module_strings.py"},
 };
 
-constexpr std::string_view kMergeFiles[] = {
-    "conversation_old.txt", "conversation_new.txt", "dialogs.csv"};
 
 [[noreturn]] void fail(const std::string& what) {
   std::fprintf(stderr, "\n==== fuzz invariant broken: %s\n", what.c_str());
@@ -241,31 +245,37 @@ void fuzz_module_file(const char* file_name, const uint8_t* data,
                       size_t size) {
   write_file(folder().mod / file_name,
              std::string_view(reinterpret_cast<const char*>(data), size));
-  for (int mode : {0, 1}) {
+  for (int mode : {0, 1, 3}) {
     std::string out;
     if (run_in_folder(mode, &out) == 0) check_completed_run(mode, out);
     check_sources(mode);
   }
 }
 
-void fuzz_merge_inputs(const uint8_t* data, size_t size) {
+void fuzz_split_files(const char* const* file_names, size_t file_count,
+                      int mode, const uint8_t* data, size_t size) {
   const Folder& f = folder();
   std::string_view rest(reinterpret_cast<const char*>(data), size);
   constexpr std::string_view kSeparator = "\n~~~~\n";
-  for (size_t i = 0; i < std::size(kMergeFiles); ++i) {
-    fs::path path = f.mod / kMergeFiles[i];
-    if (i > 0) {
+  bool present = true;
+  for (size_t i = 0; i < file_count; ++i) {
+    fs::path path = f.mod / file_names[i];
+    if (i > 0 && present) {
       size_t at = rest.find(kSeparator);
       if (at == std::string_view::npos) {
-        std::error_code ignored;
-        fs::remove(path, ignored);
-        continue;
+        present = false;
+      } else {
+        rest.remove_prefix(at + kSeparator.size());
       }
-      rest.remove_prefix(at + kSeparator.size());
     }
-    size_t end = rest.find(kSeparator);
-    write_file(path, rest.substr(0, end));
+    if (present) {
+      write_file(path, rest.substr(0, rest.find(kSeparator)));
+    } else {
+      std::error_code ignored;
+      fs::remove(path, ignored);
+    }
   }
   std::string out;
-  if (run_in_folder(2, &out) == 0) check_completed_run(2, out);
+  if (run_in_folder(mode, &out) == 0) check_completed_run(mode, out);
+  check_sources(mode);
 }

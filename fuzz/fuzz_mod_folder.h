@@ -19,13 +19,15 @@
 // distinct written .py is also copied there (named by a hash of its bytes),
 // so that a script can have Python itself compile them.
 
-// Runs modes 0 and 1 with `file_name` (for example "scripts.txt") holding
-// the input bytes.
+// Runs modes 0, 1 and 3 with `file_name` (for example "scripts.txt")
+// holding the input bytes.
 void fuzz_module_file(const char* file_name, const uint8_t* data, size_t size);
 
-// Runs mode 2. The input is split at the line "~~~~" into the bytes of
-// conversation_old.txt, conversation_new.txt and dialogs.csv, in that order;
-// a file whose part is missing (fewer separators) is absent from the folder.
-void fuzz_merge_inputs(const uint8_t* data, size_t size);
+// Runs `mode` with the input split at the line "~~~~" into the bytes of
+// `file_names`, in order; the files whose parts are missing (fewer
+// separators) are absent from the folder. The merge target gives the three
+// inputs of mode 2, the names target the names files of mode 3.
+void fuzz_split_files(const char* const* file_names, size_t file_count,
+                      int mode, const uint8_t* data, size_t size);
 
 #endif  // MSREVERSE_FUZZ_FUZZ_MOD_FOLDER_H_

@@ -18,7 +18,7 @@ seconds=${1:-20}
 shift || true
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-  targets=(scripts triggers mission_templates conversation menus strings troops merge)
+  targets=(scripts triggers mission_templates conversation menus strings troops merge names)
 fi
 
 bash scripts/install-packages.sh cmake:cmake clang:clang++ make:make \
