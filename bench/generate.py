@@ -9,7 +9,9 @@ variables.txt) with the shapes of real compiled files: long script blocks
 with nested try blocks and every operand kind, thousands of dialog lines,
 menus with options, troops, mission templates with spawn records and
 triggers. Every reference names a record that exists, so the run prints no
-reports. The output is the same for the same size on every run and every
+reports. The names files that the readable mode reads (quick_strings.txt,
+item_kinds1.txt, factions.txt, ...) are there too, a few per cent of the
+size; every named operand kind finds its name. The output is the same for the same size on every run and every
 machine; its size is within a few per cent of MEGABYTES.
 """
 import os
@@ -47,6 +49,8 @@ class Mod:
         self.templates = max(2, int(100 * scale))
         self.menus = max(2, int(500 * scale))
         self.scripts = max(2, int(2600 * scale))
+        # Entries of each names file (variables, quick strings, objects).
+        self.names = max(10, int(2000 * scale))
 
     def operand(self):
         """One operand of any kind: a plain or negative number, or a tagged
@@ -61,8 +65,8 @@ class Mod:
             return str(rng.randrange(0, 1 << 40))
         tag = kind - 2  # 1 to 27: every tag, and one beyond the named ones
         index = {3: self.strings, 5: self.troops, 11: self.templates,
-                 12: self.menus, 13: self.scripts}.get(tag)
-        value = rng.randrange(index) if index else rng.randrange(0, 5000)
+                 12: self.menus, 13: self.scripts}.get(tag, self.names)
+        value = rng.randrange(index)
         if tag in (1, 17):
             value = rng.randrange(0, 64)
         return str((tag << 56) | value)
@@ -292,8 +296,40 @@ def main():
             # Too few records for the references: top up with tiny ones.
             sys.exit("%s: %d records, references need %d; raise the size"
                      % (name, count, minimum[name]))
+    write_names_files(mod, out)
+
+
+# The names files of the readable mode: file, compiled prefix, token
+# position of the identifier.
+NAMES_FILES = [("item_kinds1.txt", "itm_", 0), ("factions.txt", "fac_", 0),
+               ("quests.txt", "qst_", 0), ("party_templates.txt", "pt_", 0),
+               ("parties.txt", "p_", 3), ("scenes.txt", "scn_", 0),
+               ("particle_systems.txt", "psys_", 0),
+               ("scene_props.txt", "spr_", 0), ("sounds.txt", "snd_", 0),
+               ("skills.txt", "skl_", 0), ("meshes.txt", "mesh_", 0),
+               ("presentations.txt", "prsnt_", 0),
+               ("tableau_materials.txt", "tab_", 0)]
+
+
+def write_names_files(mod, out):
+    rng = mod.rng
     with open(os.path.join(out, "variables.txt"), "w", newline="\n") as f:
-        f.write("".join("g_var_%d\n" % i for i in range(2000)))
+        f.write("".join("g_%d_%s\n" % (i, mod.words(1, 3))
+                        for i in range(mod.names)))
+    with open(os.path.join(out, "quick_strings.txt"), "w",
+              newline="\n") as f:
+        f.write("qstringsfile version 1\n%d\n" % mod.names)
+        f.write("".join("qstr_%d %s\n" % (i, mod.words(1, 12))
+                        for i in range(mod.names)))
+    for name, prefix, position in NAMES_FILES:
+        with open(os.path.join(out, name), "w", newline="\n") as f:
+            f.write("%sfile version 1\n %d\n" % (name[:-4], mod.names))
+            for i in range(mod.names):
+                fields = [str(rng.randrange(0, 100)) for _ in range(position)]
+                fields.append("%s%d_%s" % (prefix, i, mod.words(1, 2)))
+                fields.extend(str(rng.randrange(0, 1 << 20))
+                              for _ in range(rng.randrange(2, 12)))
+                f.write(" ".join(fields) + "\n")
 
 
 if __name__ == "__main__":

@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Times the tool and the reference pass on generated mod folders.
 
-Usage: measure.py TOOL REFERENCE REPEATS LABEL=FOLDER...
+Usage: measure.py TOOL REFERENCE REPEATS MODE LABEL=FOLDER...
 
-For each mod folder: runs the tool in mode 0 (the mode typed on standard
-input) and the reference pass, each REPEATS times, and reports the best wall
-time, the peak resident memory, the input rate, and the two ratios of the
-goals: tool time / reference time (goal: at most 2) and tool peak memory /
-input size (goal: at most 3).
+For each mod folder: runs the tool in MODE (typed on standard input) and the
+reference pass over the files that the mode reads, each REPEATS times, and
+reports the best wall time, the peak resident memory, the input rate, and
+the two ratios of the goals: tool time / reference time (goal: at most 2)
+and tool peak memory / input size (goal: at most 3).
 """
 import os
 import shutil
@@ -17,6 +17,12 @@ import time
 
 INPUTS = ["troops.txt", "conversation.txt", "scripts.txt", "triggers.txt",
           "mission_templates.txt", "menus.txt", "strings.txt", "variables.txt"]
+# What the readable mode reads besides.
+NAMES_INPUTS = ["quick_strings.txt", "item_kinds1.txt", "factions.txt",
+                "quests.txt", "party_templates.txt", "parties.txt",
+                "scenes.txt", "particle_systems.txt", "scene_props.txt",
+                "sounds.txt", "skills.txt", "meshes.txt", "presentations.txt",
+                "tableau_materials.txt"]
 
 
 def measure(command, folder, stdin, repeats):
@@ -44,25 +50,28 @@ def measure(command, folder, stdin, repeats):
 
 def main():
     tool, reference, repeats = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    mode = int(sys.argv[4])
     rows = []
-    for argument in sys.argv[4:]:
+    for argument in sys.argv[5:]:
         label, folder = argument.split("=", 1)
+        inputs = [name for name in INPUTS + (NAMES_INPUTS if mode == 3 else [])
+                  if os.path.exists(os.path.join(folder, name))]
         size = sum(os.path.getsize(os.path.join(folder, name))
-                   for name in INPUTS
-                   if os.path.exists(os.path.join(folder, name)))
-        tool_s, tool_rss, status, out = measure([tool], folder, b"0\n",
-                                                repeats)
+                   for name in inputs)
+        tool_s, tool_rss, status, out = measure(
+            [tool], folder, b"%d\n" % mode, repeats)
         if status != 0 or b"ALL DONE" not in out:
             print("warning: the tool did not complete on %s (status %d):"
                   % (folder, status))
             print(out.decode("utf-8", "replace")[-600:])
-        ref_s, ref_rss, ref_status, _ = measure([reference], folder, b"",
-                                                repeats)
+        ref_s, ref_rss, ref_status, _ = measure([reference] + inputs, folder,
+                                                b"", repeats)
         if ref_status != 0:
             sys.exit("the reference pass failed on %s" % folder)
         rows.append((label, size, tool_s, tool_rss, ref_s,
                      ref_rss))
     mb = 1e6
+    print("mode %d" % mode)
     print("%-10s %9s %8s %8s %10s %8s %10s %10s %10s" % (
         "folder", "input MB", "tool s", "MB/s", "tool RSS", "ref s",
         "ref RSS", "time x", "RSS/input"))

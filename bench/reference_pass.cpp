@@ -1,11 +1,13 @@
 // The benchmark's reference pass: close to the least work that a tool of
-// this kind does. Started in a mod folder, it reads every module file whole,
-// splits every line into blank-separated tokens, and writes the tokens back
-// out, one line per input line, into reference_out/<file>. The tool's time
-// and memory are compared with this pass's.
+// this kind does. Started in a mod folder, it reads every module file whole
+// (or the files named as arguments), splits every line into blank-separated
+// tokens, and writes the tokens back out, one line per input line, into
+// reference_out/<file>. The tool's time and memory are compared with this
+// pass's.
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,11 +45,14 @@ void split(std::string_view line, std::vector<std::string>* tokens) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   mkdir("reference_out", 0777);
+  std::vector<std::string> names;
+  for (int i = 1; i < argc; ++i) names.emplace_back(argv[i]);
+  if (names.empty()) names.assign(std::begin(kModuleFiles), std::end(kModuleFiles));
   size_t total_tokens = 0;
   std::vector<std::string> tokens;
-  for (const char* name : kModuleFiles) {
+  for (const std::string& name : names) {
     std::string content;
     if (!read_whole(name, &content)) continue;
     std::string out;

@@ -5,11 +5,14 @@
 # changes), and reports for each the tool's input rate, wall time and peak
 # memory beside the reference pass's, and the ratios of the goals.
 #
-# Usage: bench/run.sh [MEGABYTES [REPEATS]]   (defaults: 50 MB, best of 3)
+# Usage: bench/run.sh [MEGABYTES [REPEATS [MODE]]]
+#   defaults: 50 MB, best of 3, mode 0; mode 3 (the readable mode) also
+#   reads the names files, and the reference pass reads them too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 megabytes=${1:-50}
 repeats=${2:-3}
+mode=${3:-0}
 
 bash scripts/install-packages.sh cmake:cmake g++:g++ make:make python3:python3
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DMSR_BUILD_TESTS=OFF >/dev/null
@@ -20,6 +23,8 @@ compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' build-bench/CMakeCache.txt)
   -o build-bench/reference_pass
 
 stamp=$(sha1sum bench/generate.py | cut -c1-12)
+# Folders of an earlier generator are stale.
+find build-bench -maxdepth 1 -name 'mod-*' ! -name "*-$stamp" -exec rm -rf {} +
 folders=()
 labels=(quarter full)
 sizes=($(python3 -c "print($megabytes / 4, $megabytes)"))
@@ -35,4 +40,4 @@ for i in 0 1; do
   folders+=("${labels[$i]}=$PWD/$folder")
 done
 python3 bench/measure.py "$PWD/build-bench/msreverse" \
-  "$PWD/build-bench/reference_pass" "$repeats" "${folders[@]}"
+  "$PWD/build-bench/reference_pass" "$repeats" "$mode" "${folders[@]}"
