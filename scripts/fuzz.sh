@@ -30,7 +30,7 @@ cmake --build build-fuzz -j"$(nproc)" >/dev/null
 run=$root/build-fuzz/run
 rm -rf "$run"
 mkdir -p "$run/findings" "$run/tmp" "$run/logs"
-python3 fuzz/collect_seeds.py "$run/seeds"
+python3 fuzz/collect_corpus.py "$run/fixtures"
 
 # The mod folders of the targets live in memory when a tmpfs is at hand:
 # every input writes and reads a dozen files.
@@ -59,13 +59,13 @@ fuzz_target() {
       return 1
     fi
   fi
-  local seeds=()
-  [[ -d $root/fuzz/corpus/$target ]] && seeds+=("$root/fuzz/corpus/$target")
-  [[ -d $run/seeds/$target ]] && seeds+=("$run/seeds/$target")
+  local starts=()
+  [[ -d $root/fuzz/corpus/$target ]] && starts+=("$root/fuzz/corpus/$target")
+  [[ -d $run/fixtures/$target ]] && starts+=("$run/fixtures/$target")
   if ! "$binary" "${limits[@]}" -max_total_time="$seconds" -print_final_stats=1 \
       -dict="$root/fuzz/module_files.dict" \
       -artifact_prefix="$run/findings/$target-" \
-      "$corpus" "${seeds[@]}" >"$log" 2>&1; then
+      "$corpus" "${starts[@]}" >"$log" 2>&1; then
     echo "FAIL $target: $(grep -m1 -E 'ERROR|invariant|SUMMARY' "$log" || tail -1 "$log")"
     echo "     log: $log; finding: $(ls "$run/findings/$target-"* 2>/dev/null | head -1)"
     return 1

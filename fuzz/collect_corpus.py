@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
-"""Collects fuzz seeds from the mod folders of the end-to-end fixtures.
+"""Collects starting inputs for the fuzz targets from the mod folders of the
+end-to-end fixtures.
 
-Usage: collect_seeds.py OUT_DIR [MAX_BYTES]
+Usage: collect_corpus.py OUT_DIR [MAX_BYTES]
 
 For every fuzz target, OUT_DIR/<target>/ receives each distinct input file
 of that kind found in tests/e2e/*/input/ (files above MAX_BYTES, default
 16384, are left out, to keep the fuzzers fast). The targets of several files
 get, per fixture with the first of them, the files joined by the line
-"~~~~" (a missing file ends the seed there, as the target reads it): merge
+"~~~~" (a missing file ends the input there, as the target reads it): merge
 takes conversation_old.txt, conversation_new.txt and dialogs.csv; names
 takes variables.txt, quick_strings.txt, item_kinds1.txt, factions.txt and
 parties.txt.
@@ -33,7 +34,7 @@ def read(path):
         return f.read()
 
 
-def split_seed(folder, names):
+def split_input(folder, names):
     parts = []
     for name in names:
         path = os.path.join(folder, name)
@@ -48,7 +49,7 @@ def split_seed(folder, names):
 def main():
     out = sys.argv[1]
     limit = int(sys.argv[2]) if len(sys.argv) > 2 else 16384
-    seeds = {target: {} for target in MODULE_FILES + list(SPLIT_TARGETS)}
+    inputs = {target: {} for target in MODULE_FILES + list(SPLIT_TARGETS)}
     for fixture in sorted(os.listdir(FIXTURES)):
         folder = os.path.join(FIXTURES, fixture, "input")
         if not os.path.isdir(folder):
@@ -58,20 +59,20 @@ def main():
             if os.path.isfile(path):
                 data = read(path)
                 if len(data) <= limit:
-                    seeds[target].setdefault(data, fixture)
+                    inputs[target].setdefault(data, fixture)
         for target, names in SPLIT_TARGETS.items():
-            data = split_seed(folder, names)
+            data = split_input(folder, names)
             if data is not None and len(data) <= limit:
-                seeds[target].setdefault(data, fixture)
-    for target, found in seeds.items():
+                inputs[target].setdefault(data, fixture)
+    for target, found in inputs.items():
         folder = os.path.join(out, target)
         os.makedirs(folder, exist_ok=True)
         for data, fixture in found.items():
             digest = hashlib.sha1(data).hexdigest()[:12]
             with open(os.path.join(folder, fixture + "-" + digest), "wb") as f:
                 f.write(data)
-    print("seeds: " + ", ".join("%s %d" % (t, len(s)) for t, s in
-                                seeds.items()))
+    print("inputs: " + ", ".join("%s %d" % (t, len(s)) for t, s in
+                                inputs.items()))
 
 
 if __name__ == "__main__":
