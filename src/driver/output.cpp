@@ -97,21 +97,28 @@ bool is_valid_utf8(std::string_view text) {
   return true;
 }
 
-// Writes `content` with every "\n" stored as CR LF.
+// Writes `content` with every "\n" stored as CR LF, through a buffer of
+// its own so that the stream sees few large writes.
 bool write_with_crlf(std::FILE* stream, std::string_view content) {
+  std::string buffer;
+  buffer.reserve(1 << 16);
   size_t start = 0;
   while (start < content.size()) {
     size_t feed = content.find('\n', start);
     size_t end = feed == std::string_view::npos ? content.size() : feed;
-    if (end > start &&
-        std::fwrite(content.data() + start, 1, end - start, stream) !=
-            end - start) {
-      return false;
+    buffer.append(content.data() + start, end - start);
+    if (feed != std::string_view::npos) buffer.append("\r\n");
+    if (buffer.size() >= (1 << 16) || feed == std::string_view::npos) {
+      if (std::fwrite(buffer.data(), 1, buffer.size(), stream) != buffer.size())
+        return false;
+      buffer.clear();
     }
     if (feed == std::string_view::npos) break;
-    if (std::fwrite("\r\n", 1, 2, stream) != 2) return false;
     start = feed + 1;
   }
+  if (!buffer.empty() &&
+      std::fwrite(buffer.data(), 1, buffer.size(), stream) != buffer.size())
+    return false;
   return true;
 }
 

@@ -66,22 +66,30 @@ size_t skip_space_and_sign(std::string_view text, bool* negative) {
 int64_t parse_int64(std::string_view text) {
   bool negative;
   size_t i = skip_space_and_sign(text, &negative);
-  // Accumulate as a negative number so that INT64_MIN is reachable.
-  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
-  int64_t value = 0;
+  const size_t start = i;
+  uint64_t value = 0;
+  // Up to 18 digits cannot overflow: the common case needs no checks.
+  size_t fast_end = text.size() < start + 18 ? text.size() : start + 18;
+  for (; i < fast_end && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + static_cast<uint64_t>(text[i] - '0');
+  }
+  constexpr uint64_t kLimit = 9223372036854775808ull;  // -INT64_MIN
   bool overflow = false;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    int digit = text[i] - '0';
     if (overflow) continue;
-    if (value < (kMin + digit) / 10) {
+    uint64_t digit = static_cast<uint64_t>(text[i] - '0');
+    if (value > (kLimit - digit) / 10) {
       overflow = true;
       continue;
     }
-    value = value * 10 - digit;
+    value = value * 10 + digit;
   }
-  if (negative) return overflow ? kMin : value;
-  if (overflow || value == kMin) return std::numeric_limits<int64_t>::max();
-  return -value;
+  if (negative) {
+    if (overflow) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(0 - value);
+  }
+  if (overflow || value >= kLimit) return std::numeric_limits<int64_t>::max();
+  return static_cast<int64_t>(value);
 }
 
 int32_t parse_int32(std::string_view text) {

@@ -2,9 +2,12 @@
 
 namespace {
 
+// Never destroyed: freeing a store of millions of texts at exit would cost a
+// tenth of the run for nothing, since the process ends right after.
+// `reset_run_state` still frees everything between runs of one process.
 RunState& state_instance() {
-  static RunState state;
-  return state;
+  static RunState* state = new RunState;
+  return *state;
 }
 
 template <typename Table, typename Field>
