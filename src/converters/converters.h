@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,7 @@ void write_module_scripts();
 // the mission templates. `parse_trigger` reads one trigger line's tokens into
 // `trigger`; it returns false when the line does not follow the grammar (the
 // caller reports the line).
-bool parse_trigger(const std::vector<std::string>& tokens,
+bool parse_trigger(std::span<const std::string_view> tokens,
                    TriggerRecord* trigger);
 void resolve_trigger(TriggerRecord& trigger);
 void write_trigger(const TriggerRecord& trigger, std::string& out);

@@ -37,16 +37,16 @@ void name_state(ModuleStore& store, std::string_view state,
 // state that a colon identifier leaves out, gets a made-up name.
 void name_states(ModuleStore& store, std::string_view identifier,
                  const DialogLineRecord& line) {
-  std::vector<std::string> pieces;
+  std::vector<std::string_view> pieces;
   if (identifier.find(':') != std::string_view::npos) {
     if (identifier.starts_with("dlga_")) identifier.remove_prefix(5);
     split_line(identifier, ":", &pieces);
   }
   std::string start_name =
-      pieces.size() > 0 ? pieces[0] : made_up_state_name(store);
+      pieces.size() > 0 ? std::string(pieces[0]) : made_up_state_name(store);
   name_state(store, line.start_state, std::move(start_name));
   std::string end_name =
-      pieces.size() > 1 ? pieces[1] : made_up_state_name(store);
+      pieces.size() > 1 ? std::string(pieces[1]) : made_up_state_name(store);
   name_state(store, line.end_state, std::move(end_name));
 }
 
@@ -54,9 +54,9 @@ void name_states(ModuleStore& store, std::string_view identifier,
 // start state, conditions, text, end state, consequences, voice-over.
 // Returns false when the line runs out before its voice-over or holds a
 // malformed block.
-bool parse_dialog_line(const std::vector<std::string>& tokens,
+bool parse_dialog_line(std::span<const std::string_view> tokens,
                        DialogLineRecord* line) {
-  std::span<const std::string> all(tokens);
+  std::span<const std::string_view> all = tokens;
   if (all.size() < 4) return false;
   line->partner = tokens[1];
   line->start_state = tokens[2];
@@ -89,7 +89,7 @@ void load_dialogs() {
   read_header(file, true);
   ModuleStore& store = run_state().store;
   std::string text;
-  std::vector<std::string> tokens;
+  std::vector<std::string_view> tokens;
   while (next_line(file, &text)) {
     normalize_line(text);
     if (text.empty()) continue;

@@ -21,9 +21,9 @@ constexpr std::string_view kFileName = "menus.txt";
 // fourth token, block, option count. Returns false when the line runs out
 // before its option count, holds a malformed block, or its flags (written
 // bare into the source) are not a plain number.
-bool parse_menu_line(const std::vector<std::string>& tokens,
+bool parse_menu_line(std::span<const std::string_view> tokens,
                      MenuRecord* menu) {
-  std::span<const std::string> all(tokens);
+  std::span<const std::string_view> all = tokens;
   if (all.size() < 5) return false;
   if (!is_plain_number(tokens[1], false)) return false;
   // The first five characters (the "menu_" prefix) are cut whatever they
@@ -47,9 +47,9 @@ bool parse_menu_option(std::string piece, MenuOptionRecord* option) {
   if (piece.empty()) {
     throw FatalError{"menuoption为空，错误\n", /*wait_for_key=*/false};
   }
-  std::vector<std::string> tokens;
+  std::vector<std::string_view> tokens;
   split_line(piece, " ", &tokens);
-  std::span<const std::string> all(tokens);
+  std::span<const std::string_view> all(tokens);
   option->id = tokens[0];
   if (all.size() < 2) return false;
   int32_t used = read_block(all.subspan(1), &option->conditions);
@@ -72,7 +72,7 @@ void load_menus() {
   read_header(file, false);
   std::vector<MenuRecord>& menus = run_state().store.menus;
   std::string line;
-  std::vector<std::string> tokens;
+  std::vector<std::string_view> tokens;
   std::vector<std::string> pieces;
   while (next_line(file, &line)) {
     normalize_line(line);

@@ -1,6 +1,7 @@
 // mission_templates.txt -> reversed/module_mission_templates.py
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "converters/converters.h"
@@ -37,7 +38,7 @@ void read_template_line(TextFile& file, std::string* line) {
 // The spawn record values are written bare into the source: integers only,
 // as the compiled file writes them. Token 5 (the number of extra values) is
 // not kept, so it is not checked either.
-bool parse_spawn_record(std::span<const std::string> tokens,
+bool parse_spawn_record(std::span<const std::string_view> tokens,
                         SpawnRecord* record) {
   if (tokens.size() < 5) return false;
   for (size_t i = 0; i < tokens.size(); ++i) {
@@ -61,7 +62,7 @@ bool parse_spawn_record(std::span<const std::string> tokens,
 MissionTemplateRecord read_mission_template(TextFile& file,
                                             const std::string& header) {
   MissionTemplateRecord record;
-  std::vector<std::string> tokens;
+  std::vector<std::string_view> tokens;
   std::string line;
 
   split_line(header, " ", &tokens);
@@ -92,7 +93,7 @@ MissionTemplateRecord read_mission_template(TextFile& file,
   if (spawn_count >= 1) {
     // The first spawn record shares the spawn line; each further one has a
     // line of its own, and the line after the last holds the trigger count.
-    std::span<const std::string> values(tokens);
+    std::span<const std::string_view> values(tokens);
     values = values.subspan(1);
     for (int32_t k = 1;; ++k) {
       SpawnRecord spawn;

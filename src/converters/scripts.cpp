@@ -1,5 +1,6 @@
 // scripts.txt -> reversed/module_scripts.py
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "converters/converters.h"
@@ -13,7 +14,7 @@ void load_scripts() {
   read_header(file, true);
   std::vector<ScriptRecord>& scripts = run_state().store.scripts;
   std::string line;
-  std::vector<std::string> tokens;
+  std::vector<std::string_view> tokens;
   // Each script is a name line (the name, then flags that are dropped) and
   // a block line.
   while (next_line(file, &line)) {
@@ -21,7 +22,7 @@ void load_scripts() {
     if (line.empty()) break;  // the rest of the file is not read
     split_line(line, " ", &tokens);
     ScriptRecord record;
-    record.id = std::move(tokens[0]);
+    record.id = tokens[0];
 
     if (!next_line(file, &line)) break;  // a name without a block is dropped
     normalize_line(line);

@@ -2,6 +2,7 @@
 // shared with the mission templates.
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "converters/converters.h"
@@ -14,7 +15,7 @@ namespace {
 
 // A timing field is written bare into the source, so it must be a plain
 // number, unless its value has a "ti_" name that will replace it.
-bool is_valid_timing(const std::string& token) {
+bool is_valid_timing(std::string_view token) {
   return is_plain_number(token, /*allow_fraction=*/true) ||
          !trigger_interval_name(parse_double(token)).empty();
 }
@@ -26,7 +27,7 @@ void resolve_timing(std::string& field) {
 
 }  // namespace
 
-bool parse_trigger(const std::vector<std::string>& tokens,
+bool parse_trigger(std::span<const std::string_view> tokens,
                    TriggerRecord* trigger) {
   *trigger = TriggerRecord();
   if (tokens.size() < 3) return false;
@@ -38,8 +39,7 @@ bool parse_trigger(const std::vector<std::string>& tokens,
   trigger->rearm = tokens[2];
   if (tokens.size() == 3) return true;
 
-  std::span<const std::string> rest(tokens);
-  rest = rest.subspan(3);
+  std::span<const std::string_view> rest = tokens.subspan(3);
   int32_t used = read_block(rest, &trigger->conditions);
   if (used == kMalformedBlock) return false;
   // The consequences follow only when the conditions block left tokens; a
@@ -78,7 +78,7 @@ void load_triggers() {
   read_header(file, /*required=*/true);
   std::vector<TriggerRecord>& triggers = run_state().store.triggers;
   std::string line;
-  std::vector<std::string> tokens;
+  std::vector<std::string_view> tokens;
   while (next_line(file, &line)) {
     normalize_line(line);
     if (line.empty()) continue;

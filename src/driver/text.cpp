@@ -28,8 +28,11 @@ std::string& normalize_line(std::string& line) {
   return line;
 }
 
-void split_line(std::string_view line, std::string_view separator,
-                std::vector<std::string>* pieces) {
+namespace {
+
+template <typename Piece>
+void split_into(std::string_view line, std::string_view separator,
+                std::vector<Piece>* pieces) {
   pieces->clear();
   size_t start = 0;
   while (start <= line.size()) {
@@ -39,6 +42,18 @@ void split_line(std::string_view line, std::string_view separator,
     if (found == std::string_view::npos) break;
     start = found + separator.size();
   }
+}
+
+}  // namespace
+
+void split_line(std::string_view line, std::string_view separator,
+                std::vector<std::string>* pieces) {
+  split_into(line, separator, pieces);
+}
+
+void split_line(std::string_view line, std::string_view separator,
+                std::vector<std::string_view>* pieces) {
+  split_into(line, separator, pieces);
 }
 
 namespace {

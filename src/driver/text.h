@@ -21,6 +21,11 @@ std::string& normalize_line(std::string& line);
 void split_line(std::string_view line, std::string_view separator,
                 std::vector<std::string>* pieces);
 
+// As above, but the pieces are views into `line`, which must outlive them;
+// loaders split their long lines this way to copy only what they keep.
+void split_line(std::string_view line, std::string_view separator,
+                std::vector<std::string_view>* pieces);
+
 // The C library's text-to-number rules: leading white space skipped, an
 // optional sign, decimal digits up to the first other byte; no digits gives 0.
 // Values beyond the type's range saturate at its limits.

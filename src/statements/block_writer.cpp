@@ -30,9 +30,10 @@ void write_block(const StatementBlock& block, std::string& out) {
   // The level is unbounded both ways: an unmatched try_end makes it
   // negative, and lines at a level of 0 or less get no extra tab.
   int64_t level = 0;
-  for (const Statement& statement : block.statements) {
+  for (size_t s = 0; s < block.statement_count(); ++s) {
+    const Statement statement = block.statement(s);
     std::string_view operation =
-        statement.tokens.empty() ? std::string_view() : statement.tokens[0];
+        statement.size() == 0 ? std::string_view() : statement.token(0);
     int64_t indent = level;
     if (opens_level(operation)) {
       ++level;
@@ -45,9 +46,9 @@ void write_block(const StatementBlock& block, std::string& out) {
     if (indent > kMaxIndentTabs) indent = kMaxIndentTabs;
     if (indent > 0) out.append(static_cast<size_t>(indent), '\t');
     out.append("\t\t(");
-    for (size_t i = 0; i < statement.tokens.size(); ++i) {
+    for (size_t i = 0; i < statement.size(); ++i) {
       if (i > 0) out.push_back(',');
-      out.append(statement.tokens[i]);
+      out.append(statement.token(i));
     }
     out.append("),\n");
   }

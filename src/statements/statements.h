@@ -1,52 +1,99 @@
 #ifndef MSREVERSE_STATEMENTS_STATEMENTS_H_
 #define MSREVERSE_STATEMENTS_STATEMENTS_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The statement codec: reading a compiled statement block, spelling its
 // operations and operands as the Python sources need them, and writing it
 // as an indented list.
 
-// One statement: token 0 is the operation, the rest are its operands. As
-// loaded the tokens are the number texts of the file; `resolve_statement`
-// replaces each by its source spelling, exactly once.
+struct StatementBlock;
+
+// A view of one statement of a block: token 0 is the operation, the rest are
+// its operands. Valid while its block is neither changed nor destroyed.
 struct Statement {
-  std::vector<std::string> tokens;
+  const StatementBlock* block = nullptr;
+  size_t first_token = 0;  // index of token 0 among the block's tokens
+  size_t token_count = 0;
+
+  size_t size() const { return token_count; }
+  std::string_view token(size_t i) const;
 };
 
 // A block: the declared statement count and the statements present, which
-// may be fewer than `count` when the block's tokens ran out early.
+// may be fewer than `count` when the block's tokens ran out early. As loaded
+// the tokens are the number texts of the file; `resolve_block` replaces each
+// by its source spelling, exactly once. A block keeps all its tokens back to
+// back in one text, since a mod holds millions of them.
 struct StatementBlock {
   int32_t count = 0;
-  std::vector<Statement> statements;
+  std::string text;                      // every token, back to back
+  std::vector<uint32_t> token_ends;      // end of each token in `text`
+  std::vector<uint32_t> statement_ends;  // end of each statement's tokens
+
+  size_t statement_count() const { return statement_ends.size(); }
+  Statement statement(size_t i) const;
+
+  // Appends `token` to the statement being built; `end_statement` closes
+  // it. The caller keeps `text` within the 4 GiB that the offsets reach.
+  void add_token(std::string_view token) {
+    text.append(token);
+    token_ends.push_back(static_cast<uint32_t>(text.size()));
+  }
+  void end_statement() {
+    statement_ends.push_back(static_cast<uint32_t>(token_ends.size()));
+  }
 };
+
+// The most bytes that the tokens of one block may hold.
+constexpr size_t kMaxBlockText = UINT32_MAX;
+
+inline std::string_view Statement::token(size_t i) const {
+  const size_t k = first_token + i;
+  const size_t begin = k == 0 ? 0 : block->token_ends[k - 1];
+  return std::string_view(block->text).substr(begin,
+                                              block->token_ends[k] - begin);
+}
+
+inline Statement StatementBlock::statement(size_t i) const {
+  const size_t first = i == 0 ? 0 : statement_ends[i - 1];
+  return Statement{this, first, statement_ends[i] - first};
+}
 
 // What `read_block` returns for a block that cannot be read.
 constexpr int32_t kMalformedBlock = -1;
 
 // Reads a block from `tokens`, whose first element is the statement count
-// and whose further elements may run past the block. `block` must be empty.
+// and whose further elements may run past the block. `block` must be empty;
+// it copies the tokens it keeps, so `tokens` need not outlive it.
 // Returns the number of tokens the block occupies, counted from the first;
 // a result greater than tokens.size() means that no field follows the block.
 // Returns kMalformedBlock, leaving `block` partly filled, when the list is
-// empty, the count is negative, or the block ends inside a statement
-// (an operand count or operand missing, or an operand count below 0).
+// empty, the count is negative, the block ends inside a statement (an
+// operand count or operand missing, or an operand count below 0), or its
+// tokens pass 4 GiB in all.
 // Never reads past the end of `tokens`.
-int32_t read_block(std::span<const std::string> tokens, StatementBlock* block);
+int32_t read_block(std::span<const std::string_view> tokens,
+                   StatementBlock* block);
 
-// Replaces every token of `statement` by its spelling. Reads the run mode
-// and the string, troop, mission template, menu and script tables of the
-// module store, and in the readable mode the name lists of
-// tables/readable_names.h. Prints the undefined-opcode report for an
-// unknown operation and the out-of-range report (with a key wait) for a
-// reference beyond its table, and goes on.
-void resolve_statement(Statement& statement);
+// Appends the spelling of every token of `statement` to `resolved` as one
+// statement. Reads the run mode and the string, troop, mission template,
+// menu and script tables of the module store, and in the readable mode the
+// name lists of tables/readable_names.h. Prints the undefined-opcode report
+// for an unknown operation and the out-of-range report (with a key wait) for
+// a reference beyond its table, and goes on. `resolved` must not be the
+// block of `statement`.
+void resolve_statement(const Statement& statement, StatementBlock* resolved);
 
-// Resolves the statements of `block` in order, for `count` statements but
-// never past the statements present.
+// Replaces the tokens of the statements of `block` by their spellings, in
+// order, for `count` statements but never past the statements present;
+// statements beyond `count` keep their tokens. Throws a FatalError when the
+// spelled block would pass 4 GiB.
 void resolve_block(StatementBlock& block);
 
 // Appends the text of a resolved block to `out`: a line end, a tab and "[",

@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,27 +14,38 @@ namespace {
 
 using Tokens = std::vector<std::string>;
 
+Tokens tokens_of(const Statement& statement) {
+  Tokens tokens;
+  for (size_t i = 0; i < statement.size(); ++i) {
+    tokens.emplace_back(statement.token(i));
+  }
+  return tokens;
+}
+
 std::vector<Tokens> tokens_of(const StatementBlock& block) {
   std::vector<Tokens> all;
-  for (const Statement& statement : block.statements) {
-    all.push_back(statement.tokens);
+  for (size_t i = 0; i < block.statement_count(); ++i) {
+    all.push_back(tokens_of(block.statement(i)));
   }
   return all;
 }
 
-Statement statement_of(Tokens tokens) {
-  Statement statement;
-  statement.tokens = std::move(tokens);
-  return statement;
+void add_statement(const Tokens& tokens, StatementBlock* block) {
+  for (const std::string& token : tokens) block->add_token(token);
+  block->end_statement();
 }
 
-StatementBlock block_of(int32_t count, std::vector<Tokens> statements) {
+StatementBlock block_of(int32_t count, const std::vector<Tokens>& statements) {
   StatementBlock block;
   block.count = count;
-  for (Tokens& tokens : statements) {
-    block.statements.push_back(statement_of(std::move(tokens)));
-  }
+  for (const Tokens& tokens : statements) add_statement(tokens, &block);
   return block;
+}
+
+// The block reader takes views, as the loaders split their lines.
+int32_t read_tokens(const Tokens& tokens, StatementBlock* block) {
+  std::vector<std::string_view> views(tokens.begin(), tokens.end());
+  return read_block(views, block);
 }
 
 // ---- read_block ----
@@ -63,7 +75,7 @@ TEST(ReadBlock, ReadsStatementsAndCountsTheirTokens) {
   };
   for (const Case& c : cases) {
     StatementBlock block;
-    EXPECT_EQ(read_block(c.tokens, &block), c.want_result) << c.tokens[0];
+    EXPECT_EQ(read_tokens(c.tokens, &block), c.want_result) << c.tokens[0];
     EXPECT_EQ(block.count, c.want_count);
     EXPECT_EQ(tokens_of(block), c.want_statements);
   }
@@ -84,7 +96,7 @@ TEST(ReadBlock, RefusesABlockThatEndsInsideAStatementOrCannotEnd) {
   };
   for (const Tokens& tokens : cases) {
     StatementBlock block;
-    EXPECT_EQ(read_block(tokens, &block), kMalformedBlock)
+    EXPECT_EQ(read_tokens(tokens, &block), kMalformedBlock)
         << (tokens.empty() ? "(empty)" : tokens[0] + " " + tokens.back());
   }
 }
@@ -93,10 +105,11 @@ TEST(ReadBlock, RefusesABlockThatEndsInsideAStatementOrCannotEnd) {
 
 class ResolveTest : public ModFolderTest {
  protected:
-  Tokens resolved(Tokens tokens) {
-    Statement statement = statement_of(std::move(tokens));
-    resolve_statement(statement);
-    return statement.tokens;
+  Tokens resolved(const Tokens& tokens) {
+    StatementBlock block = block_of(1, {tokens});
+    StatementBlock spelled;
+    resolve_statement(block.statement(0), &spelled);
+    return tokens_of(spelled.statement(0));
   }
 
   // The spelling of one operand of a statement "eq" (code 31).
@@ -276,7 +289,7 @@ TEST_F(ResolveTest, ResolveBlockWalksCountButNeverPastTheStatements) {
   EXPECT_EQ(tokens_of(shorter), (std::vector<Tokens>{{"try_begin"}, {"3"}}));
   StatementBlock empty = block_of(0, {});
   resolve_block(empty);
-  EXPECT_TRUE(empty.statements.empty());
+  EXPECT_EQ(empty.statement_count(), 0u);
 }
 
 // ---- write_block ----
@@ -323,7 +336,7 @@ TEST(WriteBlock, IndentsByTheTryNesting) {
     block.count = static_cast<int32_t>(c.operations.size());
     std::string want = "\n\t[\n";
     for (size_t i = 0; i < c.operations.size(); ++i) {
-      block.statements.push_back(statement_of({c.operations[i], "1"}));
+      add_statement({c.operations[i], "1"}, &block);
       want.append(static_cast<size_t>(c.want_tabs[i]), '\t');
       want.append("(").append(c.operations[i]).append(",1),\n");
     }
@@ -338,7 +351,7 @@ TEST(WriteBlock, DeepNestingSharesTheDeepestIndentation) {
   StatementBlock block;
   block.count = 100000;
   for (int i = 0; i < block.count; ++i) {
-    block.statements.push_back(statement_of({"try_begin"}));
+    add_statement({"try_begin"}, &block);
   }
   std::string out;
   write_block(block, out);

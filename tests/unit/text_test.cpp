@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,11 @@ std::string normalized(std::string line) { return normalize_line(line); }
 std::vector<std::string> split(std::string_view line, std::string_view sep) {
   std::vector<std::string> pieces{"left over"};
   split_line(line, sep, &pieces);
+  // The overload that gives views finds the same pieces.
+  std::vector<std::string_view> views{"left over"};
+  split_line(line, sep, &views);
+  EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), pieces)
+      << line;
   return pieces;
 }
 

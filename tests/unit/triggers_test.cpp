@@ -2,6 +2,7 @@
 // the timing names, the mission template scan and the reports of malformed
 // files.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,14 +15,23 @@
 
 namespace {
 
-std::vector<std::string> split(const std::string& line) {
-  std::vector<std::string> tokens;
+// Views into `line`, which must outlive them.
+std::vector<std::string_view> split(std::string_view line) {
+  std::vector<std::string_view> tokens;
   size_t start = 0;
   while (start < line.size()) {
     size_t end = line.find(' ', start);
-    if (end == std::string::npos) end = line.size();
+    if (end == std::string_view::npos) end = line.size();
     if (end > start) tokens.push_back(line.substr(start, end - start));
     start = end + 1;
+  }
+  return tokens;
+}
+
+std::vector<std::string_view> tokens_of(const Statement& statement) {
+  std::vector<std::string_view> tokens;
+  for (size_t i = 0; i < statement.size(); ++i) {
+    tokens.push_back(statement.token(i));
   }
   return tokens;
 }
@@ -87,7 +97,7 @@ TEST(TriggerTimings, TakeTheirNamesInEveryField) {
   };
   for (const Case& c : cases) {
     for (int field = 0; field < 3; ++field) {
-      std::vector<std::string> tokens = {"0", "0", "0"};
+      std::vector<std::string_view> tokens = {"0", "0", "0"};
       tokens[field] = c.text;
       TriggerRecord trigger;
       ASSERT_TRUE(parse_trigger(tokens, &trigger)) << c.text;
@@ -99,9 +109,9 @@ TEST(TriggerTimings, TakeTheirNamesInEveryField) {
             << c.text << " in field " << field;
       }
       EXPECT_EQ(trigger.conditions.count, 0);
-      EXPECT_TRUE(trigger.conditions.statements.empty());
+      EXPECT_EQ(trigger.conditions.statement_count(), 0u);
       EXPECT_EQ(trigger.consequences.count, 0);
-      EXPECT_TRUE(trigger.consequences.statements.empty());
+      EXPECT_EQ(trigger.consequences.statement_count(), 0u);
     }
   }
 }
@@ -146,17 +156,17 @@ TEST(ParseTrigger, ReadsTheBlocksThatTheLineSupplies) {
   for (const Case& c : cases) {
     TriggerRecord trigger;
     ASSERT_TRUE(parse_trigger(split(c.line), &trigger)) << c.line;
-    EXPECT_EQ(trigger.conditions.statements.size(), c.conditions) << c.line;
-    EXPECT_EQ(trigger.consequences.statements.size(), c.consequences)
+    EXPECT_EQ(trigger.conditions.statement_count(), c.conditions) << c.line;
+    EXPECT_EQ(trigger.consequences.statement_count(), c.consequences)
         << c.line;
     EXPECT_EQ(trigger.consequences.count, c.consequences_count) << c.line;
   }
   TriggerRecord trigger;
   ASSERT_TRUE(parse_trigger(split("1 0 0 1 31 2 5 7 1 4 1 9"), &trigger));
-  EXPECT_EQ(trigger.conditions.statements[0].tokens,
-            (std::vector<std::string>{"31", "5", "7"}));
-  EXPECT_EQ(trigger.consequences.statements[0].tokens,
-            (std::vector<std::string>{"4", "9"}));
+  EXPECT_EQ(tokens_of(trigger.conditions.statement(0)),
+            (std::vector<std::string_view>{"31", "5", "7"}));
+  EXPECT_EQ(tokens_of(trigger.consequences.statement(0)),
+            (std::vector<std::string_view>{"4", "9"}));
 }
 
 TEST_F(LoadTriggers, SkipsBlankLinesAndReportsMalformedOnesByNumber) {
