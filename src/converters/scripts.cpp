@@ -72,9 +72,19 @@ constexpr std::string_view kBanner =
 
 void write_module_scripts() {
   begin_writing("module_scripts.py");
-  std::string out(kImportLines);
+  const std::vector<ScriptRecord>& scripts = run_state().store.scripts;
+  // The file is the largest of the mod: reserved up front, it does not
+  // pass through a copy of twice its size as it grows.
+  size_t estimate = kImportLines.size() + 16;
+  for (const ScriptRecord& script : scripts) {
+    estimate += kBanner.size() + 2 * script.id.size() + 12 +
+                written_size_estimate(script.block);
+  }
+  std::string out;
+  out.reserve(estimate);
+  out.append(kImportLines);
   out.append("scripts = [\n");
-  for (const ScriptRecord& script : run_state().store.scripts) {
+  for (const ScriptRecord& script : scripts) {
     out.append(kBanner);
     out.append("  (");
     append_quoted(out, script.id);

@@ -1,6 +1,9 @@
 #include "driver/output.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "driver/console.h"
 #include "driver/platform.h"
@@ -19,6 +22,17 @@ void begin_writing(std::string_view module_name) {
   print(progress);
 }
 
+namespace {
+
+// The bytes that a string literal cannot hold as they are.
+constexpr std::array<bool, 256> kSpecialInLiteral = [] {
+  std::array<bool, 256> special{};
+  for (unsigned char c : {'\\', '"', '\r', '\0'}) special[c] = true;
+  return special;
+}();
+
+}  // namespace
+
 void append_quoted(std::string& out, std::string_view prefix,
                    std::string_view text) {
   out.push_back('"');
@@ -26,7 +40,7 @@ void append_quoted(std::string& out, std::string_view prefix,
   size_t plain_start = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
-    if (c != '\\' && c != '"' && c != '\r' && c != '\0') continue;
+    if (!kSpecialInLiteral[static_cast<unsigned char>(c)]) continue;
     out.append(text, plain_start, i - plain_start);
     if (c == '\\') {
       // An escape pair of the normaliser passes as it is; a backslash that
@@ -53,23 +67,28 @@ void append_quoted(std::string& out, std::string_view prefix,
 
 namespace {
 
-bool is_ascii(std::string_view content) {
-  for (char c : content) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
-}
-
 // Strict UTF-8, as Python's decoder accepts it: no overlong forms, no
-// surrogates, nothing above U+10FFFF.
-bool is_valid_utf8(std::string_view text) {
+// surrogates, nothing above U+10FFFF. Sets `*ascii` when every byte is
+// below 0x80.
+bool is_valid_utf8(std::string_view text, bool* ascii) {
+  *ascii = true;
   size_t i = 0;
   while (i < text.size()) {
+    // ASCII runs, the bulk of every source, are passed eight bytes at a time.
+    uint64_t word;
+    if (i + sizeof(word) <= text.size()) {
+      std::memcpy(&word, text.data() + i, sizeof(word));
+      if ((word & 0x8080808080808080ull) == 0) {
+        i += sizeof(word);
+        continue;
+      }
+    }
     unsigned char c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {
       ++i;
       continue;
     }
+    *ascii = false;
     size_t length;
     unsigned char low = 0x80, high = 0xBF;
     if (c >= 0xC2 && c <= 0xDF) {
@@ -125,9 +144,9 @@ bool write_with_crlf(std::FILE* stream, std::string_view content) {
 }  // namespace
 
 std::string_view coding_line(std::string_view content) {
-  if (is_ascii(content)) return {};
-  return is_valid_utf8(content) ? "# -*- coding: utf-8 -*-\n"
-                                : "# -*- coding: latin-1 -*-\n";
+  bool ascii;
+  if (!is_valid_utf8(content, &ascii)) return "# -*- coding: latin-1 -*-\n";
+  return ascii ? std::string_view() : "# -*- coding: utf-8 -*-\n";
 }
 
 namespace {
