@@ -58,6 +58,8 @@ void load_strings();
 void write_module_strings();
 
 // troops.txt -> the troop listing, a text file for reading only.
+// `format_troop` fills the formatted fields of `troop` from its token lists
+// and then empties those lists.
 void load_troops();
 void format_troop(TroopRecord& troop);
 void format_troops();

@@ -172,9 +172,36 @@ void write_dialog_line(const DialogLineRecord& line, std::string& out) {
   out.push_back(']');
 }
 
+namespace {
+
+constexpr std::string_view kBannerEdge =
+    "#**************************************************\n";
+constexpr std::string_view kBannerTitle =
+    "#*               New Dialog Begin                 *\n";
+
+// About the size of the text that `write_dialog_line` and its banner give
+// for `line`, so that the file's text is reserved once and never passes
+// through copies of twice its size as it grows.
+size_t estimated_size(const ModuleStore& store, const DialogLineRecord& line) {
+  return 2 * kBannerEdge.size() + kBannerTitle.size() + 24 +
+         line.partner.size() + state_name(store, line.start_state).size() +
+         state_name(store, line.end_state).size() + line.text.size() +
+         line.voice_over.size() + written_size_estimate(line.conditions) +
+         written_size_estimate(line.consequences);
+}
+
+}  // namespace
+
 void write_module_dialogs() {
   begin_writing("module_dialogs.py");
-  std::string out(
+  const ModuleStore& store = run_state().store;
+  size_t estimate = 512;
+  for (const DialogLineRecord& line : store.dialogs) {
+    estimate += estimated_size(store, line);
+  }
+  std::string out;
+  out.reserve(estimate);
+  out.append(
       "from header_common import *\n"
       "from header_dialogs import *\n"
       "from header_operations import *\n"
@@ -186,11 +213,9 @@ void write_module_dialogs() {
       "from ID_party_templates import *\n\n"
       "from marvek_constant import *\n\n\n"
       "dialogs = [\n");
-  constexpr std::string_view kBannerEdge =
-      "#**************************************************\n";
-  for (const DialogLineRecord& line : run_state().store.dialogs) {
+  for (const DialogLineRecord& line : store.dialogs) {
     out.append(kBannerEdge);
-    out.append("#*               New Dialog Begin                 *\n");
+    out.append(kBannerTitle);
     out.append(kBannerEdge);
     write_dialog_line(line, out);
     out.append(",\n");

@@ -43,6 +43,8 @@ void read_troop_part(TextFile& file, std::string_view separator,
   if (pieces->size() < needed) {
     throw format_error_at(kTroopsFile, file.line_number);
   }
+  // The store keeps the lists of every troop: no spare capacity.
+  pieces->shrink_to_fit();
 }
 
 // Reads the five lines that follow the troop line `tokens` into a record.

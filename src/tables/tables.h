@@ -26,14 +26,14 @@ struct TroopRecord {
   std::string token6;
   std::string token7;
   std::vector<std::string> inventory;  // inventory line split at " 0"
-  std::vector<std::string> attribute_tokens;
+  std::vector<std::string> attribute_tokens;  // emptied by format_troop
   std::string attributes;     // filled by format_troop
   std::string proficiencies;  // filled by format_troop
   std::string skills;         // filled by format_troop
   std::string upgrade_statement;  // filled by format_troop; empty: none
-  std::vector<std::string> proficiency_tokens;
-  std::vector<std::string> skill_tokens;
-  std::vector<std::string> face_key_tokens;
+  std::vector<std::string> proficiency_tokens;  // emptied by format_troop
+  std::vector<std::string> skill_tokens;  // emptied by format_troop
+  std::vector<std::string> face_key_tokens;  // emptied by format_troop
   std::string face_key1;  // filled by format_troop
   std::string face_key2;  // filled by format_troop
   std::string token3;
