@@ -6,9 +6,13 @@
 
 std::string& normalize_line(std::string& line) {
   if (line.empty()) return line;
+  // Most lines hold neither byte, which two fast searches show.
   size_t escapes = 0;
-  for (char c : line) {
-    if (c == '"' || c == '\\') ++escapes;
+  if (line.find('"') != std::string::npos ||
+      line.find('\\') != std::string::npos) {
+    for (char c : line) {
+      if (c == '"' || c == '\\') ++escapes;
+    }
   }
   if (escapes > 0) {
     std::string escaped;
@@ -85,8 +89,10 @@ int64_t parse_int64(std::string_view text) {
   uint64_t value = 0;
   // Up to 18 digits cannot overflow: the common case needs no checks.
   size_t fast_end = text.size() < start + 18 ? text.size() : start + 18;
-  for (; i < fast_end && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10 + static_cast<uint64_t>(text[i] - '0');
+  for (; i < fast_end; ++i) {
+    const uint64_t digit = static_cast<unsigned char>(text[i]) - uint64_t{'0'};
+    if (digit > 9) break;
+    value = value * 10 + digit;
   }
   constexpr uint64_t kLimit = 9223372036854775808ull;  // -INT64_MIN
   bool overflow = false;
