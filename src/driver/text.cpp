@@ -80,6 +80,32 @@ size_t skip_space_and_sign(std::string_view text, bool* negative) {
   return i;
 }
 
+// Reads the eight bytes at `p` as eight decimal digits: returns false when
+// one of them is no digit, else stores their value. Numbers of 17 to 19
+// digits are most of the compiled files, so this is the hot path.
+bool parse_eight_digits(const char* p, uint64_t* value) {
+  uint64_t word = 0;
+  for (int k = 7; k >= 0; --k) {
+    word = (word << 8) | static_cast<unsigned char>(p[k]);
+  }
+  // A digit byte is 0x30 to 0x39: its high half is 3, and adding 6 to its
+  // low half does not carry into the high half.
+  if (((word & 0xF0F0F0F0F0F0F0F0ull) |
+       (((word + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) >> 4)) !=
+      0x3333333333333333ull) {
+    return false;
+  }
+  // Adjacent digits combine into pairs, then quads, then all eight; the
+  // first byte is the most significant digit.
+  word -= 0x3030303030303030ull;
+  word = word * 10 + (word >> 8);
+  word = (((word & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+          (((word >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
+         32;
+  *value = word;
+  return true;
+}
+
 }  // namespace
 
 int64_t parse_int64(std::string_view text) {
@@ -89,6 +115,11 @@ int64_t parse_int64(std::string_view text) {
   uint64_t value = 0;
   // Up to 18 digits cannot overflow: the common case needs no checks.
   size_t fast_end = text.size() < start + 18 ? text.size() : start + 18;
+  uint64_t eight;
+  while (i + 8 <= fast_end && parse_eight_digits(text.data() + i, &eight)) {
+    value = value * 100000000 + eight;
+    i += 8;
+  }
   for (; i < fast_end; ++i) {
     const uint64_t digit = static_cast<unsigned char>(text[i]) - uint64_t{'0'};
     if (digit > 9) break;

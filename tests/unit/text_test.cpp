@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,36 @@ TEST(ParseNumbers, FollowTheCLibraryRules) {
   EXPECT_EQ(parse_int32("\t3x"), 3);
   EXPECT_EQ(parse_double("-19.000000"), -19.0);
   EXPECT_EQ(parse_double("100000000.5"), 100000000.5);
+}
+
+TEST(ParseNumbers, AgreesWithTheCLibraryOnLongAndBrokenDigitRuns) {
+  // Digits are read eight at a time: a byte next to '0'..'9' at every
+  // position of a run, and runs around the saturation limits.
+  std::vector<std::string> texts;
+  const std::string digits = "12345678901234567890123";
+  for (size_t length = 1; length <= digits.size(); ++length) {
+    texts.push_back(digits.substr(0, length));
+    texts.push_back("-" + digits.substr(0, length));
+    for (char odd : {'/', ':', ' ', '\xB0', '\0'}) {
+      for (size_t at = 0; at < length; ++at) {
+        std::string text = digits.substr(0, length);
+        text[at] = odd;
+        texts.push_back(text);
+      }
+    }
+  }
+  for (const char* text :
+       {"999999999999999999", "9223372036854775806", "9223372036854775807",
+        "9223372036854775808", "-9223372036854775807", "-9223372036854775809",
+        "0000000000000000000000012", "72057594037927937", " \t+00000000",
+        "1844674407370955161", "18446744073709551616"}) {
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    // strtoll stops at the NUL, as the tool would at a byte that is none.
+    long long want = std::strtoll(text.c_str(), nullptr, 10);
+    EXPECT_EQ(parse_int64(text), want) << text;
+  }
 }
 
 TEST(IsPlainNumber, AcceptsOnlyWhatPythonReadsAsThatNumber) {
