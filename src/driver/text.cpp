@@ -1,7 +1,9 @@
 #include "driver/text.h"
 
+#include <bit>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 std::string& normalize_line(std::string& line) {
@@ -84,9 +86,15 @@ size_t skip_space_and_sign(std::string_view text, bool* negative) {
 // one of them is no digit, else stores their value. Numbers of 17 to 19
 // digits are most of the compiled files, so this is the hot path.
 bool parse_eight_digits(const char* p, uint64_t* value) {
-  uint64_t word = 0;
-  for (int k = 7; k >= 0; --k) {
-    word = (word << 8) | static_cast<unsigned char>(p[k]);
+  // The first byte goes lowest, as a little-endian load puts it.
+  uint64_t word;
+  std::memcpy(&word, p, sizeof(word));
+  if constexpr (std::endian::native == std::endian::big) {
+    uint64_t reversed = 0;
+    for (int k = 0; k < 8; ++k) {
+      reversed = (reversed << 8) | ((word >> (8 * k)) & 0xFF);
+    }
+    word = reversed;
   }
   // A digit byte is 0x30 to 0x39: its high half is 3, and adding 6 to its
   // low half does not carry into the high half.
