@@ -48,23 +48,12 @@ void convert_mod_folder() {
   resolve_dialogs();
   resolve_menus();
 
-  // A writer reads its own table alone, and no later step reads a table
-  // whose file is written: each is released at once, so that the largest
-  // files are built beside a store that has shrunk.
-  ModuleStore& store = run_state().store;
   write_module_troops();
-  store.troops = {};
   write_module_game_menus();
-  store.menus = {};
   write_module_dialogs();
-  store.dialogs = {};
-  store.dialog_state_names = {};
   write_module_triggers();
-  store.triggers = {};
   write_module_mission_templates();
-  store.mission_templates = {};
   write_module_scripts();
-  store.scripts = {};
   write_module_strings();
 
   print("\n  *********ALL DONE*********\n\n");
