@@ -74,7 +74,7 @@ TEST(ParseNumbers, AgreesWithTheCLibraryOnLongAndBrokenDigitRuns) {
   const std::string digits = "12345678901234567890123";
   for (size_t length = 1; length <= digits.size(); ++length) {
     texts.push_back(digits.substr(0, length));
-    texts.push_back("-" + digits.substr(0, length));
+    texts.push_back(std::string("-").append(digits, 0, length));
     for (char odd : {'/', ':', ' ', '\xB0', '\0'}) {
       for (size_t at = 0; at < length; ++at) {
         std::string text = digits.substr(0, length);
