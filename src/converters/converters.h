@@ -1,6 +1,8 @@
 #ifndef MSREVERSE_CONVERTERS_CONVERTERS_H_
 #define MSREVERSE_CONVERTERS_CONVERTERS_H_
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +61,24 @@ void load_troops();
 void format_troop(TroopRecord& troop);
 void format_troops();
 void write_module_troops();
+
+// How many tokens of each number line of a troop `format_troop` uses;
+// `load_troops` refuses a shorter line, so that no token past the end of a
+// line is ever read.
+inline constexpr size_t kTroopLineTokens = 10;
+inline constexpr size_t kAttributeTokens = 5;
+inline constexpr size_t kProficiencyTokens = 7;
+inline constexpr size_t kSkillTokens = 6;
+inline constexpr size_t kFaceKeyTokens = 8;
+
+// Reads one face key token as a 64-bit word: leading white space, an
+// optional sign and decimal digits up to the first other byte (no digits
+// give 0). Compiled files write the words unsigned, so a value up to
+// 18446744073709551615 is that unsigned value, and a negative value is its
+// two's complement. Returns false, with `word` set to all ones, when the
+// value does not fit in 64 bits (above 18446744073709551615 or below
+// -9223372036854775808).
+bool parse_face_key_word(std::string_view token, uint64_t* word);
 
 // The listing's file name inside "reversed".
 inline constexpr std::string_view kTroopListingName =

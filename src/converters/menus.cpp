@@ -1,8 +1,170 @@
 // menus.txt -> reversed/module_game_menus.py
-#include "converters/converters.h"
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
-bool parse_menu_option(std::string, MenuOptionRecord*) { return false; }
-void load_menus() {}
-void resolve_menus() {}
-void write_menu_option(const MenuOptionRecord&, std::string&) {}
-void write_module_game_menus() {}
+#include "converters/converters.h"
+#include "driver/console.h"
+#include "driver/fatal_error.h"
+#include "driver/input.h"
+#include "driver/output.h"
+#include "driver/text.h"
+
+namespace {
+
+constexpr std::string_view kFileName = "menus.txt";
+
+// Fills `menu` from the tokens of a menu line: identifier, flags, text,
+// fourth token, block, option count. Returns false when the line runs out
+// before its option count, holds a malformed block, or its flags (written
+// bare into the source) are not a plain number.
+bool parse_menu_line(const std::vector<std::string>& tokens,
+                     MenuRecord* menu) {
+  std::span<const std::string> all(tokens);
+  if (all.size() < 5) return false;
+  if (!is_plain_number(tokens[1], false)) return false;
+  // The first five characters (the "menu_" prefix) are cut whatever they
+  // are.
+  if (tokens[0].size() > 5) menu->id = tokens[0].substr(5);
+  menu->flags = tokens[1];
+  menu->text = tokens[2];
+  menu->fourth_token = tokens[3];
+  int32_t used = read_block(all.subspan(4), &menu->block);
+  if (used == kMalformedBlock) return false;
+  // The option count follows the block; it is not used.
+  return 4 + static_cast<size_t>(used) < all.size();
+}
+
+}  // namespace
+
+bool parse_menu_option(std::string piece, MenuOptionRecord* option) {
+  // A compiled piece ends with the blank before the next " mno_"; trimming
+  // blanks instead of cutting one character keeps a hand-edited piece whole.
+  normalize_line(piece);
+  if (piece.empty()) {
+    throw FatalError{"menuoption为空，错误\n", /*wait_for_key=*/false};
+  }
+  std::vector<std::string> tokens;
+  split_line(piece, " ", &tokens);
+  std::span<const std::string> all(tokens);
+  option->id = tokens[0];
+  if (all.size() < 2) return false;
+  int32_t used = read_block(all.subspan(1), &option->conditions);
+  if (used == kMalformedBlock) return false;
+  size_t position = 1 + static_cast<size_t>(used);
+  // The text and the second block's count token.
+  if (position + 1 >= all.size()) return false;
+  option->text = tokens[position];
+  position += 1;
+  used = read_block(all.subspan(position), &option->consequences);
+  if (used == kMalformedBlock) return false;
+  position += static_cast<size_t>(used);
+  if (position >= all.size()) return false;
+  option->last_token = tokens[position];
+  return true;
+}
+
+void load_menus() {
+  TextFile file = open_module_file(kFileName);
+  read_header(file, false);
+  std::vector<MenuRecord>& menus = run_state().store.menus;
+  std::string line;
+  std::vector<std::string> tokens;
+  std::vector<std::string> pieces;
+  while (next_line(file, &line)) {
+    normalize_line(line);
+    if (line.empty()) {
+      print("上级menu不存在，不可预料的空行\n");
+      break;
+    }
+    split_line(line, " ", &tokens);
+    MenuRecord menu;
+    if (!parse_menu_line(tokens, &menu)) {
+      throw format_error_at(kFileName, file.line_number);
+    }
+    // The options line is split as read; an empty or missing one means that
+    // the menu has no options.
+    if (next_line(file, &line) && !line.empty()) {
+      split_line(line, " mno_", &pieces);
+      for (std::string& piece : pieces) {
+        MenuOptionRecord option;
+        if (!parse_menu_option(std::move(piece), &option)) {
+          throw format_error_at(kFileName, file.line_number);
+        }
+        menu.options.push_back(std::move(option));
+      }
+    }
+    menus.push_back(std::move(menu));
+  }
+  finish_loading();
+}
+
+void resolve_menus() {
+  for (MenuRecord& menu : run_state().store.menus) {
+    resolve_block(menu.block);
+    for (MenuOptionRecord& option : menu.options) {
+      resolve_block(option.conditions);
+      resolve_block(option.consequences);
+    }
+  }
+}
+
+void write_menu_option(const MenuOptionRecord& option, std::string& out) {
+  out.append("\t(");
+  append_quoted(out, option.id);
+  out.push_back(',');
+  write_block(option.conditions, out);
+  out.append(",\n\t");
+  append_quoted(out, option.text);
+  out.push_back(',');
+  write_block(option.consequences, out);
+  if (option.last_token != ".") {
+    out.push_back(',');
+    append_quoted(out, option.last_token);
+  }
+  out.append("),\n");
+}
+
+void write_module_game_menus() {
+  // The progress line has always said module_menus.py, though the file
+  // written is module_game_menus.py; users know the tool by that line.
+  begin_writing("module_menus.py");
+  std::string out(
+      "from header_game_menus import *\n"
+      "from header_parties import *\n"
+      "from header_items import *\n"
+      "from header_mission_templates import *\n"
+      "from header_music import *\n"
+      "from header_terrain_types import *\n\n"
+      "from module_constants import *\n\n"
+      "from marvek_constant import *\n\n\n"
+      "game_menus = [\n");
+  constexpr std::string_view kBannerEdge =
+      "#**************************************************\n";
+  for (const MenuRecord& menu : run_state().store.menus) {
+    out.append(kBannerEdge);
+    out.append("#*                New Menu Begin                  *\n");
+    out.append(kBannerEdge);
+    out.push_back('(');
+    append_quoted(out, menu.id);
+    out.push_back(',');
+    out.append(menu.flags);
+    out.append(",\n");
+    append_quoted(out, menu.text);
+    out.append(",\n");
+    append_quoted(out, menu.fourth_token);
+    out.push_back(',');
+    write_block(menu.block, out);
+    out.append(",\n");
+    out.append("  [ #Option List Begin\n");
+    for (const MenuOptionRecord& option : menu.options) {
+      write_menu_option(option, out);
+    }
+    out.append("  ]),\n");
+  }
+  out.append("]\n");
+  write_output_file(output_path("module_game_menus.py"), out, true);
+}

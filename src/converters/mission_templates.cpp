@@ -1,6 +1,207 @@
 // mission_templates.txt -> reversed/module_mission_templates.py
-#include "converters/converters.h"
+#include <span>
+#include <string>
+#include <vector>
 
-void load_mission_templates() {}
-void resolve_mission_templates() {}
-void write_module_mission_templates() {}
+#include "converters/converters.h"
+#include "driver/console.h"
+#include "driver/fatal_error.h"
+#include "driver/input.h"
+#include "driver/output.h"
+#include "driver/text.h"
+
+namespace {
+
+constexpr std::string_view kFileName = "mission_templates.txt";
+
+// The file ended where a template still needs a line.
+FatalError unexpected_ending() {
+  FatalError error;
+  error.message =
+      "error in loading mission_templates.txt unexpected ending, there should "
+      "be a line.\n";
+  return error;
+}
+
+FatalError malformed_line(const TextFile& file) {
+  return format_error_at(file.name, file.line_number);
+}
+
+// Reads the next line of a template and normalises it; the file must not
+// end here.
+void read_template_line(TextFile& file, std::string* line) {
+  if (!next_line(file, line)) throw unexpected_ending();
+  normalize_line(*line);
+}
+
+// The spawn record values are written bare into the source: integers only,
+// as the compiled file writes them. Token 5 (the number of extra values) is
+// not kept, so it is not checked either.
+bool parse_spawn_record(std::span<const std::string> tokens,
+                        SpawnRecord* record) {
+  if (tokens.size() < 5) return false;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (i != 5 && !is_plain_number(tokens[i], /*allow_fraction=*/false)) {
+      return false;
+    }
+  }
+  record->value1 = tokens[0];
+  record->value2 = tokens[1];
+  record->value3 = tokens[2];
+  record->value4 = tokens[3];
+  record->value5 = tokens[4];
+  if (tokens.size() > 6) {
+    record->extra_values.assign(tokens.begin() + 6, tokens.end());
+  }
+  return true;
+}
+
+// Reads one template whose header line, normalised, is `header` and has
+// just been read.
+MissionTemplateRecord read_mission_template(TextFile& file,
+                                            const std::string& header) {
+  MissionTemplateRecord record;
+  std::vector<std::string> tokens;
+  std::string line;
+
+  split_line(header, " ", &tokens);
+  if (tokens.size() < 4 ||
+      !is_plain_number(tokens[2], /*allow_fraction=*/false) ||
+      !is_plain_number(tokens[3], /*allow_fraction=*/false)) {
+    throw malformed_line(file);
+  }
+  record.id = tokens[0];
+  record.name = tokens[1];
+  record.flags = tokens[2];
+  record.type = tokens[3];
+
+  read_template_line(file, &line);
+  split_line(line, " ", &tokens);
+  if (tokens.empty()) throw malformed_line(file);
+  record.description = tokens[0];
+
+  read_template_line(file, &line);  // not looked at
+
+  read_template_line(file, &line);
+  split_line(line, " ", &tokens);
+  if (tokens.empty()) throw malformed_line(file);
+  record.spawn_count = tokens[0];
+  int32_t spawn_count = parse_int32(record.spawn_count);
+
+  int32_t trigger_count = 0;
+  if (spawn_count >= 1) {
+    // The first spawn record shares the spawn line; each further one has a
+    // line of its own, and the line after the last holds the trigger count.
+    std::span<const std::string> values(tokens);
+    values = values.subspan(1);
+    for (int32_t k = 1;; ++k) {
+      SpawnRecord spawn;
+      if (!parse_spawn_record(values, &spawn)) throw malformed_line(file);
+      record.spawn_records.push_back(std::move(spawn));
+      read_template_line(file, &line);
+      if (k == spawn_count) break;
+      split_line(line, " ", &tokens);
+      values = tokens;
+    }
+    trigger_count = parse_int32(line);
+  } else if (record.spawn_count == "0") {
+    if (tokens.size() < 2) throw malformed_line(file);
+    trigger_count = parse_int32(tokens[1]);
+  }
+
+  // Only an empty line or the end of the file cuts a trigger count short.
+  for (int32_t i = 0; i < trigger_count; ++i) {
+    if (!next_line(file, &line) || normalize_line(line).empty()) {
+      print("\n    ----txt修改错误：trigger number有误 已忽略\n");
+      break;
+    }
+    split_line(line, " ", &tokens);
+    TriggerRecord trigger;
+    if (!parse_trigger(tokens, &trigger)) throw malformed_line(file);
+    record.triggers.push_back(std::move(trigger));
+  }
+  return record;
+}
+
+void write_spawn_record(const SpawnRecord& spawn, std::string& out) {
+  out.push_back('(');
+  out.append(spawn.value1).push_back(',');
+  out.append(spawn.value2).push_back(',');
+  out.append(spawn.value3).push_back(',');
+  out.append(spawn.value4).push_back(',');
+  out.append(spawn.value5).append(",[");
+  for (const std::string& value : spawn.extra_values) {
+    out.append(value).push_back(',');
+  }
+  out.append("]),\n");
+}
+
+}  // namespace
+
+void load_mission_templates() {
+  TextFile file = open_module_file(kFileName);
+  read_header(file, /*required=*/true);
+  std::vector<MissionTemplateRecord>& templates =
+      run_state().store.mission_templates;
+  std::string line;
+  while (next_line(file, &line)) {
+    normalize_line(line);
+    // Everything between templates is skipped, up to the next header.
+    if (!line.starts_with("mst_")) continue;
+    templates.push_back(read_mission_template(file, line));
+  }
+  finish_loading();
+}
+
+void resolve_mission_templates() {
+  for (MissionTemplateRecord& record : run_state().store.mission_templates) {
+    for (TriggerRecord& trigger : record.triggers) resolve_trigger(trigger);
+  }
+}
+
+void write_module_mission_templates() {
+  begin_writing("module_mission_templates.py");
+  std::string out(
+      "from header_common import *\n"
+      "from header_operations import *\n"
+      "from header_mission_templates import *\n"
+      "from header_animations import *\n"
+      "from header_sounds import *\n"
+      "from header_music import *\n"
+      "from header_items import *\n"
+      "from module_constants import *\n"
+      "\n"
+      "from marvek_constant import *\n"
+      "\n"
+      "\n"
+      "mission_templates = [\n");
+  for (const MissionTemplateRecord& record :
+       run_state().store.mission_templates) {
+    out.append(
+        "#**************************************************\n"
+        "#*          New Mission Templates Begin           *\n"
+        "#**************************************************\n"
+        "(\n");
+    append_quoted(out, record.name);
+    out.push_back(',');
+    out.append(record.flags).push_back(',');
+    out.append(record.type).append(",\n");
+    append_quoted(out, record.description);
+    out.append(",\n");
+    out.append("     [");
+    for (const SpawnRecord& spawn : record.spawn_records) {
+      write_spawn_record(spawn, out);
+      out.append("     ");
+    }
+    out.append("],\n");
+    out.append("     [\n");
+    for (const TriggerRecord& trigger : record.triggers) {
+      write_trigger(trigger, out);
+    }
+    out.append("    ]\n");
+    out.append("  ),\n");
+  }
+  out.push_back(']');
+  write_output_file(output_path("module_mission_templates.py"), out,
+                    /*python_source=*/true);
+}

@@ -1,6 +1,86 @@
 // scripts.txt -> reversed/module_scripts.py
-#include "converters/converters.h"
+#include <string>
+#include <vector>
 
-void load_scripts() {}
-void resolve_scripts() {}
-void write_module_scripts() {}
+#include "converters/converters.h"
+#include "driver/fatal_error.h"
+#include "driver/input.h"
+#include "driver/output.h"
+#include "driver/text.h"
+
+void load_scripts() {
+  TextFile file = open_module_file("scripts.txt");
+  read_header(file, true);
+  std::vector<ScriptRecord>& scripts = run_state().store.scripts;
+  std::string line;
+  std::vector<std::string> tokens;
+  // Each script is a name line (the name, then flags that are dropped) and
+  // a block line.
+  while (next_line(file, &line)) {
+    normalize_line(line);
+    if (line.empty()) break;  // the rest of the file is not read
+    split_line(line, " ", &tokens);
+    ScriptRecord record;
+    record.id = std::move(tokens[0]);
+
+    if (!next_line(file, &line)) break;  // a name without a block is dropped
+    normalize_line(line);
+    split_line(line, " ", &tokens);
+    // Tokens after the block on its line are ignored.
+    if (read_block(tokens, &record.block) == kMalformedBlock) {
+      throw format_error_at(file.name, file.line_number);
+    }
+    scripts.push_back(std::move(record));
+  }
+  finish_loading();
+}
+
+void resolve_scripts() {
+  for (ScriptRecord& script : run_state().store.scripts) {
+    resolve_block(script.block);
+  }
+}
+
+namespace {
+
+constexpr std::string_view kImportLines =
+    "from header_common import *\n"
+    "from header_operations import *\n"
+    "from module_constants import *\n"
+    "from module_constants import *\n"
+    "from header_parties import *\n"
+    "from header_skills import *\n"
+    "from header_mission_templates import *\n"
+    "from header_items import *\n"
+    "from header_triggers import *\n"
+    "from header_terrain_types import *\n"
+    "from header_music import *\n"
+    "from header_map_icons import *\n"
+    "from ID_animations import *\n"
+    "\n"
+    "from marvek_constant import *\n"
+    "\n"
+    "\n";
+
+constexpr std::string_view kBanner =
+    "#**************************************************\n"
+    "#*               New Script Begin                 *\n"
+    "#**************************************************\n";
+
+}  // namespace
+
+void write_module_scripts() {
+  begin_writing("module_scripts.py");
+  std::string out(kImportLines);
+  out.append("scripts = [\n");
+  for (const ScriptRecord& script : run_state().store.scripts) {
+    out.append(kBanner);
+    out.append("  (");
+    append_quoted(out, script.id);
+    out.push_back(',');
+    write_block(script.block, out);
+    out.append("),\n");
+  }
+  out.append("]\n");
+  write_output_file(output_path("module_scripts.py"), out, true);
+}

@@ -1,12 +1,127 @@
 // triggers.txt -> reversed/module_triggers.py, and the trigger operations
 // shared with the mission templates.
-#include "converters/converters.h"
+#include <span>
+#include <string>
+#include <vector>
 
-bool parse_trigger(const std::vector<std::string>&, TriggerRecord*) {
-  return false;
+#include "converters/converters.h"
+#include "driver/fatal_error.h"
+#include "driver/input.h"
+#include "driver/output.h"
+#include "driver/text.h"
+
+namespace {
+
+// A timing field is written bare into the source, so it must be a plain
+// number, unless its value has a "ti_" name that will replace it.
+bool is_valid_timing(const std::string& token) {
+  return is_plain_number(token, /*allow_fraction=*/true) ||
+         !trigger_interval_name(parse_double(token)).empty();
 }
-void resolve_trigger(TriggerRecord&) {}
-void write_trigger(const TriggerRecord&, std::string&) {}
-void load_triggers() {}
-void resolve_triggers() {}
-void write_module_triggers() {}
+
+void resolve_timing(std::string& field) {
+  std::string_view name = trigger_interval_name(parse_double(field));
+  if (!name.empty()) field.assign(name);
+}
+
+}  // namespace
+
+bool parse_trigger(const std::vector<std::string>& tokens,
+                   TriggerRecord* trigger) {
+  *trigger = TriggerRecord();
+  if (tokens.size() < 3) return false;
+  for (size_t i = 0; i < 3; ++i) {
+    if (!is_valid_timing(tokens[i])) return false;
+  }
+  trigger->interval = tokens[0];
+  trigger->delay = tokens[1];
+  trigger->rearm = tokens[2];
+  if (tokens.size() == 3) return true;
+
+  std::span<const std::string> rest(tokens);
+  rest = rest.subspan(3);
+  int32_t used = read_block(rest, &trigger->conditions);
+  if (used == kMalformedBlock) return false;
+  // The consequences follow only when the conditions block left tokens; a
+  // block whose tokens ran out reports a length beyond the list.
+  if (static_cast<size_t>(used) < rest.size()) {
+    if (read_block(rest.subspan(used), &trigger->consequences) ==
+        kMalformedBlock) {
+      return false;
+    }
+  }
+  // Tokens after the consequences block are ignored.
+  return true;
+}
+
+void resolve_trigger(TriggerRecord& trigger) {
+  resolve_timing(trigger.interval);
+  resolve_timing(trigger.delay);
+  resolve_timing(trigger.rearm);
+  resolve_block(trigger.conditions);
+  resolve_block(trigger.consequences);
+}
+
+void write_trigger(const TriggerRecord& trigger, std::string& out) {
+  out.push_back('(');
+  out.append(trigger.interval).push_back(',');
+  out.append(trigger.delay).push_back(',');
+  out.append(trigger.rearm).push_back(',');
+  write_block(trigger.conditions, out);
+  out.push_back(',');
+  write_block(trigger.consequences, out);
+  out.append("),\n");
+}
+
+void load_triggers() {
+  TextFile file = open_module_file("triggers.txt");
+  read_header(file, /*required=*/true);
+  std::vector<TriggerRecord>& triggers = run_state().store.triggers;
+  std::string line;
+  std::vector<std::string> tokens;
+  while (next_line(file, &line)) {
+    normalize_line(line);
+    if (line.empty()) continue;
+    split_line(line, " ", &tokens);
+    TriggerRecord trigger;
+    if (!parse_trigger(tokens, &trigger)) {
+      throw format_error_at(file.name, file.line_number);
+    }
+    triggers.push_back(std::move(trigger));
+  }
+  finish_loading();
+}
+
+void resolve_triggers() {
+  for (TriggerRecord& trigger : run_state().store.triggers) {
+    resolve_trigger(trigger);
+  }
+}
+
+void write_module_triggers() {
+  begin_writing("module_triggers.py");
+  std::string out(
+      "from header_common import *\n"
+      "from header_operations import *\n"
+      "from header_parties import *\n"
+      "from header_items import *\n"
+      "from header_skills import *\n"
+      "from header_triggers import *\n"
+      "from header_troops import *\n"
+      "from module_constants import *\n"
+      "\n"
+      "from marvek_constant import *\n"
+      "\n"
+      "\n"
+      "triggers = [\n");
+  for (const TriggerRecord& trigger : run_state().store.triggers) {
+    out.append(
+        "#**************************************************\n"
+        "#*              New Trigger Begin                 *\n"
+        "#**************************************************\n");
+    write_trigger(trigger, out);
+  }
+  out.push_back(']');
+  write_output_file(output_path("module_triggers.py"), out,
+                    /*python_source=*/true);
+}

@@ -1,5 +1,163 @@
 // troops.txt -> the troop listing in reversed/
-#include "converters/converters.h"
+//
+// A troop takes six lines: the troop line (identifier, names, flags and the
+// upgrade targets), the inventory, the attributes, the weapon proficiencies,
+// the skills and the face keys. The listing is a text file for reading only:
+// it keeps the numbers of the file and names the upgrade targets.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
-void load_troops() {}
-void write_module_troops() {}
+#include "converters/converters.h"
+#include "driver/console.h"
+#include "driver/fatal_error.h"
+#include "driver/input.h"
+#include "driver/output.h"
+#include "driver/text.h"
+
+namespace {
+
+constexpr std::string_view kTroopsFile = "troops.txt";
+
+// The compiled file starts every troop line with its "trp_" identifier; an
+// edited file may indent it by up to three bytes. Other lines between troops
+// (blank ones, comments) fall away.
+bool is_troop_line(const std::string& line) {
+  size_t found = line.find("trp_");
+  return found != std::string::npos && found <= 3;
+}
+
+// Reads the next line of the current troop, normalised and split at
+// `separator`. A file that ends inside the troop, or a line with fewer than
+// `needed` pieces, is a format error at that line.
+void read_troop_part(TextFile& file, std::string_view separator,
+                     size_t needed, std::vector<std::string>* pieces) {
+  std::string line;
+  if (!next_line(file, &line)) {
+    throw format_error_at(kTroopsFile, file.line_number + 1);
+  }
+  normalize_line(line);
+  split_line(line, separator, pieces);
+  if (pieces->size() < needed) {
+    throw format_error_at(kTroopsFile, file.line_number);
+  }
+}
+
+// Reads the five lines that follow the troop line `tokens` into a record.
+TroopRecord read_troop(TextFile& file, std::vector<std::string>& tokens) {
+  TroopRecord troop;
+  if (tokens[0].size() > 4) troop.id = tokens[0].substr(4);
+  troop.name = std::move(tokens[1]);
+  troop.plural_name = std::move(tokens[2]);
+  troop.token3 = std::move(tokens[3]);
+  troop.token4 = std::move(tokens[4]);
+  troop.token5 = std::move(tokens[5]);
+  troop.token6 = std::move(tokens[6]);
+  troop.token7 = std::move(tokens[7]);
+  troop.upgrade1 = std::move(tokens[8]);
+  troop.upgrade2 = std::move(tokens[9]);
+
+  // Each inventory slot is an item and its modifier; cutting at " 0" leaves
+  // one piece per slot whose modifier is 0.
+  read_troop_part(file, " 0", 0, &troop.inventory);
+  read_troop_part(file, " ", kAttributeTokens, &troop.attribute_tokens);
+  read_troop_part(file, " ", kProficiencyTokens, &troop.proficiency_tokens);
+  read_troop_part(file, " ", kSkillTokens, &troop.skill_tokens);
+  read_troop_part(file, " ", kFaceKeyTokens, &troop.face_key_tokens);
+  // A face key word that does not fit in 64 bits cannot be written back
+  // exactly; refusing it beats writing a key the file never held.
+  for (size_t i = 0; i < kFaceKeyTokens; ++i) {
+    uint64_t word;
+    if (!parse_face_key_word(troop.face_key_tokens[i], &word)) {
+      throw format_error_at(kTroopsFile, file.line_number);
+    }
+  }
+  return troop;
+}
+
+// The face key that the listing leaves out: a second key of all zeros.
+constexpr std::string_view kEmptyFaceKey =
+    "0x0000000000000000000000000000000000000000000000000000000000000000";
+
+void append_troop(const TroopRecord& troop, std::string& out) {
+  out.append("#=====================New Troop Begin=====================\n");
+
+  out.append("  [\"").append(troop.id);
+  out.append("\",\"").append(troop.name);
+  out.append("\",\"").append(troop.plural_name).append("\",");
+  out.append(troop.token4).append(",");
+  out.append(troop.token5).append(",");
+  out.append(troop.token6).append(",");
+  out.append(troop.token7).append(",\n");
+
+  // Empty slots ("-1") are dropped; the comma after a piece depends only on
+  // its position, so a list ending in empty slots keeps a trailing comma.
+  out.append("  [");
+  for (size_t j = 0; j < troop.inventory.size(); ++j) {
+    if (troop.inventory[j] == "-1") continue;
+    out.append(troop.inventory[j]);
+    if (j + 1 != troop.inventory.size()) out.push_back(',');
+  }
+  out.append("],\n");
+
+  out.append("  ").append(troop.attributes).append(",");
+  out.append(troop.proficiencies).append(",\n");
+  out.append("  ").append(troop.skills).append(",\n");
+
+  out.append("  ").append(troop.face_key1);
+  if (troop.face_key2 != kEmptyFaceKey) out.append(",").append(troop.face_key2);
+  if (troop.token3 != "0") out.append(",").append(troop.token3);
+  out.append("],\n");
+}
+
+}  // namespace
+
+void load_troops() {
+  // The one module file that may be missing: it then reads as empty.
+  TextFile file;
+  read_text_file(kTroopsFile, &file);
+  std::string progress("正在载入");
+  progress.append(kTroopsFile).append("............");
+  print(progress);
+  read_header(file, false);
+
+  std::vector<TroopRecord>& troops = run_state().store.troops;
+  std::string line;
+  std::vector<std::string> tokens;
+  while (next_line(file, &line)) {
+    if (!is_troop_line(line)) continue;
+    normalize_line(line);
+    split_line(line, " ", &tokens);
+    if (tokens.size() < kTroopLineTokens) {
+      throw format_error_at(kTroopsFile, file.line_number);
+    }
+    troops.push_back(read_troop(file, tokens));
+  }
+  finish_loading();
+}
+
+void write_module_troops() {
+  begin_writing("module_troops.py");
+  std::string out(
+      "import random\n\n"
+      "from header_common import *\n"
+      "from header_items import *\n"
+      "from header_troops import *\n"
+      "from header_skills import *\n"
+      "from ID_factions import *\n"
+      "from ID_items import *\n"
+      "from ID_scenes import *\n\n\n"
+      "troops = [\n");
+  const std::vector<TroopRecord>& troops = run_state().store.troops;
+  for (const TroopRecord& troop : troops) append_troop(troop, out);
+  out.append("]\n\n");
+  for (const TroopRecord& troop : troops) {
+    if (troop.upgrade_statement.empty()) continue;
+    out.append(troop.upgrade_statement).append("\n");
+  }
+  // The listing is a text for reading, not a source: no coding line.
+  write_output_file(output_path(kTroopListingName), out,
+                    /*python_source=*/false);
+}

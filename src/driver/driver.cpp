@@ -8,6 +8,7 @@
 #include "driver/fatal_error.h"
 #include "driver/platform.h"
 #include "merge/merge.h"
+#include "tables/readable_names.h"
 #include "tables/tables.h"
 
 namespace {
@@ -17,7 +18,10 @@ void show_mode_dialogue() {
   print("0.反编译模式，此模式生成的py文件可以直接丢Module System编译\n");
   print("1.注释模式，此模式会将TROOP+xxx解析为trp_xxx字符串，但不可以直接编译\n");
   print("2.合并conversation.txt，用于修正不规范修改的txt\n");
-  print("请选择模式(输入0/1/2)：");
+  print(
+      "3.可读模式，此模式用mod文件夹中的txt把VAR+xxx、QSTR+xxx、ITEM+xxx等解析为"
+      "$变量、@字符串和itm_xxx等名字，生成的py文件可以直接丢Module System编译\n");
+  print("请选择模式(输入0/1/2/3)：");
 }
 
 void convert_mod_folder() {
@@ -33,6 +37,9 @@ void convert_mod_folder() {
   load_mission_templates();
   load_menus();
   load_strings();
+  // The resolver reads the names, so they are in place before its first
+  // pass; other modes never read them.
+  if (run_state().run_mode == kReadableMode) load_readable_names();
 
   format_troops();
   resolve_triggers();
@@ -101,6 +108,7 @@ int read_mode_number(std::FILE* input) {
     }
     c = std::fgetc(input);
   }
+  if (c != EOF) std::ungetc(c, input);
   if (negative) value = -value;
   if (value > std::numeric_limits<int32_t>::max())
     return std::numeric_limits<int32_t>::max();

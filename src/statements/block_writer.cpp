@@ -1,3 +1,55 @@
+#include <string_view>
+
 #include "statements/statements.h"
 
-void write_block(const StatementBlock&, std::string&) {}
+namespace {
+
+// Indentation is only for reading; a hostile block of a million nested
+// try_begin operations must not make the file grow with the square of its
+// length, so deeper levels share the deepest indentation.
+constexpr int64_t kMaxIndentTabs = 64;
+
+// The operations that open a nesting level: the try block and its loops.
+bool opens_level(std::string_view operation) {
+  return operation == "try_begin" || operation == "try_for_range" ||
+         operation == "try_for_range_backwards" ||
+         operation == "try_for_parties" || operation == "try_for_agents" ||
+         operation == "try_for_prop_instances" ||
+         operation == "try_for_players";
+}
+
+}  // namespace
+
+void write_block(const StatementBlock& block, std::string& out) {
+  out.append("\n\t[");
+  if (block.count == 0) {
+    out.push_back(']');
+    return;
+  }
+  out.push_back('\n');
+  // The level is unbounded both ways: an unmatched try_end makes it
+  // negative, and lines at a level of 0 or less get no extra tab.
+  int64_t level = 0;
+  for (const Statement& statement : block.statements) {
+    std::string_view operation =
+        statement.tokens.empty() ? std::string_view() : statement.tokens[0];
+    int64_t indent = level;
+    if (opens_level(operation)) {
+      ++level;
+    } else if (operation == "else_try") {
+      indent = level - 1;
+    } else if (operation == "try_end") {
+      indent = level - 1;
+      --level;
+    }
+    if (indent > kMaxIndentTabs) indent = kMaxIndentTabs;
+    if (indent > 0) out.append(static_cast<size_t>(indent), '\t');
+    out.append("\t\t(");
+    for (size_t i = 0; i < statement.tokens.size(); ++i) {
+      if (i > 0) out.push_back(',');
+      out.append(statement.tokens[i]);
+    }
+    out.append("),\n");
+  }
+  out.append("\t]");
+}

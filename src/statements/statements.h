@@ -39,9 +39,10 @@ int32_t read_block(std::span<const std::string> tokens, StatementBlock* block);
 
 // Replaces every token of `statement` by its spelling. Reads the run mode
 // and the string, troop, mission template, menu and script tables of the
-// module store. Prints the undefined-opcode report for an unknown operation
-// and the out-of-range report (with a key wait) for a reference beyond its
-// table, and goes on.
+// module store, and in the readable mode the name lists of
+// tables/readable_names.h. Prints the undefined-opcode report for an
+// unknown operation and the out-of-range report (with a key wait) for a
+// reference beyond its table, and goes on.
 void resolve_statement(Statement& statement);
 
 // Resolves the statements of `block` in order, for `count` statements but

@@ -1,6 +1,7 @@
 #ifndef MSREVERSE_TABLES_TABLES_H_
 #define MSREVERSE_TABLES_TABLES_H_
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -121,10 +122,19 @@ struct ModuleStore {
   std::vector<StringRecord> strings;
 };
 
+// The names that the readable mode (run mode 3) writes in place of numbers,
+// one list per operand tag (see tables/readable_names.h). Entry k of a list
+// is the name of value k, already escaped by `normalize_line`. A list is empty
+// when its kind has no names file or the file could not be opened.
+struct ReadableNames {
+  std::array<std::vector<std::string>, 27> by_tag;
+};
+
 // The process-wide state of a run.
 struct RunState {
   int32_t run_mode = 0;  // the number that the user typed
   ModuleStore store;
+  ReadableNames readable_names;  // filled in run mode 3 only
   bool output_failed = false;  // a written file could not be written
 };
 

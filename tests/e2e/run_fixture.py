@@ -9,6 +9,9 @@ A fixture folder holds:
   expected/status   the exit status (missing: 0)
   expected/files/   every file that the run creates or changes, by path
                     relative to the mod folder
+  check.py          optional: run as `check.py MOD_FOLDER` after the run,
+                    for what a byte comparison does not show (such as the
+                    values that Python reads back from a written source)
 
 Every created .py file must also parse as Python.
 """
@@ -103,6 +106,14 @@ def main():
                     ast.parse(read(written[rel]))
                 except (SyntaxError, ValueError) as error:
                     failures.append("%s does not parse: %s" % (rel, error))
+
+        check = os.path.join(fixture, "check.py")
+        if os.path.exists(check):
+            checked = subprocess.run([sys.executable, check, mod],
+                                     stdout=subprocess.PIPE,
+                                     stderr=subprocess.STDOUT)
+            if checked.returncode != 0:
+                failures.append("check.py failed:\n" + show(checked.stdout))
 
     if failures:
         print("\n".join(failures))

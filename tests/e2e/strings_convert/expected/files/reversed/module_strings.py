@@ -1,0 +1,17 @@
+# -*- coding: utf-8 -*-
+strings = [
+	("hello","Hello_world"),
+	("two","text_2"),
+	("x",""),
+	("",""),
+	("three",""),
+	("ef","x"),
+	("q","say_\"hi\""),
+	("b","back\\slash"),
+	("bq","a\\\"b"),
+	("\\n","x"),
+	("\"xyz","y"),
+	("end","trailing\\"),
+	("cr","a\rb"),
+	("zh","你好"),
+]

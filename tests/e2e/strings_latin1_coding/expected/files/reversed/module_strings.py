@@ -1,0 +1,4 @@
+# -*- coding: latin-1 -*-
+strings = [
+	("gbk","Íê³É"),
+]

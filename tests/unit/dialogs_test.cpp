@@ -1,0 +1,166 @@
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "converters/converters.h"
+#include "driver/console.h"
+#include "driver/fatal_error.h"
+#include "tables/tables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs each test in an empty folder of its own, with a fresh store and the
+// console captured. The random part of the folder's name keeps concurrent
+// runs of the suite apart.
+class DialogsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    folder_ = fs::temp_directory_path() /
+              ("msreverse_dialogs_" + std::to_string(std::random_device()()) +
+               "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    fs::current_path(folder_);
+    reset_run_state();
+    capture_console(&out_, &err_);
+  }
+
+  void TearDown() override {
+    capture_console(nullptr, nullptr);
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+  }
+
+  static void write_conversation(const std::string& content) {
+    std::ofstream("conversation.txt", std::ios::binary) << content;
+  }
+
+  // The message of the fatal error that loading `content` ends with, or
+  // "no error".
+  std::string load_error(const std::string& content) {
+    reset_run_state();
+    write_conversation(content);
+    try {
+      load_dialogs();
+    } catch (const FatalError& error) {
+      return error.message;
+    }
+    return "no error";
+  }
+
+  fs::path previous_;
+  fs::path folder_;
+  std::string out_;
+  std::string err_;
+};
+
+TEST(FormatDialogPartner, SpellsEveryFlagField) {
+  struct Case {
+    const char* partner;
+    const char* want;
+  } cases[] = {
+      {"69631", "anyone|plyr"},  // 0xFFF + 0x10000
+      {"4095", "anyone"},
+      {"7", "7"},
+      {"0", "0"},
+      {"131075", "party_tpl|3"},  // 0x20000 + 3
+      {"16383",  // 0xFFF + 0x3000
+       "anyone|repeat_for_factions|repeat_for_parties|repeat_for_troops"},
+      {"24575",  // 0xFFF + 0x5000
+       "anyone|repeat_for_factions|repeat_for_100|repeat_for_1000"},
+      {"856063",  // 0xFFF + 0x10000 + 0x40000 + 0x80000
+       "anyone|plyr|auto_proceed|multi_line"},
+      {"5246975", "anyone|other(5)"},  // 0xFFF + (5 << 20)
+      {"-1",
+       "party_tpl|anyone|repeat_for_factions|repeat_for_parties|"
+       "repeat_for_troops|repeat_for_100|repeat_for_1000|plyr|auto_proceed|"
+       "multi_line|other(4095)"},
+      {"4294971391", "anyone"},  // only the low 32 bits count
+      {"12x", "12"},             // digits up to the first other byte
+      {"__import__('os')", "0"},  // never anything but flag names and numbers
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(format_dialog_partner(c.partner), c.want) << c.partner;
+  }
+}
+
+TEST_F(DialogsTest, NamesStatesFromIdentifiersAndKeepsTheFirstName) {
+  write_conversation(
+      "dialogsfile version 2\n"
+      "12\n"
+      "dlga_start:close_window 0 0 0 a 1 0 NO_VOICEOVER\n"
+      "dlga_begin:finish 0 0 0 b 1 0 NO_VOICEOVER\n"  // renames nothing
+      "dlga_x:y:z 0 2 0 c 3 0 NO_VOICEOVER\n"
+      "abc:def 0 4 0 d 5 0 NO_VOICEOVER\n"
+      "no_colon 0 6 0 e 7 0 NO_VOICEOVER\n"
+      "no_colon_again 0 0 0 f 8 0 NO_VOICEOVER\n"  // 0 keeps "start"
+      "dlga_lonely: 0 9 0 g 10 0 NO_VOICEOVER\n"
+      "dlga_: 0 11 0 h 12 0 NO_VOICEOVER\n");
+  load_dialogs();
+  const ModuleStore& store = run_state().store;
+  std::map<int32_t, std::string> want = {
+      {0, "start"},
+      {1, "close_window"},
+      {2, "x"},
+      {3, "y"},
+      {4, "abc"},
+      {5, "def"},
+      {6, "illegal_txt_defined_state0"},
+      {7, "illegal_txt_defined_state1"},
+      {8, "illegal_txt_defined_state3"},
+      {9, "lonely"},
+      {10, "illegal_txt_defined_state4"},
+      {11, "illegal_txt_defined_state5"},
+      {12, "illegal_txt_defined_state6"},
+  };
+  EXPECT_EQ(store.dialog_state_names, want);
+  EXPECT_EQ(store.made_up_state_counter, 7);
+  EXPECT_EQ(store.dialogs.size(), 8u);
+}
+
+TEST_F(DialogsTest, LinesTooShortOrWithBrokenBlocksAreFormatErrors) {
+  const char* lines[] = {
+      "dlga_a:b 0 0",                // no first block
+      "dlga_a:b 0 0 0",              // no text
+      "dlga_a:b 0 0 0 t",            // no end state
+      "dlga_a:b 0 0 0 t 1",          // no second block
+      "dlga_a:b 0 0 0 t 1 0",        // no voice-over
+      "dlga_a:b 0 0 3 4 0",          // first block runs out of statements
+      "dlga_a:b 0 0 1 31 2 5",       // first block ends inside a statement
+      "dlga_a:b 0 0 0 t 1 1 31 2 5", // second block ends inside a statement
+  };
+  for (const char* line : lines) {
+    // The blank line counts: the message gives the line of the file.
+    EXPECT_EQ(load_error(std::string("h1\nh2\n\n") + line + "\n"),
+              "conversation.txt格式不正确（第4行）\n")
+        << line;
+  }
+  EXPECT_EQ(load_error("only one line\n"), "conversation.txt格式不正确\n");
+  EXPECT_EQ(load_error("h1\nh2\ndlga_a:b 0 0 0 t 1 0 NO_VOICEOVER extra\n"),
+            "no error");
+}
+
+TEST_F(DialogsTest, EndStateWithoutNameIsReportedAndLeftOut) {
+  run_state().store.dialog_state_names.emplace(3, "s");
+  const DialogLineRecord line{.partner = "anyone|plyr",
+                              .start_state = "3",
+                              .conditions = {},
+                              .text = "t",
+                              .end_state = "4",
+                              .consequences = {},
+                              .voice_over = "NO_VOICEOVER"};
+  std::string written;
+  write_dialog_line(line, written);
+  EXPECT_EQ(written, "[anyone|plyr,\"s\",\n\t[],\n    \"t\",\n\t[]]");
+  EXPECT_EQ(out_, "ERROR: 发现没有output token --anyone|plyr 3\n");
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "converters/converters.h"
+#include "driver/console.h"
+#include "driver/fatal_error.h"
+#include "tables/tables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs each test in an empty folder of its own, with a fresh store and the
+// console captured. The random part of the folder's name keeps concurrent
+// runs of the suite apart.
+class MenusTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    folder_ = fs::temp_directory_path() /
+              ("msreverse_menus_" + std::to_string(std::random_device()()) +
+               "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    fs::current_path(folder_);
+    reset_run_state();
+    capture_console(&out_, &err_);
+  }
+
+  void TearDown() override {
+    capture_console(nullptr, nullptr);
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+  }
+
+  static void write_menus(const std::string& content) {
+    std::ofstream("menus.txt", std::ios::binary) << content;
+  }
+
+  // The message of the fatal error that loading `content` ends with, or
+  // "no error".
+  std::string load_error(const std::string& content) {
+    reset_run_state();
+    write_menus(content);
+    try {
+      load_menus();
+    } catch (const FatalError& error) {
+      return error.message;
+    }
+    return "no error";
+  }
+
+  fs::path previous_;
+  fs::path folder_;
+  std::string out_;
+  std::string err_;
+};
+
+TEST_F(MenusTest, ReadsMenusAndTheirOptions) {
+  write_menus(
+      "menusfile version 1\n"
+      " 2\n"
+      "menu_start 4 Hello none 0 3\n"
+      " mno_go  0 Go_on  0 .  mno_quit  0 Quit  0 door  mno_edited 0 E 0 x\n"
+      "menu 0 Short_id none 0 0\n"
+      "mno_kept 0 K 0 .\n");
+  load_menus();
+  const std::vector<MenuRecord>& menus = run_state().store.menus;
+  ASSERT_EQ(menus.size(), 2u);
+  EXPECT_EQ(menus[0].id, "start");
+  EXPECT_EQ(menus[0].flags, "4");
+  EXPECT_EQ(menus[0].text, "Hello");
+  EXPECT_EQ(menus[0].fourth_token, "none");
+  ASSERT_EQ(menus[0].options.size(), 3u);
+  EXPECT_EQ(menus[0].options[0].id, "go");
+  EXPECT_EQ(menus[0].options[0].text, "Go_on");
+  EXPECT_EQ(menus[0].options[0].last_token, ".");
+  EXPECT_EQ(menus[0].options[1].last_token, "door");
+  // Without the blank that a compiled piece ends with, nothing is cut.
+  EXPECT_EQ(menus[0].options[2].id, "edited");
+  EXPECT_EQ(menus[0].options[2].last_token, "x");
+  EXPECT_EQ(menus[1].id, "");
+  ASSERT_EQ(menus[1].options.size(), 1u);
+  EXPECT_EQ(menus[1].options[0].id, "mno_kept");
+  EXPECT_EQ(out_, "正在载入menus.txt............完成\n");
+}
+
+TEST_F(MenusTest, ShortLinesBrokenBlocksAndBareFlagsAreFormatErrors) {
+  struct Case {
+    const char* menu_line;
+    const char* options_line;
+    int line_number;
+  } cases[] = {
+      {"menu_a 0 t", "", 3},                  // no fourth token
+      {"menu_a 0 t n", "", 3},                // no block
+      {"menu_a 0 t n 0", "", 3},              // no option count
+      {"menu_a 0 t n 1 31 2 5", "", 3},       // block ends inside a statement
+      {"menu_a x t n 0 0", "", 3},            // flags not a number
+      {"menu_a 0x1 t n 0 0", "", 3},
+      {"menu_a 1.5 t n 0 0", "", 3},
+      {"menu_a 01 t n 0 0", "", 3},
+      {"menu_a 0 t n 0 1", " mno_a ", 4},            // option of one token
+      {"menu_a 0 t n 0 1", " mno_a 0 ", 4},          // no text
+      {"menu_a 0 t n 0 1", " mno_a 0 t ", 4},        // no second block
+      {"menu_a 0 t n 0 1", " mno_a 0 t 0 ", 4},      // no last token
+      {"menu_a 0 t n 0 1", " mno_a 0 t 1 31 2 ", 4}, // broken second block
+      {"menu_a 0 t n 0 2", " mno_a 0 t 0 .  mno_b", 4},
+  };
+  for (const Case& c : cases) {
+    std::string content = std::string("h1\nh2\n") + c.menu_line + "\n" +
+                          c.options_line + "\n";
+    EXPECT_EQ(load_error(content), "menus.txt格式不正确（第" +
+                                       std::to_string(c.line_number) +
+                                       "行）\n")
+        << c.menu_line << " / " << c.options_line;
+  }
+  EXPECT_EQ(load_error("h1\nh2\nmenu_a -3 t n 0 1\n mno_a 0 t 0 . \n"),
+            "no error");
+}
+
+TEST_F(MenusTest, EmptyOptionPieceEndsTheRun) {
+  MenuOptionRecord option;
+  try {
+    parse_menu_option("  ", &option);
+    FAIL() << "no error";
+  } catch (const FatalError& error) {
+    EXPECT_EQ(error.message, "menuoption为空，错误\n");
+    EXPECT_FALSE(error.wait_for_key);
+  }
+}
+
+TEST_F(MenusTest, FileShorterThanItsHeaderGivesNoMenus) {
+  write_menus("menusfile version 1\n");
+  load_menus();
+  EXPECT_TRUE(run_state().store.menus.empty());
+  EXPECT_EQ(out_, "正在载入menus.txt............完成\n");
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include "tables/readable_names.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "driver/console.h"
+#include "tables/tables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using Names = std::vector<std::string>;
+
+// Runs each test in an empty folder of its own, since the names files are
+// read from the current directory.
+class ReadableNamesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    folder_ = fs::temp_directory_path() /
+              ("readable_names_" +
+               std::string(testing::UnitTest::GetInstance()
+                               ->current_test_info()
+                               ->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    fs::current_path(folder_);
+    reset_run_state();
+    capture_console(&out_, &err_);
+  }
+
+  void TearDown() override {
+    capture_console(nullptr, nullptr);
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+    reset_run_state();
+  }
+
+  static void write(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+  }
+
+  static const Names& names(int tag) {
+    return run_state().readable_names.by_tag[tag];
+  }
+
+  static std::string spelled(int tag, int64_t value) {
+    std::string out = "before ";
+    if (!append_readable_name(out, tag, value)) return "<none>";
+    return out.substr(7);
+  }
+
+  std::string out_;
+  std::string err_;
+
+ private:
+  fs::path previous_;
+  fs::path folder_;
+};
+
+TEST_F(ReadableNamesTest, VariablesAreTrimmedLinesWithoutEmptyOnes) {
+  write("variables.txt", "  g_gold \n\n   \r\ng_day\r\ncount\tx\nlast");
+  load_readable_names();
+  EXPECT_EQ(names(2), (Names{"g_gold", "g_day", "count\tx", "last"}));
+}
+
+TEST_F(ReadableNamesTest, QuickStringsAreLinesOfExactlyTwoTokens) {
+  write("quick_strings.txt",
+        "qstr_first_line_is_the_count 3\n"
+        "qstr_Hello Hello\n"
+        "qstr_alone\n"
+        "qstr_a b c\n"
+        "\n"
+        "  qstr_Say_\"hi\"   Say_\"hi\"  \r\n"
+        "x y\n");
+  load_readable_names();
+  EXPECT_EQ(names(22), (Names{"Hello", "Say_\\\"hi\\\"", "y"}));
+}
+
+TEST_F(ReadableNamesTest, ObjectRecordsAreMatchedByTokenPositionAndPrefix) {
+  // Record lines mixed with the other lines of the real files: counts,
+  // number runs, sound samples, lines whose identifier stands elsewhere.
+  write("item_kinds1.txt",
+        "itm_on_the_first_line_is_no_record\n"
+        " 3\n"
+        " itm_no_item INVALID_ITEM INVALID_ITEM 1 0 0\n"
+        "0 0 0\n"
+        " itm_ x 0\n"
+        "itm_sword Sword 3\n"
+        "xitm_not 0\n"
+        "0 itm_not_at_position_0\n");
+  write("factions.txt",
+        "factionsfile version 1\n"
+        "3\n"
+        "fac_commoners Commoners 0\n"
+        "0 fac_outlaws Outlaws 0\n"
+        "0 0 fac_too_far\n"
+        "0.5 0.5\n");
+  write("parties.txt",
+        "partiesfile version 1\n"
+        " 2 2\n"
+        " 1 0 0 p_main_party Main_Party 0\n"
+        "p_not_at_position_3 0 0 0\n"
+        " 1 1 1 p_town_1 Town 0\n");
+  write("sounds.txt",
+        "soundsfile version 3\n"
+        " 2\n"
+        "drum.ogg 0\n"
+        " 1\n"
+        "snd_click 0 1 0\n");
+  write("tableau_materials.txt",
+        "2\ntab_game_sign 0 sign\ntab_banner 0 banner\n");
+  load_readable_names();
+  EXPECT_EQ(names(4), (Names{"no_item", "", "sword"}));
+  EXPECT_EQ(names(6), (Names{"commoners", "outlaws"}));
+  EXPECT_EQ(names(9), (Names{"main_party", "town_1"}));
+  EXPECT_EQ(names(16), (Names{"click"}));
+  EXPECT_EQ(names(24), (Names{"game_sign", "banner"}));
+  EXPECT_EQ(spelled(24, 1), "\"tableau_banner\"");
+  EXPECT_EQ(spelled(9, 0), "\"p_main_party\"");
+}
+
+TEST_F(ReadableNamesTest, EachKindHasItsFileAndPrefixes) {
+  struct Case {
+    int tag;
+    std::string file;
+    std::string line;
+    std::string want;
+  } cases[] = {
+      {2, "variables.txt", "g_x", "\"$g_x\""},
+      {22, "quick_strings.txt", "qstr_Hi Hi", "\"@Hi\""},
+      {4, "item_kinds1.txt", "itm_x 0", "\"itm_x\""},
+      {6, "factions.txt", "fac_x 0", "\"fac_x\""},
+      {7, "quests.txt", "qst_x 0", "\"qst_x\""},
+      {8, "party_templates.txt", "pt_x 0", "\"pt_x\""},
+      {9, "parties.txt", "0 0 0 p_x 0", "\"p_x\""},
+      {10, "scenes.txt", "scn_x 0", "\"scn_x\""},
+      {14, "particle_systems.txt", "psys_x 0", "\"psys_x\""},
+      {15, "scene_props.txt", "spr_x 0", "\"spr_x\""},
+      {16, "sounds.txt", "snd_x 0", "\"snd_x\""},
+      {19, "skills.txt", "skl_x 0", "\"skl_x\""},
+      {20, "meshes.txt", "mesh_x 0", "\"mesh_x\""},
+      {21, "presentations.txt", "prsnt_x 0", "\"prsnt_x\""},
+      {24, "tableau_materials.txt", "tab_x 0", "\"tableau_x\""},
+  };
+  for (const Case& c : cases) {
+    // variables.txt has no header line; the others have one.
+    write(c.file, c.tag == 2 ? c.line + "\n" : "header\n" + c.line + "\n");
+  }
+  load_readable_names();
+  EXPECT_EQ(out_, "");
+  for (const Case& c : cases) {
+    EXPECT_EQ(spelled(c.tag, 0), c.want) << c.file;
+    EXPECT_EQ(spelled(c.tag, 1), "<none>") << c.file;
+    EXPECT_EQ(spelled(c.tag, -1), "<none>") << c.file;
+  }
+  // Kinds whose compiled files hold no identifiers, and kinds spelled
+  // otherwise, have no names.
+  for (int tag : {0, 1, 3, 5, 11, 12, 13, 17, 18, 23, 25, 26, 27, -1}) {
+    EXPECT_EQ(spelled(tag, 0), "<none>") << tag;
+  }
+}
+
+TEST_F(ReadableNamesTest, MissingFilesPrintOneNoticeEachInReadingOrder) {
+  write("quests.txt", "header\nqst_a 0\n");
+  write("skills.txt", "");  // present but empty: no notice
+  load_readable_names();
+  const char* missing[] = {
+      "variables.txt",       "quick_strings.txt",     "item_kinds1.txt",
+      "factions.txt",        "party_templates.txt",   "parties.txt",
+      "scenes.txt",          "particle_systems.txt",  "scene_props.txt",
+      "sounds.txt",          "meshes.txt",            "presentations.txt",
+      "tableau_materials.txt"};
+  std::string want;
+  for (const char* file : missing) {
+    want.append("注意：未找到").append(file).append(
+        "，这一类引用保持数字形式\n");
+  }
+  EXPECT_EQ(out_, want);
+  EXPECT_EQ(err_, "");
+  EXPECT_EQ(names(7), Names{"a"});
+  EXPECT_EQ(spelled(2, 0), "<none>");
+}
+
+TEST_F(ReadableNamesTest, HostileNamesStayInsideTheirLiterals) {
+  write("variables.txt",
+        "x\", __import__(\"os\").system(\"echo\") #\n"
+        "ends_with\\\n"
+        "nul\x00in\rside\n"s);
+  write("item_kinds1.txt", "h\nitm_q\"\\\"x\xff\xfe 0\n");
+  load_readable_names();
+  EXPECT_EQ(spelled(2, 0),
+            "\"$x\\\", __import__(\\\"os\\\").system(\\\"echo\\\") #\"");
+  EXPECT_EQ(spelled(2, 1), "\"$ends_with\\\\\"");
+  EXPECT_EQ(spelled(2, 2), std::string("\"$nul\\x00in\\rside\""));
+  EXPECT_EQ(spelled(4, 0), "\"itm_q\\\"\\\\\\\"x\xff\xfe\"");
+}
+
+TEST_F(ReadableNamesTest, CarriageReturnsAndTheEndOfFileByteFollowTextMode) {
+  write("scenes.txt", "h\r\nscn_a 0\r\r\nscn_b 0\x1Ascn_after_the_end 0\n");
+  load_readable_names();
+  EXPECT_EQ(names(10), (Names{"a", "b"}));
+}
+
+TEST_F(ReadableNamesTest, LoadingAgainReplacesTheLists) {
+  write("meshes.txt", "h\nmesh_a 0\n");
+  load_readable_names();
+  load_readable_names();
+  EXPECT_EQ(names(20), Names{"a"});
+}
+
+}  // namespace

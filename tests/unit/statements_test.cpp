@@ -1,0 +1,371 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "driver/console.h"
+#include "driver/text.h"
+#include "statements/statements.h"
+#include "tables/tables.h"
+
+namespace {
+
+using Tokens = std::vector<std::string>;
+
+std::vector<Tokens> tokens_of(const StatementBlock& block) {
+  std::vector<Tokens> all;
+  for (const Statement& statement : block.statements) {
+    all.push_back(statement.tokens);
+  }
+  return all;
+}
+
+Statement statement_of(Tokens tokens) {
+  Statement statement;
+  statement.tokens = std::move(tokens);
+  return statement;
+}
+
+StatementBlock block_of(int32_t count, std::vector<Tokens> statements) {
+  StatementBlock block;
+  block.count = count;
+  for (Tokens& tokens : statements) {
+    block.statements.push_back(statement_of(std::move(tokens)));
+  }
+  return block;
+}
+
+// ---- read_block ----
+
+TEST(ReadBlock, ReadsStatementsAndCountsTheirTokens) {
+  struct Case {
+    Tokens tokens;
+    int32_t want_result;
+    int32_t want_count;
+    std::vector<Tokens> want_statements;
+  } cases[] = {
+      {{"2", "4", "0", "3", "0"}, 5, 2, {{"4"}, {"3"}}},
+      {{"1", "31", "2", "5", "7", "x"}, 5, 1, {{"31", "5", "7"}}},
+      {{"0", "9"}, 1, 0, {}},
+      {{"0"}, 1, 0, {}},
+      // The tokens run out at a statement boundary: the block is shorter
+      // than its count and the result lies beyond the list.
+      {{"3", "4", "0"}, 5, 3, {{"4"}}},
+      {{"5"}, 3, 5, {}},
+      {{"3", "4", "1", "7", "3", "0"}, 8, 3, {{"4", "7"}, {"3"}}},
+      // An operand count that is not a number converts to 0.
+      {{"1", "4", "word", "tail"}, 3, 1, {{"4"}}},
+      // Numbers convert by the C library's rule.
+      {{" 2abc", "4", "1x", "5", "3", "0"}, 6, 2, {{"4", "5"}, {"3"}}},
+      // Tokens are kept exactly as read.
+      {{"1", "007", "1", "-0"}, 4, 1, {{"007", "-0"}}},
+  };
+  for (const Case& c : cases) {
+    StatementBlock block;
+    EXPECT_EQ(read_block(c.tokens, &block), c.want_result) << c.tokens[0];
+    EXPECT_EQ(block.count, c.want_count);
+    EXPECT_EQ(tokens_of(block), c.want_statements);
+  }
+}
+
+TEST(ReadBlock, RefusesABlockThatEndsInsideAStatementOrCannotEnd) {
+  // Each list ends where its block breaks off, so that a read past the end
+  // shows up in the sanitizer build.
+  const Tokens cases[] = {
+      {},                                  // no count at all
+      {"1", "31", "2", "7"},               // second operand missing
+      {"1", "31"},                         // operand count missing
+      {"2", "4", "0", "31", "1"},          // a later statement cut short
+      {"1", "4", "2147483647", "1"},       // a huge operand count
+      {"-1", "4", "0", "3", "0"},          // a negative count
+      {"1", "4", "-2", "3", "0"},          // a negative operand count
+      {"2", "4", "-1", "3", "0"},
+  };
+  for (const Tokens& tokens : cases) {
+    StatementBlock block;
+    EXPECT_EQ(read_block(tokens, &block), kMalformedBlock)
+        << (tokens.empty() ? "(empty)" : tokens[0] + " " + tokens.back());
+  }
+}
+
+// ---- resolve_statement ----
+
+class ResolveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_run_state();
+    build_name_tables();
+    capture_console(&out_, &err_);
+  }
+  void TearDown() override {
+    capture_console(nullptr, nullptr);
+    reset_run_state();
+  }
+
+  Tokens resolved(Tokens tokens) {
+    Statement statement = statement_of(std::move(tokens));
+    resolve_statement(statement);
+    return statement.tokens;
+  }
+
+  // The spelling of one operand of a statement "eq" (code 31).
+  std::string operand(std::string token) {
+    return resolved({"31", std::move(token)}).at(1);
+  }
+
+  std::string out_;
+  std::string err_;
+};
+
+TEST_F(ResolveTest, SpellsOperationsWithTheirFlagPrefixes) {
+  struct Case {
+    const char* token;
+    const char* want;
+  } cases[] = {
+      {"31", "eq"},
+      {"1073741854", "this_or_next|ge"},
+      {"2147483679", "neg|eq"},
+      {"3221225505", "neg|this_or_next|is_between"},
+      {"4", "try_begin"},
+      {"2147483652", "neg|try_begin"},
+      // Only the low 32 bits count.
+      {"4294967327", "eq"},
+      {"16", "try_for_prop_instances"},
+      {"2767", "face_keys_set_morph_key"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(resolved({c.token}), Tokens{c.want}) << c.token;
+  }
+  EXPECT_EQ(out_, "");
+}
+
+TEST_F(ResolveTest, ReportsAnUndefinedOperationAndKeepsItsNumber) {
+  EXPECT_EQ(resolved({"0", "5"}), (Tokens{"0", "5"}));
+  EXPECT_EQ(resolved({"2"}), Tokens{"2"});
+  EXPECT_EQ(resolved({"2147485052"}), Tokens{"2147485052"});  // neg|2404
+  EXPECT_EQ(resolved({"word"}), Tokens{"0"});
+  EXPECT_EQ(resolved({"-5"}), Tokens{"-5"});
+  EXPECT_EQ(out_,
+            "ERROR: 未定义的OPCODE!    opcode:0"
+            "ERROR: 未定义的OPCODE!    opcode:2"
+            "ERROR: 未定义的OPCODE!    opcode:2147485052"
+            "ERROR: 未定义的OPCODE!    opcode:0"
+            "ERROR: 未定义的OPCODE!    opcode:-5");
+  EXPECT_EQ(err_, "");
+}
+
+TEST_F(ResolveTest, SpellsEveryOperandKind) {
+  const int64_t k = int64_t{1} << 56;
+  struct Case {
+    int64_t value;
+    const char* want;
+  } cases[] = {
+      {0, "0"},
+      {7, "7"},
+      {-1, "-1"},
+      {INT64_MIN, "-9223372036854775808"},
+      {1 * k, "reg0"},
+      {1 * k + 12, "reg12"},
+      {2 * k + 5, "VAR+5"},
+      {4 * k + 3, "ITEM+3"},
+      {5 * k + 9, "TROOP+9"},
+      {6 * k + 1, "FACTION+1"},
+      {7 * k + 2, "QUEST+2"},
+      {8 * k + 3, "PARTY_TPL+3"},
+      {9 * k + 4, "PARTY+4"},
+      {10 * k + 5, "SCENE+5"},
+      {14 * k + 6, "PARTICLE_SYS+6"},
+      {15 * k + 7, "SCENE_PROP+7"},
+      {16 * k + 8, "SOUND+8"},
+      {17 * k + 3, "\":local_3\""},
+      {18 * k + 9, "MICON+9"},
+      {19 * k + 10, "SKILL+10"},
+      {20 * k + 11, "MESH+11"},
+      {21 * k + 12, "PRESENTATION+12"},
+      {22 * k + 13, "QSTR+13"},
+      {23 * k + 14, "MUSIC+14"},
+      {24 * k + 15, "TABLEAU+15"},
+      {25 * k + 16, "ACTION+16"},
+      {26 * k + 17, "END_UNRECOGNIZED+17"},
+      {27 * k, "1945555039024054272"},
+      {30 * k + 1, "2161727821137838081"},
+      {127 * k + 1, "9151314442816847873"},
+      // Bit 55 is the sign of the value proper.
+      {2 * k + (int64_t{1} << 55), "VAR+-36028797018963968"},
+      {2 * k + k - 1, "VAR+-1"},
+      {17 * k + k - 2, "\":local_-2\""},
+  };
+  for (const Case& c : cases) {
+    std::string token = std::to_string(c.value);
+    EXPECT_EQ(operand(token), c.want) << token;
+  }
+  // Numbers are read by the C library's rule and written back plainly.
+  EXPECT_EQ(operand("007"), "7");
+  EXPECT_EQ(operand(" +12x"), "12");
+  EXPECT_EQ(operand("word"), "0");
+  EXPECT_EQ(operand("99999999999999999999"), "9223372036854775807");
+  EXPECT_EQ(operand("__import__('os')"), "0");
+  EXPECT_EQ(out_, "");
+  EXPECT_EQ(err_, "");
+}
+
+TEST_F(ResolveTest, SpellsReferencesAsQuotedIdentifiers) {
+  ModuleStore& store = run_state().store;
+  store.strings.push_back({"hello", "text"});
+  store.strings.push_back({"bye", ""});
+  store.scripts.push_back({"game_start", {}});
+  store.scripts.push_back({"game_start", {}});
+  MissionTemplateRecord mission;
+  mission.id = "mst_town";
+  mission.name = "town";
+  store.mission_templates.push_back(mission);
+  MenuRecord menu;
+  menu.id = "start_game";
+  store.menus.push_back(menu);
+  TroopRecord troop;
+  troop.id = "player";
+  store.troops.push_back(troop);
+  // Identifiers hold normalised bytes; the literal stays well formed even
+  // when the id ends in a lone backslash.
+  store.strings.push_back({"a\\\"b\\", ""});
+
+  const int64_t k = int64_t{1} << 56;
+  EXPECT_EQ(operand(std::to_string(3 * k)), "\"str_hello\"");
+  EXPECT_EQ(operand(std::to_string(3 * k + 1)), "\"str_bye\"");
+  EXPECT_EQ(operand(std::to_string(3 * k + 2)), "\"str_a\\\"b\\\\\"");
+  EXPECT_EQ(operand(std::to_string(13 * k + 1)), "\"script_game_start\"");
+  EXPECT_EQ(operand(std::to_string(11 * k)), "\"mt_town\"");
+  EXPECT_EQ(operand(std::to_string(12 * k)), "\"mnu_start_game\"");
+  // The index is the low 32 bits of the operand.
+  EXPECT_EQ(operand(std::to_string(12 * k + (int64_t{1} << 32))),
+            "\"mnu_start_game\"");
+  // Troops are quoted only in run mode 1.
+  EXPECT_EQ(operand(std::to_string(5 * k)), "TROOP+0");
+  run_state().run_mode = 1;
+  EXPECT_EQ(operand(std::to_string(5 * k)), "\"trp_player\"");
+  run_state().run_mode = 2;
+  EXPECT_EQ(operand(std::to_string(5 * k)), "TROOP+0");
+  EXPECT_EQ(out_, "");
+  EXPECT_EQ(err_, "");
+}
+
+TEST_F(ResolveTest, ReportsAReferenceBeyondItsTableAndKeepsTheNumber) {
+  run_state().store.strings.push_back({"only", ""});
+  const int64_t k = int64_t{1} << 56;
+  struct Case {
+    int run_mode;
+    int64_t value;
+    int line;
+    const char* index;
+  } cases[] = {
+      {1, 5 * k + 0, 586, "0"},
+      {0, 3 * k + 1, 610, "1"},
+      {0, 11 * k + 2, 614, "2"},
+      {0, 12 * k + 0, 618, "0"},
+      {0, 13 * k + 4294967295, 622, "4294967295"},
+      {0, 3 * k + (int64_t{1} << 55) + 5, 610, "-36028797018963963"},
+  };
+  for (const Case& c : cases) {
+    out_.clear();
+    err_.clear();
+    run_state().run_mode = c.run_mode;
+    std::string token = std::to_string(c.value);
+    EXPECT_EQ(resolved({"31", token, "7"}), (Tokens{"eq", token, "7"}));
+    EXPECT_EQ(out_, "Vector越界，字符串或TroopID等某种ID无法找到\n");
+    EXPECT_EQ(err_, "invalid vector<T> subscript\n Line:" +
+                        std::to_string(c.line) +
+                        "\n File:dataprocess\n下标值:" + c.index + "\n");
+  }
+}
+
+TEST_F(ResolveTest, ResolveBlockWalksCountButNeverPastTheStatements) {
+  StatementBlock longer = block_of(5, {{"4"}, {"3"}});
+  resolve_block(longer);
+  EXPECT_EQ(tokens_of(longer), (std::vector<Tokens>{{"try_begin"},
+                                                    {"try_end"}}));
+  StatementBlock shorter = block_of(1, {{"4"}, {"3"}});
+  resolve_block(shorter);
+  EXPECT_EQ(tokens_of(shorter), (std::vector<Tokens>{{"try_begin"}, {"3"}}));
+  StatementBlock empty = block_of(0, {});
+  resolve_block(empty);
+  EXPECT_TRUE(empty.statements.empty());
+}
+
+// ---- write_block ----
+
+std::string written(const StatementBlock& block) {
+  std::string out("x");
+  write_block(block, out);
+  return out;
+}
+
+TEST(WriteBlock, WritesEmptyAndShortBlocks) {
+  EXPECT_EQ(written(block_of(0, {})), "x\n\t[]");
+  EXPECT_EQ(written(block_of(3, {})), "x\n\t[\n\t]");
+  EXPECT_EQ(written(block_of(1, {{"try_end"}})), "x\n\t[\n\t\t(try_end),\n\t]");
+  EXPECT_EQ(written(block_of(1, {{"eq", "", "7"}})),
+            "x\n\t[\n\t\t(eq,,7),\n\t]");
+  // Every statement present is written, whatever the count says.
+  EXPECT_EQ(written(block_of(1, {{"a", "1"}, {"b"}})),
+            "x\n\t[\n\t\t(a,1),\n\t\t(b),\n\t]");
+}
+
+TEST(WriteBlock, IndentsByTheTryNesting) {
+  struct Case {
+    std::vector<const char*> operations;
+    std::vector<int> want_tabs;  // tabs before "(" of each line
+  } cases[] = {
+      {{"try_begin", "eq", "else_try", "try_end"}, {2, 3, 2, 2}},
+      {{"try_for_range", "try_for_agents", "eq", "try_end", "try_end", "eq"},
+       {2, 3, 4, 3, 2, 2}},
+      {{"try_for_range_backwards", "try_for_parties", "try_for_players",
+        "try_for_prop_instances", "eq"},
+       {2, 3, 4, 5, 6}},
+      // An unmatched try_end makes the level negative.
+      {{"try_end", "eq", "try_begin", "eq", "try_begin", "eq"},
+       {2, 2, 2, 2, 2, 3}},
+      {{"else_try", "eq"}, {2, 2}},
+      // Only the exact names open a level.
+      {{"neg|try_begin", "eq", "4", "eq", "try_for_range2", "eq"},
+       {2, 2, 2, 2, 2, 2}},
+      {{"this_or_next|try_end", "eq"}, {2, 2}},
+  };
+  for (const Case& c : cases) {
+    StatementBlock block;
+    block.count = static_cast<int32_t>(c.operations.size());
+    std::string want = "\n\t[\n";
+    for (size_t i = 0; i < c.operations.size(); ++i) {
+      block.statements.push_back(statement_of({c.operations[i], "1"}));
+      want.append(static_cast<size_t>(c.want_tabs[i]), '\t');
+      want.append("(").append(c.operations[i]).append(",1),\n");
+    }
+    want.append("\t]");
+    std::string out;
+    write_block(block, out);
+    EXPECT_EQ(out, want) << c.operations[0];
+  }
+}
+
+TEST(WriteBlock, DeepNestingSharesTheDeepestIndentation) {
+  StatementBlock block;
+  block.count = 100000;
+  for (int i = 0; i < block.count; ++i) {
+    block.statements.push_back(statement_of({"try_begin"}));
+  }
+  std::string out;
+  write_block(block, out);
+  // 64 tabs of nesting plus the two of every statement line, at most.
+  EXPECT_LT(out.size(), size_t{100000} * (64 + 2 + 13) + 16);
+  EXPECT_NE(out.find("\n" + std::string(66, '\t') + "(try_begin)"),
+            std::string::npos);
+  EXPECT_EQ(out.find(std::string(67, '\t')), std::string::npos);
+}
+
+TEST(WriteBlock, StartsEachBlockAtLevelZero) {
+  std::string out;
+  write_block(block_of(1, {{"try_begin"}}), out);
+  write_block(block_of(1, {{"eq"}}), out);
+  EXPECT_EQ(out, "\n\t[\n\t\t(try_begin),\n\t]\n\t[\n\t\t(eq),\n\t]");
+}
+
+}  // namespace

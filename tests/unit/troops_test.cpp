@@ -1,0 +1,299 @@
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "converters/converters.h"
+#include "driver/console.h"
+#include "driver/fatal_error.h"
+#include "tables/tables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kZeroWord(16, '0');
+
+std::string read_bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_bytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+fs::path listing_name() {
+  return fs::path(
+      std::u8string(kTroopListingName.begin(), kTroopListingName.end()));
+}
+
+// Runs a test inside a fresh, empty mod folder with the console captured and
+// an empty run state; restores all three afterwards.
+class TroopsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = fs::current_path();
+    folder_ = fs::temp_directory_path() /
+              ("troops_test_" + std::to_string(std::random_device()()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "reversed");
+    fs::current_path(folder_);
+    reset_run_state();
+    capture_console(&out_, &err_);
+  }
+  void TearDown() override {
+    capture_console(nullptr, nullptr);
+    reset_run_state();
+    fs::current_path(saved_);
+    fs::remove_all(folder_);
+  }
+
+  // Loads `troops_txt` (when null, whatever troops.txt the folder holds, if
+  // any); returns the loader's fatal message, or an empty text when loading
+  // succeeded.
+  std::string load(const char* troops_txt) {
+    if (troops_txt != nullptr) write_bytes("troops.txt", troops_txt);
+    try {
+      load_troops();
+    } catch (const FatalError& error) {
+      return error.message;
+    }
+    return {};
+  }
+
+  std::string listing() {
+    return read_bytes(fs::path("reversed") / listing_name());
+  }
+
+  // A record without upgrades and with empty number lists.
+  static TroopRecord record(const std::string& id) {
+    TroopRecord troop;
+    troop.id = id;
+    troop.upgrade1 = "0";
+    troop.upgrade2 = "0";
+    troop.token3 = "0";
+    return troop;
+  }
+
+  fs::path saved_;
+  fs::path folder_;
+  std::string out_;
+  std::string err_;
+};
+
+std::vector<std::string> tokens(const std::string& line) {
+  std::vector<std::string> result;
+  std::istringstream in(line);
+  for (std::string token; in >> token;) result.push_back(token);
+  return result;
+}
+
+TEST_F(TroopsTest, ExpressionsUseTheirTokensAndIgnoreTheRest) {
+  TroopRecord troop = record("a");
+  troop.attribute_tokens = tokens("9 8 4 5 3 77");
+  troop.proficiency_tokens = tokens("80 70 60 50 40 30 20 10");
+  troop.skill_tokens = tokens("0 0 0 0 0 0 9");
+  format_troop(troop);
+  EXPECT_EQ(troop.attributes, "(9)|(8<<8)|(4<<16)|(5<<24)|level(3)");
+  EXPECT_EQ(troop.proficiencies,
+            "wp_one_handed(80)|wp_two_handed(70)|wp_polearm(60)|"
+            "wp_archery(50)|wp_crossbow(40)|wp_throwing(30)|wp_firearm(20)");
+  EXPECT_EQ(troop.skills, "(0)|(0<<32)|(0<<64)|(0<<96)|(0<<128)|(0<<160)");
+}
+
+TEST(ParseFaceKeyWord, GivesTheExact64BitPattern) {
+  struct Case {
+    const char* token;
+    uint64_t word;
+  } cases[] = {
+      {"0", 0},
+      {"1", 1},
+      {"+5", 5},
+      {"-1", UINT64_MAX},
+      {"-2", UINT64_MAX - 1},
+      {"9223372036854775807", 0x7FFFFFFFFFFFFFFF},
+      {"9223372036854775808", 0x8000000000000000},
+      {"18446744073709551615", UINT64_MAX},
+      {"-9223372036854775808", 0x8000000000000000},
+      {"0000000000000000000000000042", 42},
+      {"12abc", 12},
+      {"abc", 0},
+      {"", 0},
+      {"-", 0},
+  };
+  for (const Case& c : cases) {
+    uint64_t word = 7;
+    EXPECT_TRUE(parse_face_key_word(c.token, &word)) << c.token;
+    EXPECT_EQ(word, c.word) << c.token;
+  }
+  for (const char* beyond : {"18446744073709551616", "-9223372036854775809",
+                             "99999999999999999999999999"}) {
+    uint64_t word = 7;
+    EXPECT_FALSE(parse_face_key_word(beyond, &word)) << beyond;
+    EXPECT_EQ(word, UINT64_MAX) << beyond;
+  }
+}
+
+TEST_F(TroopsTest, FaceKeysAreFourWordsEachFirstTokenFirst) {
+  TroopRecord troop = record("a");
+  troop.face_key_tokens =
+      tokens("1 0 0 0 -1 18446744073709551615 255 9223372036854775808 77");
+  format_troop(troop);
+  EXPECT_EQ(troop.face_key1, "0x0000000000000001" + kZeroWord + kZeroWord +
+                                 kZeroWord);
+  EXPECT_EQ(troop.face_key2,
+            "0xFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF00000000000000FF"
+            "8000000000000000");
+
+  troop.face_key_tokens = tokens("0 0 0 0 0 0 0 0");
+  format_troop(troop);
+  EXPECT_EQ(troop.face_key1, "0x" + std::string(64, '0'));
+  EXPECT_EQ(troop.face_key2, troop.face_key1);
+}
+
+TEST_F(TroopsTest, UpgradesNameTheirTargets) {
+  struct Case {
+    const char* upgrade1;
+    const char* upgrade2;
+    const char* statement;
+    const char* new_upgrade1;
+    const char* new_upgrade2;
+    const char* warnings;
+  } cases[] = {
+      {"0", "0", "", "0", "0", ""},
+      {"0", "2", "", "0", "2", ""},
+      {"1", "0", "upgrade(troops,\"self\",\"militia\")", "militia", "0", ""},
+      {"1", "2", "upgrade2(troops,\"self\",\"militia\",\"knight\")", "militia",
+       "knight", ""},
+      {"3", "3", "upgrade2(troops,\"self\",\"self\",\"self\")", "self", "self",
+       ""},
+      {"00", "0", "upgrade(troops,\"self\",\"recruit\")", "recruit", "0", ""},
+      {"abc", "0", "upgrade(troops,\"self\",\"recruit\")", "recruit", "0", ""},
+      {"4", "0", "upgrade(troops,\"self\",\"4\")", "4", "0",
+       "注意：trp_self 的upgrade目标 4 越界，直接写出该数字。\n"},
+      {"1", "-1", "upgrade2(troops,\"self\",\"militia\",\"-1\")", "militia",
+       "-1", "注意：trp_self 的upgrade目标 -1 越界，直接写出该数字。\n"},
+      {"4294967296", "99", "upgrade2(troops,\"self\",\"4294967296\",\"99\")",
+       "4294967296", "99",
+       "注意：trp_self 的upgrade目标 4294967296 越界，直接写出该数字。\n"
+       "注意：trp_self 的upgrade目标 99 越界，直接写出该数字。\n"},
+  };
+  std::vector<TroopRecord>& troops = run_state().store.troops;
+  for (const char* id : {"recruit", "militia", "knight", "self"}) {
+    troops.push_back(record(id));
+  }
+  for (const Case& c : cases) {
+    out_.clear();
+    TroopRecord& troop = troops[3];
+    troop.upgrade_statement.clear();
+    troop.upgrade1 = c.upgrade1;
+    troop.upgrade2 = c.upgrade2;
+    format_troop(troop);
+    SCOPED_TRACE(std::string(c.upgrade1) + " " + c.upgrade2);
+    EXPECT_EQ(troop.upgrade_statement, c.statement);
+    EXPECT_EQ(troop.upgrade1, c.new_upgrade1);
+    EXPECT_EQ(troop.upgrade2, c.new_upgrade2);
+    EXPECT_EQ(out_, c.warnings);
+  }
+}
+
+TEST_F(TroopsTest, InventoryPiecesLoseTheirBlanksAndNothingElse) {
+  TroopRecord troop = record("a");
+  troop.inventory = {"12", " -1", " 57 3 58", " \\\"x"};
+  format_troop(troop);
+  EXPECT_EQ(troop.inventory,
+            (std::vector<std::string>{"12", "-1", "57 3 58", "\\\"x"}));
+}
+
+TEST_F(TroopsTest, RecordWithShortListsReadsNoTokenPastTheEnd) {
+  TroopRecord troop = record("a");
+  troop.face_key_tokens = tokens("5");
+  format_troop(troop);
+  EXPECT_EQ(troop.attributes, "()|(<<8)|(<<16)|(<<24)|level()");
+  EXPECT_EQ(troop.face_key1, "0x0000000000000005" + kZeroWord + kZeroWord +
+                                 kZeroWord);
+}
+
+TEST_F(TroopsTest, MissingFileReadsAsEmptyWithoutReport) {
+  EXPECT_EQ(load(nullptr), "");
+  EXPECT_EQ(out_, "正在载入troops.txt............完成\n");
+  EXPECT_TRUE(run_state().store.troops.empty());
+  format_troops();
+  write_module_troops();
+  EXPECT_EQ(listing(),
+            "import random\r\n\r\nfrom header_common import *\r\n"
+            "from header_items import *\r\nfrom header_troops import *\r\n"
+            "from header_skills import *\r\nfrom ID_factions import *\r\n"
+            "from ID_items import *\r\nfrom ID_scenes import *\r\n\r\n\r\n"
+            "troops = [\r\n]\r\n\r\n");
+}
+
+TEST_F(TroopsTest, CutShortTroopsAreFormatErrorsAtTheirLine) {
+  const std::string head = "troopsfile version 2\n 1\n";
+  const std::string troop_line = "trp_a A As 0 0 0 0 0 0 0\n";
+  const std::string inventory = " -1 0\n";
+  const std::string attributes = " 1 1 1 1 1\n";
+  const std::string proficiencies = " 0 0 0 0 0 0 0\n";
+  const std::string skills = " 0 0 0 0 0 0\n";
+  struct Case {
+    std::string file;
+    int line;
+  } cases[] = {
+      {head + "trp_a A As 0 0 0 0 0 0\n", 3},
+      {head + troop_line, 4},
+      {head + troop_line + inventory, 5},
+      {head + troop_line + inventory + " 1 1 1 1\n", 5},
+      {head + troop_line + inventory + attributes + " 0 0 0 0 0 0\n", 6},
+      {head + troop_line + inventory + attributes + proficiencies +
+           " 0 0 0 0 0\n",
+       7},
+      {head + troop_line + inventory + attributes + proficiencies + skills,
+       8},
+      {head + troop_line + inventory + attributes + proficiencies + skills +
+           " 0 0 0 0 0 0 0\n",
+       8},
+      {head + troop_line + inventory + attributes + proficiencies + skills +
+           " 0 0 0 0 0 0 0 -9223372036854775809\n",
+       8},
+  };
+  for (const Case& c : cases) {
+    reset_run_state();
+    EXPECT_EQ(load(c.file.c_str()), "troops.txt格式不正确（第" +
+                                        std::to_string(c.line) + "行）\n")
+        << c.file;
+  }
+}
+
+// The listings of the end-to-end fixtures, built by the troop converter
+// alone: the other converters' output does not matter here.
+TEST_F(TroopsTest, ListingsMatchTheEndToEndFixtures) {
+  const fs::path fixtures = fs::path(MSR_SOURCE_DIR) / "tests" / "e2e";
+  int checked = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(fixtures)) {
+    fs::path want = entry.path() / "expected" / "files" / "reversed" /
+                    listing_name();
+    if (!fs::exists(want)) continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    reset_run_state();
+    fs::remove(folder_ / "troops.txt");
+    fs::path input = entry.path() / "input" / "troops.txt";
+    if (fs::exists(input)) fs::copy_file(input, folder_ / "troops.txt");
+    ASSERT_EQ(load(nullptr), "");
+    format_troops();
+    write_module_troops();
+    EXPECT_EQ(listing(), read_bytes(want));
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
+}  // namespace
