@@ -45,16 +45,20 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
   fresh_prefix=true
 fi
 mkdir -p "$WINEPREFIX"
-# The Wine server runs for the whole test run and is started here, with no
-# standard streams: a server started from inside a test would hold that
-# test's output pipes open.
+# The Wine server and Wine's own services (started by wineboot) run for the
+# whole test run and are started here, without standard streams: started
+# from inside a test, they would inherit its output pipes and hold them open
+# after the test's program has ended.
 if [[ -n $wineserver ]]; then
-  "$wineserver" -p </dev/null >/dev/null 2>&1
+  # (fails when a server for the prefix runs already; that one serves)
+  "$wineserver" -p </dev/null >/dev/null 2>&1 || true
   trap '"$wineserver" -k </dev/null >/dev/null 2>&1 || true' EXIT
 fi
 if $fresh_prefix; then
   echo "creating the Wine prefix"
   timeout 300 "$wine" wineboot -i </dev/null >/dev/null 2>&1
+else
+  timeout 300 "$wine" wineboot </dev/null >/dev/null 2>&1
 fi
 
 # GoogleTest built with the same compilers, from the googletest sources.
@@ -71,7 +75,8 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DGTest_DIR="$gtest/install/lib/cmake/GTest" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" \
-  -DMSR_E2E_RUNNER="$wine" -DMSR_E2E_CONSOLE_ENCODING=gbk >/dev/null
+  -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
+  -DMSR_E2E_RUNNER="$wine" >/dev/null
 cmake --build "$build" -j"$(nproc)" </dev/null
 
 status=0

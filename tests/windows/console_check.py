@@ -2,39 +2,48 @@
 """Checks the Windows program's console behaviour under Wine.
 
 Run in a pseudo terminal, Wine gives the program a real console, so this
-shows what a user sees when the program is double-clicked or started from
-cmd: the messages in correct characters whatever the console's code page
-(437, the GBK code page 936, UTF-8), a key wait that blocks until a key is
+shows what a user sees when the program is started in a console window:
+the messages in correct characters whatever the console's code page (437,
+the GBK code page 936, UTF-8), a key wait that blocks until a key is
 pressed, and no key wait as soon as input or output is redirected.
 
 Usage: console_check.py WINE PROGRAM.exe
-The mod folder is empty, so the run stops twice for a key: after the report
-on the missing variables.txt and after the first module file that cannot be
-opened.
+
+It runs the end-to-end fixture of an empty mod folder, whose expected
+standard output is the reference: the run stops for a key after the report
+on the missing variables.txt (before the first loader's line) and at the
+end, after the first module file that cannot be opened.
 """
+import fcntl
 import os
 import pty
 import re
 import select
 import shutil
+import struct
 import sys
 import tempfile
+import termios
 import time
 import tty
 
-PROMPT = "请选择模式(输入0/1/2)："
-DIALOGUE = [
-    "选择一个模式",
-    "0.反编译模式，此模式生成的py文件可以直接丢Module System编译",
-    "1.注释模式，此模式会将TROOP+xxx解析为trp_xxx字符串，但不可以直接编译",
-    "2.合并conversation.txt，用于修正不规范修改的txt",
-]
-VARIABLES_REPORT = [
-    "错误：打开文件 variables.txt 失败",
-    "程序运行需要该txt，请把程序放在mod目录下，或将mod目录中的所有txt复制到程序目录下。",
-]
-OPEN_FAILURE_END = "请把程序放在mod目录下。"
+FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
+                       "e2e", "empty_folder_stops_at_first_missing_file")
 TIMEOUT = 60  # seconds for anything to show up; Wine may start slowly
+QUIET = 2     # seconds without output that show a key wait
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+EXPECTED = read(os.path.join(FIXTURE, "expected", "stdout")).decode("utf-8")
+TYPED = read(os.path.join(FIXTURE, "stdin")).decode("ascii").strip()
+# Where the typed mode number is echoed: right after the prompt.
+PROMPT_END = EXPECTED.index("：", EXPECTED.index("请选择模式")) + 1
+# The first key wait: after the variables.txt report, before any loader.
+FIRST_WAIT = EXPECTED.index("正在载入")
 
 
 class Run:
@@ -44,9 +53,11 @@ class Run:
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
             os.chdir(folder)
-            # Raw from the start: keys reach Wine's console unchanged even
-            # while it has not yet set up the terminal itself.
+            # Raw from the start, so that keys reach Wine's console unchanged
+            # even before it has set up the terminal itself; wide enough that
+            # no line wraps.
             tty.setraw(0)
+            fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", 50, 1000, 0, 0))
             null = os.open(os.devnull, os.O_WRONLY)
             os.dup2(null, 2)  # Wine's own messages; the program prints none
             os.execv(wine, [wine, "cmd", "/c", command])
@@ -56,33 +67,10 @@ class Run:
     def screen(self):
         """The text shown so far, without the terminal's control codes."""
         text = self.raw.decode("utf-8", "replace")
+        # Wine draws a run of blanks as a cursor move.
         text = re.sub(r"\x1b\[(\d*)C", lambda m: " " * int(m.group(1) or 1), text)
         text = re.sub(r"\x1b\[[0-9;?]*[A-Za-z]", "", text)
         return text.replace("\r", "")
-
-    def pump(self, seconds):
-        end = time.time() + seconds
-        while time.time() < end and self.alive():
-            ready, _, _ = select.select([self.fd], [], [], 0.05)
-            if ready:
-                try:
-                    data = os.read(self.fd, 65536)
-                except OSError:
-                    data = b""
-                if not data:
-                    break
-                self.raw += data
-
-    def wait_for(self, text):
-        end = time.time() + TIMEOUT
-        while text not in self.screen():
-            if time.time() > end or not self.alive():
-                self.pump(0.5)
-                if text in self.screen():
-                    return
-                raise AssertionError("never shown: %r\n--- screen\n%s"
-                                     % (text, self.screen()))
-            self.pump(0.2)
 
     def alive(self):
         if self.status is None:
@@ -91,6 +79,44 @@ class Run:
                 self.status = status
         return self.status is None
 
+    def pump(self, seconds):
+        end = time.time() + seconds
+        while time.time() < end:
+            ready, _, _ = select.select([self.fd], [], [], 0.05)
+            if ready:
+                try:
+                    data = os.read(self.fd, 65536)
+                except OSError:
+                    data = b""
+                if not data:
+                    return
+                self.raw += data
+            elif not self.alive():
+                return
+
+    def fail(self, what):
+        raise AssertionError("%s\n--- screen\n%s" % (what, self.screen()))
+
+    def wait_for(self, text):
+        end = time.time() + TIMEOUT
+        while text not in self.screen():
+            if time.time() > end or not self.alive():
+                self.pump(0.5)
+                if text not in self.screen():
+                    self.fail("never shown: %r" % text)
+            self.pump(0.2)
+
+    def key_wait(self, shown):
+        """The screen shows `shown` and the program stops for a key: nothing
+        more appears until one is typed."""
+        self.wait_for(shown)
+        self.pump(QUIET)
+        if not self.alive():
+            self.fail("ended without waiting for a key")
+        if self.screen() != shown:
+            self.fail("went on without a key press; want the screen\n" + shown)
+        self.type(b"x")
+
     def type(self, keys):
         os.write(self.fd, keys)
 
@@ -98,9 +124,9 @@ class Run:
         end = time.time() + TIMEOUT
         while self.alive():
             if time.time() > end:
-                raise AssertionError("still running\n--- screen\n%s"
-                                     % self.screen())
+                self.fail("still running")
             self.pump(0.2)
+        self.pump(0.5)
 
     def kill(self):
         if self.alive():
@@ -109,81 +135,53 @@ class Run:
         os.close(self.fd)
 
 
-def expect_key_wait(run, shown_next):
-    """The program has stopped for a key: nothing more appears until one is
-    typed."""
-    run.pump(2)
-    if not run.alive():
-        raise AssertionError("ended without waiting for a key\n--- screen\n%s"
-                             % run.screen())
-    if shown_next in run.screen():
-        raise AssertionError("went on without a key press: %r" % shown_next)
-    run.type(b"x")
-
-
-def expect_lines(text, lines):
-    shown = text.split("\n")
-    for line in lines:
-        if line not in shown:
-            raise AssertionError("line missing or wrong: %r\n--- shown\n%s"
-                                 % (line, text))
-
-
 def windows_path(path):
     return "Z:" + path.replace("/", "\\")
 
 
 def console_run(wine, exe, folder, code_page):
-    """Both streams on the console of the given code page (None: Wine's
-    default, 437): correct characters and two key waits."""
-    chcp = "chcp %d & " % code_page if code_page else ""
-    run = Run(wine, chcp + windows_path(exe), folder)
+    """Both streams on a console of the given code page: correct characters
+    and both key waits."""
+    run = Run(wine, "chcp %d & %s" % (code_page, windows_path(exe)), folder)
+    banner = "Active code page: %d\n" % code_page
+    shown = banner + EXPECTED[:PROMPT_END] + TYPED + "\n" + EXPECTED[PROMPT_END:]
     try:
-        if code_page:
-            run.wait_for("Active code page: %d" % code_page)
-        run.wait_for(PROMPT)
-        run.type(b"0\r")
-        run.wait_for(VARIABLES_REPORT[1])
-        expect_key_wait(run, OPEN_FAILURE_END)
-        run.wait_for(OPEN_FAILURE_END)
-        expect_key_wait(run, "\0")
+        run.wait_for(banner + EXPECTED[:PROMPT_END])
+        run.type(TYPED.encode("ascii") + b"\r")
+        run.key_wait(shown[:len(banner) + FIRST_WAIT + len(TYPED) + 1])
+        run.key_wait(shown)
         run.wait_for_exit()
-        expect_lines(run.screen(), DIALOGUE + [PROMPT + "0"] + VARIABLES_REPORT
-                     + [OPEN_FAILURE_END])
+        if run.screen() != shown:
+            run.fail("want the screen\n" + shown)
     finally:
         run.kill()
 
 
 def redirected_output_run(wine, exe, folder):
-    """Input from the console, output to a file: GBK bytes with line feeds in
-    the file, and no key wait."""
+    """Input from the console, output to a file: the same bytes as the
+    end-to-end test wants (GBK), and no key wait."""
     run = Run(wine, "chcp 437 & %s > out.txt" % windows_path(exe), folder)
     try:
         run.wait_for("Active code page: 437")
-        run.type(b"0\r")
+        run.type(TYPED.encode("ascii") + b"\r")
         run.wait_for_exit()
     finally:
         run.kill()
-    with open(os.path.join(folder, "out.txt"), "rb") as f:
-        data = f.read()
-    if b"\r" in data:
-        raise AssertionError("carriage return in redirected output")
-    text = data.decode("gbk")
-    expect_lines(text, DIALOGUE + [PROMPT + VARIABLES_REPORT[0],
-                                   VARIABLES_REPORT[1], OPEN_FAILURE_END])
+    if read(os.path.join(folder, "out.txt")) != EXPECTED.encode("gbk"):
+        raise AssertionError("redirected output differs:\n"
+                             + read(os.path.join(folder, "out.txt"))
+                             .decode("gbk", "backslashreplace"))
 
 
 def redirected_input_run(wine, exe, folder):
     """Input from a file, output on the console: correct characters and no
     key wait."""
-    with open(os.path.join(folder, "in.txt"), "wb") as f:
-        f.write(b"0\n")
-    run = Run(wine, "%s < in.txt" % windows_path(exe), folder)
+    shutil.copy(os.path.join(FIXTURE, "stdin"), os.path.join(folder, "in.txt"))
+    run = Run(wine, "chcp 437 & %s < in.txt" % windows_path(exe), folder)
     try:
         run.wait_for_exit()
-        expect_lines(run.screen(), DIALOGUE + [PROMPT + VARIABLES_REPORT[0],
-                                               VARIABLES_REPORT[1],
-                                               OPEN_FAILURE_END])
+        if run.screen() != "Active code page: 437\n" + EXPECTED:
+            run.fail("want the screen\n" + EXPECTED)
     finally:
         run.kill()
 
@@ -192,7 +190,7 @@ def main():
     wine, exe = sys.argv[1], os.path.abspath(sys.argv[2])
     checks = [
         ("console, code page 437: wide writes, key waits",
-         lambda folder: console_run(wine, exe, folder, None)),
+         lambda folder: console_run(wine, exe, folder, 437)),
         ("console, code page 936: GBK bytes, key waits",
          lambda folder: console_run(wine, exe, folder, 936)),
         ("console, code page 65001: wide writes, key waits",
