@@ -120,6 +120,9 @@ bool write_console_bytes(std::string_view bytes, bool to_error) {
   HANDLE handle =
       console_handle(to_error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
   if (handle == nullptr) return false;
+  // Not through the C stream: a C library may translate bytes on their way
+  // to a console (Wine's does, even in binary mode); WriteConsoleA hands
+  // them to the console unchanged.
   flush_c_streams();
   size_t done = 0;
   while (done < bytes.size()) {
