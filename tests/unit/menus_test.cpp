@@ -1,6 +1,3 @@
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -9,38 +6,15 @@
 #include "converters/converters.h"
 #include "driver/console.h"
 #include "driver/fatal_error.h"
+#include "mod_folder_test.h"
 #include "tables/tables.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// Runs each test in an empty folder of its own, with a fresh store and the
-// console captured. The random part of the folder's name keeps concurrent
-// runs of the suite apart.
-class MenusTest : public ::testing::Test {
+class MenusTest : public ModFolderTest {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    folder_ = fs::temp_directory_path() /
-              ("msreverse_menus_" + std::to_string(std::random_device()()) +
-               "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    fs::current_path(folder_);
-    reset_run_state();
-    capture_console(&out_, &err_);
-  }
-
-  void TearDown() override {
-    capture_console(nullptr, nullptr);
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
-
   static void write_menus(const std::string& content) {
-    std::ofstream("menus.txt", std::ios::binary) << content;
+    write_file("menus.txt", content);
   }
 
   // The message of the fatal error that loading `content` ends with, or
@@ -55,11 +29,6 @@ class MenusTest : public ::testing::Test {
     }
     return "no error";
   }
-
-  fs::path previous_;
-  fs::path folder_;
-  std::string out_;
-  std::string err_;
 };
 
 TEST_F(MenusTest, ReadsMenusAndTheirOptions) {

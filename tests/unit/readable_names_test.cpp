@@ -1,50 +1,22 @@
 #include "tables/readable_names.h"
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "driver/console.h"
+#include "mod_folder_test.h"
 #include "tables/tables.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::string_literals;
 using Names = std::vector<std::string>;
 
-// Runs each test in an empty folder of its own, since the names files are
-// read from the current directory.
-class ReadableNamesTest : public testing::Test {
+// The names files are read from the current directory: the mod folder.
+class ReadableNamesTest : public ModFolderTest {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    folder_ = fs::temp_directory_path() /
-              ("readable_names_" +
-               std::string(testing::UnitTest::GetInstance()
-                               ->current_test_info()
-                               ->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    fs::current_path(folder_);
-    reset_run_state();
-    capture_console(&out_, &err_);
-  }
-
-  void TearDown() override {
-    capture_console(nullptr, nullptr);
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-    reset_run_state();
-  }
-
-  static void write(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
-
   static const Names& names(int tag) {
     return run_state().readable_names.by_tag[tag];
   }
@@ -54,30 +26,23 @@ class ReadableNamesTest : public testing::Test {
     if (!append_readable_name(out, tag, value)) return "<none>";
     return out.substr(7);
   }
-
-  std::string out_;
-  std::string err_;
-
- private:
-  fs::path previous_;
-  fs::path folder_;
 };
 
 TEST_F(ReadableNamesTest, VariablesAreTrimmedLinesWithoutEmptyOnes) {
-  write("variables.txt", "  g_gold \n\n   \r\ng_day\r\ncount\tx\nlast");
+  write_file("variables.txt", "  g_gold \n\n   \r\ng_day\r\ncount\tx\nlast");
   load_readable_names();
   EXPECT_EQ(names(2), (Names{"g_gold", "g_day", "count\tx", "last"}));
 }
 
 TEST_F(ReadableNamesTest, QuickStringsAreLinesOfExactlyTwoTokens) {
-  write("quick_strings.txt",
-        "qstr_first_line_is_the_count 3\n"
-        "qstr_Hello Hello\n"
-        "qstr_alone\n"
-        "qstr_a b c\n"
-        "\n"
-        "  qstr_Say_\"hi\"   Say_\"hi\"  \r\n"
-        "x y\n");
+  write_file("quick_strings.txt",
+             "qstr_first_line_is_the_count 3\n"
+             "qstr_Hello Hello\n"
+             "qstr_alone\n"
+             "qstr_a b c\n"
+             "\n"
+             "  qstr_Say_\"hi\"   Say_\"hi\"  \r\n"
+             "x y\n");
   load_readable_names();
   EXPECT_EQ(names(22), (Names{"Hello", "Say_\\\"hi\\\"", "y"}));
 }
@@ -85,36 +50,36 @@ TEST_F(ReadableNamesTest, QuickStringsAreLinesOfExactlyTwoTokens) {
 TEST_F(ReadableNamesTest, ObjectRecordsAreMatchedByTokenPositionAndPrefix) {
   // Record lines mixed with the other lines of the real files: counts,
   // number runs, sound samples, lines whose identifier stands elsewhere.
-  write("item_kinds1.txt",
-        "itm_on_the_first_line_is_no_record\n"
-        " 3\n"
-        " itm_no_item INVALID_ITEM INVALID_ITEM 1 0 0\n"
-        "0 0 0\n"
-        " itm_ x 0\n"
-        "itm_sword Sword 3\n"
-        "xitm_not 0\n"
-        "0 itm_not_at_position_0\n");
-  write("factions.txt",
-        "factionsfile version 1\n"
-        "3\n"
-        "fac_commoners Commoners 0\n"
-        "0 fac_outlaws Outlaws 0\n"
-        "0 0 fac_too_far\n"
-        "0.5 0.5\n");
-  write("parties.txt",
-        "partiesfile version 1\n"
-        " 2 2\n"
-        " 1 0 0 p_main_party Main_Party 0\n"
-        "p_not_at_position_3 0 0 0\n"
-        " 1 1 1 p_town_1 Town 0\n");
-  write("sounds.txt",
-        "soundsfile version 3\n"
-        " 2\n"
-        "drum.ogg 0\n"
-        " 1\n"
-        "snd_click 0 1 0\n");
-  write("tableau_materials.txt",
-        "2\ntab_game_sign 0 sign\ntab_banner 0 banner\n");
+  write_file("item_kinds1.txt",
+             "itm_on_the_first_line_is_no_record\n"
+             " 3\n"
+             " itm_no_item INVALID_ITEM INVALID_ITEM 1 0 0\n"
+             "0 0 0\n"
+             " itm_ x 0\n"
+             "itm_sword Sword 3\n"
+             "xitm_not 0\n"
+             "0 itm_not_at_position_0\n");
+  write_file("factions.txt",
+             "factionsfile version 1\n"
+             "3\n"
+             "fac_commoners Commoners 0\n"
+             "0 fac_outlaws Outlaws 0\n"
+             "0 0 fac_too_far\n"
+             "0.5 0.5\n");
+  write_file("parties.txt",
+             "partiesfile version 1\n"
+             " 2 2\n"
+             " 1 0 0 p_main_party Main_Party 0\n"
+             "p_not_at_position_3 0 0 0\n"
+             " 1 1 1 p_town_1 Town 0\n");
+  write_file("sounds.txt",
+             "soundsfile version 3\n"
+             " 2\n"
+             "drum.ogg 0\n"
+             " 1\n"
+             "snd_click 0 1 0\n");
+  write_file("tableau_materials.txt",
+             "2\ntab_game_sign 0 sign\ntab_banner 0 banner\n");
   load_readable_names();
   EXPECT_EQ(names(4), (Names{"no_item", "", "sword"}));
   EXPECT_EQ(names(6), (Names{"commoners", "outlaws"}));
@@ -150,7 +115,7 @@ TEST_F(ReadableNamesTest, EachKindHasItsFileAndPrefixes) {
   };
   for (const Case& c : cases) {
     // variables.txt has no header line; the others have one.
-    write(c.file, c.tag == 2 ? c.line + "\n" : "header\n" + c.line + "\n");
+    write_file(c.file, c.tag == 2 ? c.line + "\n" : "header\n" + c.line + "\n");
   }
   load_readable_names();
   EXPECT_EQ(out_, "");
@@ -167,8 +132,8 @@ TEST_F(ReadableNamesTest, EachKindHasItsFileAndPrefixes) {
 }
 
 TEST_F(ReadableNamesTest, MissingFilesPrintOneNoticeEachInReadingOrder) {
-  write("quests.txt", "header\nqst_a 0\n");
-  write("skills.txt", "");  // present but empty: no notice
+  write_file("quests.txt", "header\nqst_a 0\n");
+  write_file("skills.txt", "");  // present but empty: no notice
   load_readable_names();
   const char* missing[] = {
       "variables.txt",       "quick_strings.txt",     "item_kinds1.txt",
@@ -188,11 +153,11 @@ TEST_F(ReadableNamesTest, MissingFilesPrintOneNoticeEachInReadingOrder) {
 }
 
 TEST_F(ReadableNamesTest, HostileNamesStayInsideTheirLiterals) {
-  write("variables.txt",
-        "x\", __import__(\"os\").system(\"echo\") #\n"
-        "ends_with\\\n"
-        "nul\x00in\rside\n"s);
-  write("item_kinds1.txt", "h\nitm_q\"\\\"x\xff\xfe 0\n");
+  write_file("variables.txt",
+             "x\", __import__(\"os\").system(\"echo\") #\n"
+             "ends_with\\\n"
+             "nul\x00in\rside\n"s);
+  write_file("item_kinds1.txt", "h\nitm_q\"\\\"x\xff\xfe 0\n");
   load_readable_names();
   EXPECT_EQ(spelled(2, 0),
             "\"$x\\\", __import__(\\\"os\\\").system(\\\"echo\\\") #\"");
@@ -202,13 +167,14 @@ TEST_F(ReadableNamesTest, HostileNamesStayInsideTheirLiterals) {
 }
 
 TEST_F(ReadableNamesTest, CarriageReturnsAndTheEndOfFileByteFollowTextMode) {
-  write("scenes.txt", "h\r\nscn_a 0\r\r\nscn_b 0\x1Ascn_after_the_end 0\n");
+  write_file("scenes.txt",
+             "h\r\nscn_a 0\r\r\nscn_b 0\x1Ascn_after_the_end 0\n");
   load_readable_names();
   EXPECT_EQ(names(10), (Names{"a", "b"}));
 }
 
 TEST_F(ReadableNamesTest, LoadingAgainReplacesTheLists) {
-  write("meshes.txt", "h\nmesh_a 0\n");
+  write_file("meshes.txt", "h\nmesh_a 0\n");
   load_readable_names();
   load_readable_names();
   EXPECT_EQ(names(20), Names{"a"});

@@ -1,6 +1,4 @@
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,45 +7,15 @@
 #include "converters/converters.h"
 #include "driver/console.h"
 #include "driver/fatal_error.h"
+#include "mod_folder_test.h"
 #include "tables/tables.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// Runs each test in a fresh folder that plays the mod folder.
-class ScriptsTest : public ::testing::Test {
+// The mod folder holds "reversed", where the scripts' source is written.
+class ScriptsTest : public ModFolderTest {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    folder_ = fs::temp_directory_path() /
-              ("msreverse_scripts_" +
-               std::string(::testing::UnitTest::GetInstance()
-                               ->current_test_info()
-                               ->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "reversed");
-    fs::current_path(folder_);
-    reset_run_state();
-    build_name_tables();
-    capture_console(&out_, &err_);
-  }
-  void TearDown() override {
-    capture_console(nullptr, nullptr);
-    reset_run_state();
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
-
-  static void write_file(const std::string& name, const std::string& text) {
-    std::ofstream(name, std::ios::binary) << text;
-  }
-  static std::string read_file(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-  }
+  ScriptsTest() : ModFolderTest(/*with_reversed_folder=*/true) {}
 
   // The message of the fatal error that loading scripts.txt ends with, or
   // "none".
@@ -59,11 +27,6 @@ class ScriptsTest : public ::testing::Test {
     }
     return "none";
   }
-
-  fs::path previous_;
-  fs::path folder_;
-  std::string out_;
-  std::string err_;
 };
 
 constexpr char kImports[] =
@@ -171,7 +134,7 @@ TEST_F(ScriptsTest, EndsTheRunOnABadFile) {
   };
   for (const Case& c : cases) {
     reset_run_state();
-    fs::remove("scripts.txt");
+    std::filesystem::remove("scripts.txt");
     if (c.content != nullptr) write_file("scripts.txt", c.content);
     EXPECT_EQ(load_error(), c.want) << (c.content ? c.content : "(none)");
   }

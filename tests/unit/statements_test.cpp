@@ -5,6 +5,7 @@
 
 #include "driver/console.h"
 #include "driver/text.h"
+#include "mod_folder_test.h"
 #include "statements/statements.h"
 #include "tables/tables.h"
 
@@ -90,18 +91,8 @@ TEST(ReadBlock, RefusesABlockThatEndsInsideAStatementOrCannotEnd) {
 
 // ---- resolve_statement ----
 
-class ResolveTest : public ::testing::Test {
+class ResolveTest : public ModFolderTest {
  protected:
-  void SetUp() override {
-    reset_run_state();
-    build_name_tables();
-    capture_console(&out_, &err_);
-  }
-  void TearDown() override {
-    capture_console(nullptr, nullptr);
-    reset_run_state();
-  }
-
   Tokens resolved(Tokens tokens) {
     Statement statement = statement_of(std::move(tokens));
     resolve_statement(statement);
@@ -112,9 +103,6 @@ class ResolveTest : public ::testing::Test {
   std::string operand(std::string token) {
     return resolved({"31", std::move(token)}).at(1);
   }
-
-  std::string out_;
-  std::string err_;
 };
 
 TEST_F(ResolveTest, SpellsOperationsWithTheirFlagPrefixes) {

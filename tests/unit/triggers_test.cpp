@@ -1,9 +1,6 @@
 // The simple trigger and mission template loaders: the trigger line grammar,
 // the timing names, the mission template scan and the reports of malformed
 // files.
-#include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +9,7 @@
 #include "converters/converters.h"
 #include "driver/console.h"
 #include "driver/fatal_error.h"
+#include "mod_folder_test.h"
 #include "tables/tables.h"
 
 namespace {
@@ -34,45 +32,39 @@ struct LoadResult {
   std::string error;    // the fatal error's message, or empty
 };
 
-// Runs `load` in a fresh folder that holds `content` as `file_name`.
-template <typename Loader>
-LoadResult load_file(const char* file_name, const std::string& content,
-                     Loader load) {
-  namespace fs = std::filesystem;
-  fs::path folder = fs::temp_directory_path() /
-                    ("msreverse_triggers_test_" +
-                     std::to_string(std::chrono::steady_clock::now()
-                                        .time_since_epoch()
-                                        .count()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  std::ofstream(folder / file_name, std::ios::binary) << content;
-  fs::path previous = fs::current_path();
-  fs::current_path(folder);
-
-  reset_run_state();
-  build_name_tables();
-  LoadResult result;
-  std::string err;
-  capture_console(&result.printed, &err);
-  try {
-    load();
-  } catch (const FatalError& error) {
-    result.error = error.message;
+// Runs loaders in a mod folder of their own.
+class LoaderTest : public ModFolderTest {
+ protected:
+  // Runs `load` on a fresh run state, with `content` as the folder's
+  // `file_name`.
+  template <typename Loader>
+  LoadResult load_file(const char* file_name, const std::string& content,
+                       Loader load) {
+    write_file(file_name, content);
+    reset_run_state();
+    out_.clear();
+    err_.clear();
+    LoadResult result;
+    try {
+      load();
+    } catch (const FatalError& error) {
+      result.error = error.message;
+    }
+    result.printed = out_;
+    return result;
   }
-  capture_console(nullptr, nullptr);
-  fs::current_path(previous);
-  fs::remove_all(folder);
-  return result;
-}
 
-LoadResult load_triggers_from(const std::string& content) {
-  return load_file("triggers.txt", content, load_triggers);
-}
+  LoadResult load_triggers_from(const std::string& content) {
+    return load_file("triggers.txt", content, load_triggers);
+  }
 
-LoadResult load_mission_templates_from(const std::string& content) {
-  return load_file("mission_templates.txt", content, load_mission_templates);
-}
+  LoadResult load_mission_templates_from(const std::string& content) {
+    return load_file("mission_templates.txt", content, load_mission_templates);
+  }
+};
+
+class LoadTriggers : public LoaderTest {};
+class LoadMissionTemplates : public LoaderTest {};
 
 TEST(TriggerTimings, TakeTheirNamesInEveryField) {
   build_name_tables();
@@ -167,7 +159,7 @@ TEST(ParseTrigger, ReadsTheBlocksThatTheLineSupplies) {
             (std::vector<std::string>{"4", "9"}));
 }
 
-TEST(LoadTriggers, SkipsBlankLinesAndReportsMalformedOnesByNumber) {
+TEST_F(LoadTriggers, SkipsBlankLinesAndReportsMalformedOnesByNumber) {
   LoadResult ok = load_triggers_from(
       "triggersfile version 1\n2\n\n   \n1.0 0.0 0.0 0 0\r\n0.5 0 0\n");
   EXPECT_EQ(ok.error, "");
@@ -195,7 +187,7 @@ TEST(LoadTriggers, SkipsBlankLinesAndReportsMalformedOnesByNumber) {
 constexpr char kTriggerNumberMessage[] =
     "\n    ----txt修改错误：trigger number有误 已忽略\n";
 
-TEST(LoadMissionTemplates, ScansTemplatesSpawnRecordsAndTriggers) {
+TEST_F(LoadMissionTemplates, ScansTemplatesSpawnRecordsAndTriggers) {
   LoadResult result = load_mission_templates_from(
       "missionsfile version 1\n"
       " 3\n"
@@ -276,7 +268,7 @@ TEST(LoadMissionTemplates, ScansTemplatesSpawnRecordsAndTriggers) {
   EXPECT_EQ(templates[4].triggers.size(), 1u);
 }
 
-TEST(LoadMissionTemplates, ReportsMalformedAndCutShortTemplates) {
+TEST_F(LoadMissionTemplates, ReportsMalformedAndCutShortTemplates) {
   const std::string ending =
       "error in loading mission_templates.txt unexpected ending, there should "
       "be a line.\n";

@@ -1,8 +1,5 @@
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +9,7 @@
 #include "converters/converters.h"
 #include "driver/console.h"
 #include "driver/fatal_error.h"
+#include "mod_folder_test.h"
 #include "tables/tables.h"
 
 namespace {
@@ -20,48 +18,21 @@ namespace fs = std::filesystem;
 
 const std::string kZeroWord(16, '0');
 
-std::string read_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void write_bytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
-
 fs::path listing_name() {
   return fs::path(
       std::u8string(kTroopListingName.begin(), kTroopListingName.end()));
 }
 
-// Runs a test inside a fresh, empty mod folder with the console captured and
-// an empty run state; restores all three afterwards.
-class TroopsTest : public ::testing::Test {
+// The mod folder holds "reversed", where the troop listing is written.
+class TroopsTest : public ModFolderTest {
  protected:
-  void SetUp() override {
-    saved_ = fs::current_path();
-    folder_ = fs::temp_directory_path() /
-              ("troops_test_" + std::to_string(std::random_device()()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "reversed");
-    fs::current_path(folder_);
-    reset_run_state();
-    capture_console(&out_, &err_);
-  }
-  void TearDown() override {
-    capture_console(nullptr, nullptr);
-    reset_run_state();
-    fs::current_path(saved_);
-    fs::remove_all(folder_);
-  }
+  TroopsTest() : ModFolderTest(/*with_reversed_folder=*/true) {}
 
   // Loads `troops_txt` (when null, whatever troops.txt the folder holds, if
   // any); returns the loader's fatal message, or an empty text when loading
   // succeeded.
   std::string load(const char* troops_txt) {
-    if (troops_txt != nullptr) write_bytes("troops.txt", troops_txt);
+    if (troops_txt != nullptr) write_file("troops.txt", troops_txt);
     try {
       load_troops();
     } catch (const FatalError& error) {
@@ -71,7 +42,7 @@ class TroopsTest : public ::testing::Test {
   }
 
   std::string listing() {
-    return read_bytes(fs::path("reversed") / listing_name());
+    return read_file(fs::path("reversed") / listing_name());
   }
 
   // A record without upgrades and with empty number lists.
@@ -83,11 +54,6 @@ class TroopsTest : public ::testing::Test {
     troop.token3 = "0";
     return troop;
   }
-
-  fs::path saved_;
-  fs::path folder_;
-  std::string out_;
-  std::string err_;
 };
 
 std::vector<std::string> tokens(const std::string& line) {
@@ -290,7 +256,7 @@ TEST_F(TroopsTest, ListingsMatchTheEndToEndFixtures) {
     ASSERT_EQ(load(nullptr), "");
     format_troops();
     write_module_troops();
-    EXPECT_EQ(listing(), read_bytes(want));
+    EXPECT_EQ(listing(), read_file(want));
     ++checked;
   }
   EXPECT_GT(checked, 0);
