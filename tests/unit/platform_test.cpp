@@ -1,12 +1,12 @@
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "driver/platform.h"
+#include "mod_folder_test.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -25,30 +25,13 @@ fs::path from_utf8(const std::string& text) {
   return fs::path(std::u8string(text.begin(), text.end()));
 }
 
-// A fresh folder under the system's temporary folder, removed at the end.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    path_ = fs::temp_directory_path() /
-            ("msreverse-platform-" + std::to_string(std::random_device{}()));
-    fs::create_directories(path_);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  std::string path() const { return utf8(path_); }
-
- private:
-  fs::path path_;
-};
+using PlatformTest = ModFolderTest;
 
 // Folders and files are named by UTF-8 texts: on Windows the name that lands
 // in the file system must be these characters, whatever the ANSI code page.
-TEST(Platform, FoldersAndFilesTakeUtf8Names) {
-  ScratchFolder scratch;
+TEST_F(PlatformTest, FoldersAndFilesTakeUtf8Names) {
   const std::string sep(1, path_separator());
-  const std::string folder = scratch.path() + sep + "反编译";
+  const std::string folder = "反编译";
   ASSERT_TRUE(make_directory(folder));
   EXPECT_TRUE(make_directory(folder)) << "an existing folder is fine";
 
