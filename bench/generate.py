@@ -1,0 +1,336 @@
+#!/usr/bin/env python3
+"""Writes a large synthetic mod folder for the benchmark.
+
+Usage: generate.py OUT_DIR [MEGABYTES]   (default 50)
+
+The folder holds every module file of the tool (scripts.txt, triggers.txt,
+mission_templates.txt, conversation.txt, menus.txt, strings.txt, troops.txt,
+variables.txt) with the shapes of real compiled files: long script blocks
+with nested try blocks and every operand kind, thousands of dialog lines,
+menus with options, troops, mission templates with spawn records and
+triggers. Every reference names a record that exists, so the run prints no
+reports. The names files that the readable mode reads (quick_strings.txt,
+item_kinds1.txt, factions.txt, ...) are there too, a few per cent of the
+size; every named operand kind finds its name. The output is the same for the same size on every run and every
+machine; its size is within a few per cent of MEGABYTES.
+"""
+import os
+import random
+import re
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# Shares of the whole size, roughly those of a large mod.
+SHARES = {"scripts": 0.44, "conversation": 0.20, "troops": 0.10,
+          "mission_templates": 0.09, "menus": 0.08, "triggers": 0.05,
+          "strings": 0.04}
+
+TRY_BEGIN, TRY_END, ELSE_TRY, TRY_FOR_RANGE = 4, 3, 5, 6
+NEG, THIS_OR_NEXT = 0x80000000, 0x40000000
+CONDITION_CODES = [30, 31, 32, 33]  # ge, eq, gt, is_between
+
+
+def operation_codes():
+    path = os.path.join(ROOT, "src", "tables", "operation_names.cpp")
+    with open(path) as f:
+        codes = [int(c) for c in re.findall(r"\{(\d+), \"", f.read())]
+    return [c for c in codes if c not in (TRY_BEGIN, TRY_END, ELSE_TRY)]
+
+
+class Mod:
+    """The record counts that references may name, and the random source."""
+
+    def __init__(self, scale):
+        self.rng = random.Random(20240917)
+        self.codes = operation_codes()
+        self.strings = max(10, int(9000 * scale))
+        self.troops = max(10, int(2400 * scale))
+        self.templates = max(2, int(100 * scale))
+        self.menus = max(2, int(500 * scale))
+        self.scripts = max(2, int(2600 * scale))
+        # Entries of each names file (variables, quick strings, objects).
+        self.names = max(10, int(2000 * scale))
+
+    def operand(self):
+        """One operand of any kind: a plain or negative number, or a tagged
+        value (register, variable, string, item, troop, ..., local)."""
+        rng = self.rng
+        kind = rng.randrange(30)
+        if kind == 0:
+            return str(rng.randrange(0, 1000))
+        if kind == 1:
+            return str(-rng.randrange(1, 100000))
+        if kind == 2:
+            return str(rng.randrange(0, 1 << 40))
+        tag = kind - 2  # 1 to 27: every tag, and one beyond the named ones
+        index = {3: self.strings, 5: self.troops, 11: self.templates,
+                 12: self.menus, 13: self.scripts}.get(tag, self.names)
+        value = rng.randrange(index)
+        if tag in (1, 17):
+            value = rng.randrange(0, 64)
+        return str((tag << 56) | value)
+
+    def statement(self, code=None):
+        rng = self.rng
+        if code is None:
+            if rng.random() < 0.2:
+                code = rng.choice(CONDITION_CODES)
+                if rng.random() < 0.3:
+                    code |= NEG
+                if rng.random() < 0.2:
+                    code |= THIS_OR_NEXT
+            else:
+                code = rng.choice(self.codes)
+        count = rng.choice((0, 1, 1, 2, 2, 2, 3, 3, 4, 5))
+        operands = [self.operand() for _ in range(count)]
+        return " ".join([str(code), str(count)] + operands)
+
+    def block(self, statements, depth=0):
+        """A block of about `statements` statements, as "count s1 s2 ...",
+        with try blocks nested up to five deep."""
+        out = []
+        self._fill(out, statements, depth)
+        return " ".join([str(len(out))] + out)
+
+    def _fill(self, out, statements, depth):
+        rng = self.rng
+        while statements > 0:
+            if depth < 5 and statements > 4 and rng.random() < 0.15:
+                inner = rng.randrange(2, min(statements, 40) + 1)
+                head = rng.random()
+                if head < 0.2:
+                    out.append(" ".join([str(TRY_FOR_RANGE), "3",
+                                         self.operand(), "0", "10"]))
+                else:
+                    out.append("%d 0" % TRY_BEGIN)
+                self._fill(out, inner // 2, depth + 1)
+                if rng.random() < 0.4:
+                    out.append("%d 0" % ELSE_TRY)
+                self._fill(out, inner - inner // 2, depth + 1)
+                out.append("%d 0" % TRY_END)
+                statements -= inner + 2
+            else:
+                out.append(self.statement())
+                statements -= 1
+
+    def words(self, low, high):
+        rng = self.rng
+        letters = "abcdefghijklmnopqrstuvwxyz"
+        return "_".join("".join(rng.choice(letters)
+                                for _ in range(rng.randrange(2, 9)))
+                        for _ in range(rng.randrange(low, high + 1)))
+
+    def script_length(self):
+        """Script lengths as real mods have them: mostly short, some of
+        thousands of statements."""
+        rng = self.rng
+        r = rng.random()
+        if r < 0.6:
+            return rng.randrange(1, 30)
+        if r < 0.95:
+            return rng.randrange(30, 300)
+        return rng.randrange(300, 3000)
+
+
+def fill(path, header, budget, make_record):
+    """Writes `header` and then records from `make_record` until the file
+    holds `budget` bytes; returns the number of records."""
+    written = len(header)
+    count = 0
+    with open(path, "w", newline="\n") as f:
+        f.write(header)
+        while written < budget:
+            record = make_record(count)
+            f.write(record)
+            written += len(record)
+            count += 1
+    return count
+
+
+def write_scripts(mod, path, budget):
+    def record(i):
+        # Scripts past the ones that references name keep their names unique.
+        return "script_%d_%s -1\n %s \n" % (i, mod.words(1, 3),
+                                           mod.block(mod.script_length()))
+    return fill(path, "scriptsfile version 1\n %d\n" % mod.scripts, budget,
+                record)
+
+
+def write_triggers(mod, path, budget):
+    rng = mod.rng
+
+    def record(i):
+        interval = rng.choice(("0.000000", "1.000000", "24.000000",
+                               "0.500000", "100000000.000000", "-19.000000"))
+        return "%s %s %s %s %s \n" % (
+            interval, rng.choice(("0.000000", "2.000000")),
+            rng.choice(("0.000000", "100000000.000000", "12.000000")),
+            mod.block(rng.randrange(0, 8)),
+            mod.block(rng.randrange(1, 60)))
+    return fill(path, "triggersfile version 1\n%d\n" % 1000, budget, record)
+
+
+def write_mission_templates(mod, path, budget):
+    rng = mod.rng
+
+    def record(i):
+        lines = ["mst_%d_%s %d_%s %d %d" % (i, mod.words(1, 2), i,
+                                            mod.words(1, 2),
+                                            rng.randrange(0, 1 << 20),
+                                            rng.choice((-1, 8, 12))),
+                 mod.words(2, 6), " "]
+        spawns = rng.randrange(1, 40)
+        for k in range(spawns):
+            extras = [str(rng.randrange(0, 3000))
+                      for _ in range(rng.randrange(0, 4))]
+            values = " ".join([str(k), str(rng.randrange(0, 1 << 20)),
+                               str(rng.randrange(0, 8)), str(rng.randrange(0, 64)),
+                               str(rng.randrange(0, 8)), str(len(extras))]
+                              + extras)
+            lines.append(("%d " % spawns if k == 0 else "") + values + " ")
+        triggers = rng.randrange(5, 40)
+        lines.append("%d" % triggers)
+        for _ in range(triggers):
+            lines.append("%s 0.000000 %s %s %s " % (
+                rng.choice(("0.000000", "1.000000", "-19.000000",
+                            "-20.000000", "-25.000000", "-26.000000")),
+                rng.choice(("0.000000", "100000000.000000")),
+                mod.block(rng.randrange(0, 6)),
+                mod.block(rng.randrange(1, 50))))
+        return "\n".join(lines) + "\n"
+    return fill(path, "missionsfile version 1\n %d\n" % mod.templates, budget,
+                record)
+
+
+def write_conversation(mod, path, budget):
+    rng = mod.rng
+    states = ["start", "close_window", "member_chat", "prisoner_chat",
+              "event_triggered"] + ["state_%d" % i for i in range(3000)]
+
+    def record(i):
+        start = rng.randrange(len(states))
+        end = rng.randrange(len(states))
+        partner = rng.choice((0xFFF, 0xFFF | 0x10000, 0x20000 | 5,
+                              rng.randrange(1, 2400), 0xFFF | 0x3000))
+        voice = "NO_VOICEOVER" if rng.random() < 0.97 else mod.words(1, 2)
+        return "dlga_%s:%s.%d %d %d %s %s %d %s %s \n" % (
+            states[start], states[end], i, partner, start,
+            mod.block(rng.randrange(0, 4)), mod.words(3, 25), end,
+            mod.block(rng.randrange(0, 6)), voice)
+    return fill(path, "dialogsfile version 2\n%d\n" % 60000, budget, record)
+
+
+def write_menus(mod, path, budget):
+    rng = mod.rng
+
+    def record(i):
+        options = rng.randrange(1, 12)
+        menu = "menu_%d_%s %d %s none %s %d\n" % (
+            i, mod.words(1, 2), rng.randrange(0, 1 << 12), mod.words(5, 40),
+            mod.block(rng.randrange(0, 40)), options)
+        pieces = []
+        for k in range(options):
+            pieces.append(" mno_%s_%d %s %s %s %s " % (
+                mod.words(1, 2), k, mod.block(rng.randrange(0, 5)),
+                mod.words(1, 6), mod.block(rng.randrange(0, 25)),
+                "." if rng.random() < 0.8 else "door_%d" % k))
+        return menu + "".join(pieces) + "\n"
+    return fill(path, "menusfile version 1\n %d\n" % mod.menus, budget, record)
+
+
+def write_strings(mod, path, budget):
+    return fill(path, "stringsfile version 1\n%d\n" % mod.strings, budget,
+                lambda i: "str_%d_%s %s\n" % (i, mod.words(1, 3),
+                                              mod.words(2, 30)))
+
+
+def write_troops(mod, path, budget):
+    rng = mod.rng
+
+    def record(i):
+        slots = rng.randrange(0, 30)
+        inventory = " ".join("%d 0" % rng.randrange(0, 900)
+                             for _ in range(slots))
+        inventory += " -1 0" * (64 - slots)
+        upgrade1 = rng.randrange(0, mod.troops) if rng.random() < 0.4 else 0
+        upgrade2 = rng.randrange(0, mod.troops) if upgrade1 and rng.random() < 0.5 else 0
+        lines = [
+            "trp_%d_%s %s %s %d %d %d %d %d %d %d " % (
+                i, mod.words(1, 2), mod.words(1, 2), mod.words(1, 2),
+                rng.randrange(0, 1 << 30), rng.randrange(0, 60),
+                rng.randrange(0, 20), rng.randrange(0, 30),
+                rng.randrange(0, 10), upgrade1, upgrade2),
+            "  " + inventory,
+            " %d %d %d %d %d" % tuple(rng.randrange(3, 40) for _ in range(5)),
+            " " + " ".join(str(rng.randrange(0, 400)) for _ in range(7)),
+            " " + " ".join(str(rng.randrange(0, 1 << 31)) for _ in range(6)),
+            " " + " ".join(str(rng.randrange(0, 1 << 64)) for _ in range(8)),
+        ]
+        return "\n".join(lines) + "\n"
+    return fill(path, "troopsfile version 2\n %d\n" % mod.troops, budget,
+                record)
+
+
+def main():
+    out = sys.argv[1]
+    megabytes = float(sys.argv[2]) if len(sys.argv) > 2 else 50.0
+    total = int(megabytes * 1000 * 1000)
+    mod = Mod(megabytes / 50.0)
+    os.makedirs(out, exist_ok=True)
+    writers = {"scripts": write_scripts, "conversation": write_conversation,
+               "troops": write_troops,
+               "mission_templates": write_mission_templates,
+               "menus": write_menus, "triggers": write_triggers,
+               "strings": write_strings}
+    # Every reference must name a record: the tables that references index
+    # get at least as many records as the operands use.
+    minimum = {"scripts": mod.scripts, "troops": mod.troops,
+               "mission_templates": mod.templates, "menus": mod.menus,
+               "strings": mod.strings}
+    for name, writer in writers.items():
+        budget = int(total * SHARES[name])
+        path = os.path.join(out, name + ".txt")
+        count = writer(mod, path, budget)
+        if count < minimum.get(name, 0):
+            # Too few records for the references: top up with tiny ones.
+            sys.exit("%s: %d records, references need %d; raise the size"
+                     % (name, count, minimum[name]))
+    write_names_files(mod, out)
+
+
+# The names files of the readable mode: file, compiled prefix, token
+# position of the identifier.
+NAMES_FILES = [("item_kinds1.txt", "itm_", 0), ("factions.txt", "fac_", 0),
+               ("quests.txt", "qst_", 0), ("party_templates.txt", "pt_", 0),
+               ("parties.txt", "p_", 3), ("scenes.txt", "scn_", 0),
+               ("particle_systems.txt", "psys_", 0),
+               ("scene_props.txt", "spr_", 0), ("sounds.txt", "snd_", 0),
+               ("skills.txt", "skl_", 0), ("meshes.txt", "mesh_", 0),
+               ("presentations.txt", "prsnt_", 0),
+               ("tableau_materials.txt", "tab_", 0)]
+
+
+def write_names_files(mod, out):
+    rng = mod.rng
+    with open(os.path.join(out, "variables.txt"), "w", newline="\n") as f:
+        f.write("".join("g_%d_%s\n" % (i, mod.words(1, 3))
+                        for i in range(mod.names)))
+    with open(os.path.join(out, "quick_strings.txt"), "w",
+              newline="\n") as f:
+        f.write("qstringsfile version 1\n%d\n" % mod.names)
+        f.write("".join("qstr_%d %s\n" % (i, mod.words(1, 12))
+                        for i in range(mod.names)))
+    for name, prefix, position in NAMES_FILES:
+        with open(os.path.join(out, name), "w", newline="\n") as f:
+            f.write("%sfile version 1\n %d\n" % (name[:-4], mod.names))
+            for i in range(mod.names):
+                fields = [str(rng.randrange(0, 100)) for _ in range(position)]
+                fields.append("%s%d_%s" % (prefix, i, mod.words(1, 2)))
+                fields.extend(str(rng.randrange(0, 1 << 20))
+                              for _ in range(rng.randrange(2, 12)))
+                f.write(" ".join(fields) + "\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,281 @@
+#include "fuzz_mod_folder.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "converters/converters.h"
+#include "driver/console.h"
+#include "driver/driver.h"
+#include "python_source_check.h"
+#include "tables/tables.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A small valid file for every module file, with a few records each, so
+// that the operands of a fuzzed file find strings, troops, mission
+// templates, menus and scripts to name.
+struct ModuleFile {
+  const char* name;
+  const char* content;
+};
+
+constexpr ModuleFile kValidModuleFiles[] = {
+    {"variables.txt", "g_var\n"},
+    {"troops.txt",
+     "troopsfile version 2\n"
+     "2\n"
+     "trp_player Player Players 0 0 0 1 0 1 0\n"
+     " 12 0 -1 0 -1 0\n"
+     " 4 5 6 7 1\n"
+     " 15 15 15 15 15 15 15\n"
+     " 0 0 0 0 0 0\n"
+     " 0 0 0 0 0 0 0 0\n"
+     "trp_guard Guard Guards 0 0 0 1 0 0 0\n"
+     " -1 0\n"
+     " 9 8 4 5 3\n"
+     " 80 70 60 50 40 30 20\n"
+     " 1 2 3 4 5 6\n"
+     " 1 0 0 0 -1 0 0 0\n"},
+    {"conversation.txt",
+     "dialogsfile version 2\n"
+     "1\n"
+     "dlga_start:close_window 69631 0 0 Hello_there. 1 1 2133 2 "
+     "144115188075855872 1 NO_VOICEOVER \n"},
+    {"scripts.txt",
+     "scriptsfile version 1\n"
+     "2\n"
+     "game_start -1\n"
+     " 3 4 0 2133 2 144115188075855872 936748722493063168 3 0 \n"
+     "other_script -1\n"
+     " 3 1 1 936748722493063168 2133 3 216172782113783808 360287970189639681 "
+     "792633534417207296 2133 6 1585267068834414593 288230376151711744 "
+     "432345564227567616 648518346341351424 1729382256910270464 "
+     "144115188075855873 \n"},
+    {"triggers.txt",
+     "triggersfile version 1\n"
+     "1\n"
+     "1.000000 0.000000 100000000.000000 0 1 1 1 936748722493063169 \n"},
+    {"mission_templates.txt",
+     "missionsfile version 1\n"
+     " 1\n"
+     "mst_town_default town_default 0 -1\n"
+     "Default_town_visit\n"
+     "\n"
+     "2 0 0 0 1 0 0\n"
+     "1 0 0 0 2 0 2 10 11\n"
+     "1\n"
+     "-19.000000 0.000000 100000000.000000 0 1 1 1 936748722493063168 \n"},
+    {"menus.txt",
+     "menusfile version 1\n"
+     " 1\n"
+     "menu_start_game_0 0 Welcome_text none 1 1 1 936748722493063169 1\n"
+     " mno_continue 0  Continue... 1 2060 1 864691128455135232 . \n"},
+    {"quick_strings.txt", "qstringsfile version 1\n2\nqstr_hello Hello\nqstr_bye Bye\n"},
+    {"item_kinds1.txt", "itemsfile version 3\n1\nitm_sword Sword Swords 1 0\n"},
+    {"factions.txt", "factionsfile version 1\n1\n0 fac_commoners Commoners 0 0\n"},
+    {"parties.txt", "partiesfile version 1\n1 1\n1 0 0 p_main_party Main_Party 0\n"},
+    {"strings.txt",
+     "stringsfile version 1\n"
+     "2\n"
+     "str_no_string NO_STRING\n"
+     "str_hello Hello_world\n"},
+};
+
+// The writers of a mode 0 or 1 run: the name in their progress line and the
+// file that they write into "reversed".
+struct Writer {
+  std::string_view progress_name;
+  std::string_view file_name;
+};
+
+constexpr Writer kConversionWriters[] = {
+    {"module_troops.py", kTroopListingName},
+    {"module_menus.py", "module_game_menus.py"},
+    {"module_dialogs.py", "module_dialogs.py"},
+    {"module_triggers.py", "module_triggers.py"},
+    {"module_mission_templates.py", "module_mission_templates.py"},
+    {"module_scripts.py", "module_scripts.py"},
+    {"module_strings.py", "module_strings.py"},
+};
+
+
+[[noreturn]] void fail(const std::string& what) {
+  std::fprintf(stderr, "\n==== fuzz invariant broken: %s\n", what.c_str());
+  std::fflush(stderr);
+  std::abort();
+}
+
+void write_file(const fs::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) fail("cannot write " + path.string());
+}
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct Folder {
+  fs::path mod;            // the temporary mod folder
+  fs::path saved_sources;  // MSR_FUZZ_SAVE_SOURCES, or empty
+};
+
+void remove_folder_at_exit();
+
+// The mod folder, made on first use with every valid module file in it.
+const Folder& folder() {
+  static const Folder* made = [] {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = (tmp != nullptr && *tmp != '\0') ? tmp : "/tmp";
+    pattern.append("/msreverse-fuzz-XXXXXX");
+    if (mkdtemp(pattern.data()) == nullptr) fail("cannot make " + pattern);
+    Folder* f = new Folder;
+    f->mod = pattern;
+    for (const ModuleFile& file : kValidModuleFiles) {
+      write_file(f->mod / file.name, file.content);
+    }
+    if (const char* save = std::getenv("MSR_FUZZ_SAVE_SOURCES")) {
+      f->saved_sources = save;
+      fs::create_directories(f->saved_sources);
+    }
+    std::atexit(remove_folder_at_exit);
+    return f;
+  }();
+  return *made;
+}
+
+void remove_folder_at_exit() {
+  std::error_code ignored;
+  fs::remove_all(folder().mod, ignored);
+}
+
+uint64_t fnv1a(std::string_view bytes) {
+  uint64_t hash = 14695981039346656037ull;
+  for (char c : bytes) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+// Runs `mode` in the mod folder with a fresh run state and a captured
+// console, from an empty "reversed". Returns the exit status.
+int run_in_folder(int mode, std::string* out) {
+  const Folder& f = folder();
+  fs::path previous = fs::current_path();
+  fs::current_path(f.mod);
+  std::error_code ignored;
+  fs::remove_all("reversed", ignored);
+  reset_run_state();
+  std::string err;
+  capture_console(out, &err);
+  int status = run_mode(mode);
+  capture_console(nullptr, nullptr);
+  // Freeing the records now keeps every input's allocations balanced, so
+  // that the fuzzer's leak check runs only when memory really is lost.
+  reset_run_state();
+  fs::current_path(previous);
+  if (status != 0 && status != 1) {
+    fail("run_mode(" + std::to_string(mode) + ") returned " +
+         std::to_string(status));
+  }
+  return status;
+}
+
+// Checks that a run that reports success has written the constants module
+// (modes 0 and 1) and the file of every writer that announced itself.
+void check_completed_run(int mode, const std::string& out) {
+  fs::path reversed = folder().mod / "reversed";
+  auto require = [&](std::string_view file_name) {
+    if (!fs::exists(reversed / fs::u8path(file_name))) {
+      fail("mode " + std::to_string(mode) +
+           " reported success but wrote no " + std::string(file_name) +
+           "; console:\n" + out);
+    }
+  };
+  if (mode == 2) {
+    require("dialogs.csv.new");
+    return;
+  }
+  require("marvek_constant.py");
+  for (const Writer& writer : kConversionWriters) {
+    std::string line("正在反编译");
+    line.append(writer.progress_name).append("............完成");
+    if (out.find(line) != std::string::npos) require(writer.file_name);
+  }
+}
+
+// Checks every written .py of the last run.
+void check_sources(int mode) {
+  const Folder& f = folder();
+  fs::path reversed = f.mod / "reversed";
+  std::error_code error;
+  if (!fs::is_directory(reversed, error)) return;
+  for (const fs::directory_entry& entry : fs::directory_iterator(reversed)) {
+    if (entry.path().extension() != ".py") continue;
+    std::string source = read_file(entry.path());
+    std::string offence = check_python_source(source);
+    if (!offence.empty()) {
+      fail("mode " + std::to_string(mode) + ", " +
+           entry.path().filename().string() + ", " + offence);
+    }
+    if (!f.saved_sources.empty()) {
+      char name[32];
+      std::snprintf(name, sizeof(name), "%016llx.py",
+                    static_cast<unsigned long long>(fnv1a(source)));
+      fs::path copy = f.saved_sources / name;
+      if (!fs::exists(copy)) write_file(copy, source);
+    }
+  }
+}
+
+}  // namespace
+
+void fuzz_module_file(const char* file_name, const uint8_t* data,
+                      size_t size) {
+  write_file(folder().mod / file_name,
+             std::string_view(reinterpret_cast<const char*>(data), size));
+  for (int mode : {0, 1, 3}) {
+    std::string out;
+    if (run_in_folder(mode, &out) == 0) check_completed_run(mode, out);
+    check_sources(mode);
+  }
+}
+
+void fuzz_split_files(const char* const* file_names, size_t file_count,
+                      int mode, const uint8_t* data, size_t size) {
+  const Folder& f = folder();
+  std::string_view rest(reinterpret_cast<const char*>(data), size);
+  constexpr std::string_view kSeparator = "\n~~~~\n";
+  bool present = true;
+  for (size_t i = 0; i < file_count; ++i) {
+    fs::path path = f.mod / file_names[i];
+    if (i > 0 && present) {
+      size_t at = rest.find(kSeparator);
+      if (at == std::string_view::npos) {
+        present = false;
+      } else {
+        rest.remove_prefix(at + kSeparator.size());
+      }
+    }
+    if (present) {
+      write_file(path, rest.substr(0, rest.find(kSeparator)));
+    } else {
+      std::error_code ignored;
+      fs::remove(path, ignored);
+    }
+  }
+  std::string out;
+  if (run_in_folder(mode, &out) == 0) check_completed_run(mode, out);
+  check_sources(mode);
+}

@@ -1,0 +1,222 @@
+#include "python_source_check.h"
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "tables/operation_names.h"
+#include "tables/tables.h"
+
+namespace {
+
+// Names that the writers spell outside string literals, besides the
+// operation names and the trigger timing names of the name tables.
+constexpr const char* kFixedNames[] = {
+    // Import lines and list heads.
+    "from", "import", "random",
+    "header_common", "header_operations", "header_parties", "header_skills",
+    "header_mission_templates", "header_items", "header_triggers",
+    "header_terrain_types", "header_music", "header_map_icons",
+    "header_troops", "header_animations", "header_sounds", "header_dialogs",
+    "header_item_modifiers", "header_game_menus", "module_constants",
+    "marvek_constant", "ID_animations", "ID_troops", "ID_party_templates",
+    "ID_factions", "ID_items", "ID_scenes",
+    "scripts", "triggers", "mission_templates", "dialogs", "game_menus",
+    "strings", "troops",
+    // Operation flags.
+    "neg", "this_or_next",
+    // Operand kinds and the names of the constants module.
+    "reg", "VAR", "STRING", "ITEM", "TROOP", "FACTION", "QUEST", "PARTY_TPL",
+    "PARTY", "SCENE", "MISSION_TPL", "MENU", "SCRIPT", "PARTICLE_SYS",
+    "SCENE_PROP", "SOUND", "MICON", "SKILL", "MESH", "PRESENTATION", "QSTR",
+    "MUSIC", "TABLEAU", "ACTION", "END_UNRECOGNIZED",
+    // Dialog partner flags.
+    "party_tpl", "anyone", "repeat_for_factions", "repeat_for_parties",
+    "repeat_for_troops", "repeat_for_100", "repeat_for_1000", "plyr",
+    "auto_proceed", "multi_line", "other",
+};
+
+// Whole comments, from the "#" to the end of the line.
+constexpr const char* kFixedComments[] = {
+    "# -*- coding: utf-8 -*-",
+    "# -*- coding: latin-1 -*-",
+    "#**************************************************",
+    "#*               New Script Begin                 *",
+    "#*              New Trigger Begin                 *",
+    "#*          New Mission Templates Begin           *",
+    "#*               New Dialog Begin                 *",
+    "#*                New Menu Begin                  *",
+    "#Option List Begin",
+};
+
+struct Allowed {
+  std::unordered_set<std::string_view> names;
+  std::unordered_set<std::string_view> comments;
+};
+
+const Allowed& allowed() {
+  static const Allowed* table = [] {
+    build_name_tables();
+    Allowed* made = new Allowed;
+    for (const char* name : kFixedNames) made->names.insert(name);
+    for (size_t i = 0; i < kOperationNameRowCount; ++i) {
+      made->names.insert(kOperationNameRows[i].name);
+    }
+    for (int value = -1000; value <= 0; ++value) {
+      std::string_view name = trigger_interval_name(value);
+      if (!name.empty()) made->names.insert(name);
+    }
+    made->names.insert(trigger_interval_name(100000000.0));
+    for (const char* comment : kFixedComments) made->comments.insert(comment);
+    return made;
+  }();
+  return *table;
+}
+
+bool is_name_start(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_name_char(char c) { return is_name_start(c) || is_digit(c); }
+
+// "reg" followed by digits: the register spelling.
+bool is_register_name(std::string_view name) {
+  if (name.size() <= 3 || name.substr(0, 3) != "reg") return false;
+  for (char c : name.substr(3)) {
+    if (!is_digit(c)) return false;
+  }
+  return true;
+}
+
+std::string describe(std::string_view what, std::string_view source,
+                     size_t at) {
+  int line = 1;
+  for (size_t i = 0; i < at && i < source.size(); ++i) {
+    if (source[i] == '\n') ++line;
+  }
+  std::string text("line ");
+  text.append(std::to_string(line)).append(": ").append(what);
+  size_t end = at;
+  while (end < source.size() && end < at + 40 && source[end] != '\n' &&
+         source[end] != '\r') {
+    ++end;
+  }
+  if (at < source.size()) {
+    text.append(" at \"");
+    for (size_t i = at; i < end; ++i) {
+      unsigned char c = static_cast<unsigned char>(source[i]);
+      if (c >= 0x20 && c < 0x7F) {
+        text.push_back(static_cast<char>(c));
+      } else {
+        static const char kHex[] = "0123456789abcdef";
+        text.append("\\x").push_back(kHex[c >> 4]);
+        text.push_back(kHex[c & 15]);
+      }
+    }
+    text.push_back('"');
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string check_python_source(std::string_view source) {
+  const Allowed& table = allowed();
+  std::vector<char> brackets;
+  size_t i = 0;
+  while (i < source.size()) {
+    char c = source[i];
+    if (c == ' ' || c == '\t' || c == '\n') {
+      ++i;
+    } else if (c == '\r') {
+      if (i + 1 >= source.size() || source[i + 1] != '\n') {
+        return describe("carriage return without line feed", source, i);
+      }
+      ++i;
+    } else if (c == '#') {
+      size_t end = i;
+      while (end < source.size() && source[end] != '\n' &&
+             source[end] != '\r') {
+        ++end;
+      }
+      if (table.comments.count(source.substr(i, end - i)) == 0) {
+        return describe("comment that the writers do not write", source, i);
+      }
+      i = end;
+    } else if (c == '"' || c == '\'') {
+      size_t start = i++;
+      while (true) {
+        if (i >= source.size()) {
+          return describe("string literal without its end", source, start);
+        }
+        char d = source[i];
+        if (d == '\n' || d == '\r' || d == '\0') {
+          return describe("line end or NUL inside a string literal", source,
+                          start);
+        }
+        if (d == '\\') {
+          if (i + 1 >= source.size() || source[i + 1] == '\n' ||
+              source[i + 1] == '\r' || source[i + 1] == '\0') {
+            return describe("backslash at the end of a string literal's line",
+                            source, start);
+          }
+          i += 2;
+          continue;
+        }
+        ++i;
+        if (d == c) break;
+      }
+      // A quote right after a literal would make Python read a triple quote
+      // or an implicit concatenation: neither is ever written.
+      if (i < source.size() && (source[i] == '"' || source[i] == '\'')) {
+        return describe("string literal directly after a string literal",
+                        source, start);
+      }
+    } else if (is_digit(c)) {
+      size_t start = i;
+      while (i < source.size() && is_digit(source[i])) ++i;
+      if (i < source.size() && source[i] == '.') {
+        ++i;
+        while (i < source.size() && is_digit(source[i])) ++i;
+      } else if (source[start] == '0' && i - start > 1) {
+        // Python refuses such an integer (a float may have leading zeros).
+        return describe("integer with a leading zero", source, start);
+      }
+      if (i < source.size() && (is_name_char(source[i]) || source[i] == '.')) {
+        return describe("number run into a name or a dot", source, start);
+      }
+    } else if (is_name_start(c)) {
+      size_t start = i;
+      while (i < source.size() && is_name_char(source[i])) ++i;
+      std::string_view name = source.substr(start, i - start);
+      if (table.names.count(name) == 0 && !is_register_name(name)) {
+        return describe("name that the writers do not spell", source, start);
+      }
+      if (i < source.size() && (source[i] == '"' || source[i] == '\'')) {
+        return describe("name directly before a string literal", source,
+                        start);
+      }
+    } else if (c == '(' || c == '[') {
+      brackets.push_back(c);
+      ++i;
+    } else if (c == ')' || c == ']') {
+      char open = c == ')' ? '(' : '[';
+      if (brackets.empty() || brackets.back() != open) {
+        return describe("closing bracket without its opening one", source, i);
+      }
+      brackets.pop_back();
+      ++i;
+    } else if (c == ',' || c == '|' || c == '+' || c == '-' || c == '*' ||
+               c == '=' || c == '<') {
+      ++i;
+    } else {
+      return describe("byte outside a string literal", source, i);
+    }
+  }
+  if (!brackets.empty()) {
+    return describe("bracket left open at the end", source, source.size());
+  }
+  return {};
+}

@@ -1,0 +1,19 @@
+#ifndef MSREVERSE_FUZZ_PYTHON_SOURCE_CHECK_H_
+#define MSREVERSE_FUZZ_PYTHON_SOURCE_CHECK_H_
+
+#include <string>
+#include <string_view>
+
+// A lexical check of a written Python source: every byte outside string
+// literals and plain numbers must be the writer's own. Allowed there are
+// white space (blank, tab, CR LF), the brackets and operators that the
+// writers use, the names that the tool itself spells (operation names,
+// operand kinds, trigger timing names, dialog partner flags, import lines)
+// and the fixed comment lines (coding line, banners). String literals must
+// end on their line; brackets must balance.
+//
+// Returns an empty text when the source passes, otherwise a description of
+// the first offence with its line number (counted from 1).
+std::string check_python_source(std::string_view source);
+
+#endif  // MSREVERSE_FUZZ_PYTHON_SOURCE_CHECK_H_

@@ -1,0 +1,81 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "python_source_check.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(PythonSourceCheck, PassesWhatTheWritersWrite) {
+  const char* sources[] = {
+      "",
+      "# -*- coding: utf-8 -*-\r\nfrom header_common import *\r\n",
+      "scripts = [\r\n  (\"game_start\",\r\n\t[\r\n\t(try_begin),\r\n"
+      "\t\t(assign,VAR+5,reg-3),\r\n\t(neg|this_or_next|eq,\":local_1\","
+      "-7,reg12,\"script_x\"),\r\n\t(try_end),\r\n\t]),\r\n]",
+      "(1.000000,-19.0,ti_once,\r\n\t[],\r\n\t[]),",
+      "[anyone|plyr|other(5),\"s\",\"a\\\"b\\\\\",\"\xE4\xBD\xA0\",],",
+      "VAR             =  2<<56\r\nMUSIC\t       = 23<<56\r\n",
+      "(\"m\",\r\n  [ #Option List Begin\r\n  ]),",
+      "strings = [0, 007.5, 12]",
+  };
+  for (const char* source : sources) {
+    EXPECT_EQ(check_python_source(source), "") << source;
+  }
+}
+
+TEST(PythonSourceCheck, FindsInputOutsideLiteralsAndBrokenStructure) {
+  struct Case {
+    std::string_view source;
+    std::string_view offence;
+  } cases[] = {
+      {"(assign,os,1)", "line 1: name that the writers do not spell at \"os,1)\""},
+      {"(1,\r\n2;3)", "line 2: byte outside a string literal at \";3)\""},
+      {"[\"abc]", "string literal without its end"},
+      {"[\"ab\r\nc\"]", "line end or NUL inside a string literal"},
+      {"[\"ab\\\r\nc\"]", "backslash at the end of a string literal's line"},
+      {"[\"\"\"x\"]", "string literal directly after a string literal"},
+      {"[r\"x\"]", "name that the writers do not spell"},
+      {"[b\"x\"]", "name that the writers do not spell"},
+      {"[07]", "integer with a leading zero"},
+      {"[5e3]", "number run into a name or a dot"},
+      {"[1.2.3]", "number run into a name or a dot"},
+      {"(eq,1]", "closing bracket without its opening one"},
+      {"[(eq,1)", "bracket left open at the end"},
+      {"# a comment of input\r\n", "comment that the writers do not write"},
+      {"[\"x\",\xE4\xBD\xA0]", "byte outside a string literal"},
+      {"[1,\rx]", "carriage return without line feed"},
+      {std::string_view("[\"a\0\"]", 6), "line end or NUL inside a string"},
+  };
+  for (const Case& c : cases) {
+    std::string offence = check_python_source(c.source);
+    EXPECT_NE(offence.find(c.offence), std::string::npos)
+        << c.source << " gave: " << offence;
+  }
+}
+
+// Every source that a fixture expects the tool to write passes the check:
+// the check knows every name and comment that the writers use.
+TEST(PythonSourceCheck, PassesEveryExpectedSourceOfTheFixtures) {
+  int checked = 0;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(
+           fs::path(MSR_SOURCE_DIR) / "tests" / "e2e")) {
+    const fs::path& path = entry.path();
+    if (path.extension() != ".py" ||
+        path.string().find("expected") == std::string::npos) {
+      continue;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string source(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(check_python_source(source), "") << path;
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
+}  // namespace
