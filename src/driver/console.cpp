@@ -7,7 +7,8 @@
 namespace {
 
 struct ConsoleState {
-  ConsoleEncoding encoding = ConsoleEncoding::kUtf8;
+  ConsoleEncoding out_encoding = ConsoleEncoding::kUtf8;
+  ConsoleEncoding err_encoding = ConsoleEncoding::kUtf8;
   std::string* captured_out = nullptr;
   std::string* captured_err = nullptr;
 };
@@ -17,7 +18,12 @@ ConsoleState& console_state() {
   return state;
 }
 
-void write_stream(std::FILE* stream, std::string_view bytes) {
+// Bytes for standard output or standard error: straight to the console when
+// the stream is a Windows console, else through the C stream, flushed at
+// every line end.
+void write_stream(bool to_error, std::string_view bytes) {
+  if (write_console_bytes(bytes, to_error)) return;
+  std::FILE* stream = to_error ? stderr : stdout;
   std::fwrite(bytes.data(), 1, bytes.size(), stream);
   if (bytes.find('\n') != std::string_view::npos) std::fflush(stream);
 }
@@ -28,24 +34,28 @@ void write_message(std::string_view message, bool to_error) {
     (to_error ? state.captured_err : state.captured_out)->append(message);
     return;
   }
-  std::FILE* stream = to_error ? stderr : stdout;
-  switch (state.encoding) {
+  switch (to_error ? state.err_encoding : state.out_encoding) {
     case ConsoleEncoding::kUtf8:
-      write_stream(stream, message);
+      write_stream(to_error, message);
       break;
     case ConsoleEncoding::kGbk:
-      write_stream(stream, utf8_to_gbk(message));
+      write_stream(to_error, utf8_to_gbk(message));
       break;
     case ConsoleEncoding::kWide:
-      std::fflush(stream);
-      write_wide_console(message, to_error);
+      if (!write_wide_console(message, to_error)) {
+        write_stream(to_error, utf8_to_gbk(message));
+      }
       break;
   }
 }
 
 }  // namespace
 
-void init_console() { console_state().encoding = detect_console_encoding(); }
+void init_console() {
+  prepare_console_streams();
+  console_state().out_encoding = detect_console_encoding(false);
+  console_state().err_encoding = detect_console_encoding(true);
+}
 
 void print(std::string_view message) { write_message(message, false); }
 
@@ -57,7 +67,7 @@ void print_input_bytes(std::string_view bytes) {
     state.captured_out->append(bytes);
     return;
   }
-  write_stream(stdout, bytes);
+  write_stream(false, bytes);
 }
 
 void wait_for_key() {

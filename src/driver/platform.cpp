@@ -3,7 +3,19 @@
 #include "driver/platform.h"
 
 #ifdef _WIN32
+// _wfopen is the only way to open a file by its UTF-16 name with a FILE*
+// result; the Microsoft C library's advice to use _wfopen_s does not apply.
+#ifndef _CRT_SECURE_NO_WARNINGS
+#define _CRT_SECURE_NO_WARNINGS
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
 #include <conio.h>
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #else
@@ -23,42 +35,128 @@
 
 namespace {
 
+// UTF-8 to UTF-16; an invalid sequence becomes U+FFFD.
 std::wstring widen(std::string_view utf8) {
   if (utf8.empty()) return std::wstring();
   int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(),
                                    static_cast<int>(utf8.size()), nullptr, 0);
+  if (length <= 0) return std::wstring();
   std::wstring wide(static_cast<size_t>(length), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
                       wide.data(), length);
   return wide;
 }
 
-bool is_console(DWORD which) {
+// The standard handle `which` when it is a console, else null. A redirected
+// stream (file, pipe) or a process without a console has none.
+HANDLE console_handle(DWORD which) {
+  HANDLE handle = GetStdHandle(which);
   DWORD mode;
-  return GetConsoleMode(GetStdHandle(which), &mode) != 0;
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE ||
+      GetConsoleMode(handle, &mode) == 0) {
+    return nullptr;
+  }
+  return handle;
 }
+
+// Console writes go past the C library: its buffers are emptied first so
+// that the order on the screen stays the order of the calls.
+void flush_c_streams() {
+  std::fflush(stdout);
+  std::fflush(stderr);
+}
+
+// Old consoles refuse very long single writes; the tool writes in pieces of
+// at most this many characters.
+constexpr size_t kConsolePiece = 8192;
 
 }  // namespace
 
-ConsoleEncoding detect_console_encoding() {
-  if (!is_console(STD_OUTPUT_HANDLE)) return ConsoleEncoding::kGbk;
+void prepare_console_streams() {
+  // Binary mode: "\n" reaches a file or pipe as a single line feed, the same
+  // bytes as on every other platform; a console treats the line feed as a
+  // line break either way.
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+}
+
+ConsoleEncoding detect_console_encoding(bool for_error) {
+  if (console_handle(for_error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE) ==
+      nullptr) {
+    return ConsoleEncoding::kGbk;
+  }
   if (GetConsoleOutputCP() == 936) return ConsoleEncoding::kGbk;
   return ConsoleEncoding::kWide;
 }
 
-void write_wide_console(std::string_view utf8, bool to_error) {
+bool write_wide_console(std::string_view utf8, bool to_error) {
+  HANDLE handle =
+      console_handle(to_error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+  if (handle == nullptr) return false;
+  flush_c_streams();
   std::wstring wide = widen(utf8);
-  DWORD written;
-  WriteConsoleW(GetStdHandle(to_error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE),
-                wide.data(), static_cast<DWORD>(wide.size()), &written,
-                nullptr);
+  size_t done = 0;
+  while (done < wide.size()) {
+    size_t count = wide.size() - done;
+    if (count > kConsolePiece) {
+      // Never split a surrogate pair.
+      count = kConsolePiece;
+      wchar_t last = wide[done + count - 1];
+      if (last >= 0xD800 && last <= 0xDBFF) --count;
+    }
+    DWORD written = 0;
+    if (!WriteConsoleW(handle, wide.data() + done, static_cast<DWORD>(count),
+                       &written, nullptr) ||
+        written == 0) {
+      // Nothing shown yet: the caller may show the text another way.
+      return done > 0;
+    }
+    done += written;
+  }
+  return true;
+}
+
+bool write_console_bytes(std::string_view bytes, bool to_error) {
+  HANDLE handle =
+      console_handle(to_error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+  if (handle == nullptr) return false;
+  // Not through the C stream: a C library may translate bytes on their way
+  // to a console (Wine's does, even in binary mode); WriteConsoleA hands
+  // them to the console unchanged.
+  flush_c_streams();
+  size_t done = 0;
+  while (done < bytes.size()) {
+    size_t count = bytes.size() - done;
+    if (count > kConsolePiece) {
+      // Cut after a line feed where there is one, so that no two-byte
+      // character is split between two writes.
+      size_t feed = bytes.rfind('\n', done + kConsolePiece - 1);
+      count = feed != std::string_view::npos && feed >= done
+                  ? feed + 1 - done
+                  : kConsolePiece;
+    }
+    DWORD written = 0;
+    if (!WriteConsoleA(handle, bytes.data() + done, static_cast<DWORD>(count),
+                       &written, nullptr) ||
+        written == 0) {
+      break;
+    }
+    done += written;
+  }
+  return true;
 }
 
 bool console_is_interactive() {
-  return is_console(STD_INPUT_HANDLE) && is_console(STD_OUTPUT_HANDLE);
+  return console_handle(STD_INPUT_HANDLE) != nullptr &&
+         console_handle(STD_OUTPUT_HANDLE) != nullptr;
 }
 
-void read_key_press() { _getch(); }
+void read_key_press() {
+  // A function or arrow key arrives as two codes, 0 or 0xE0 first; take both
+  // so that nothing of the key press is left behind.
+  int key = _getch();
+  if (key == 0 || key == 0xE0) _getch();
+}
 
 bool make_directory(const std::string& path) {
   std::wstring wide = widen(path);
@@ -69,6 +167,8 @@ bool make_directory(const std::string& path) {
 }
 
 std::FILE* open_file(const std::string& path, const char* mode) {
+  // The wide-character call: a UTF-8 name such as the troop listing's Chinese
+  // one is right whatever the system's ANSI code page is.
   return _wfopen(widen(path).c_str(), widen(mode).c_str());
 }
 
@@ -76,7 +176,9 @@ char path_separator() { return '\\'; }
 
 #else  // POSIX
 
-ConsoleEncoding detect_console_encoding() {
+void prepare_console_streams() {}
+
+ConsoleEncoding detect_console_encoding(bool /*for_error*/) {
   std::setlocale(LC_ALL, "");
   const char* codeset = nl_langinfo(CODESET);
   std::setlocale(LC_ALL, "C");
@@ -88,10 +190,15 @@ ConsoleEncoding detect_console_encoding() {
   return ConsoleEncoding::kUtf8;
 }
 
-void write_wide_console(std::string_view utf8, bool to_error) {
+bool write_wide_console(std::string_view utf8, bool to_error) {
   std::FILE* stream = to_error ? stderr : stdout;
   std::fwrite(utf8.data(), 1, utf8.size(), stream);
   std::fflush(stream);
+  return true;
+}
+
+bool write_console_bytes(std::string_view /*bytes*/, bool /*to_error*/) {
+  return false;
 }
 
 bool console_is_interactive() { return isatty(0) && isatty(1); }

@@ -14,15 +14,28 @@ enum class ConsoleEncoding {
   kWide,  // Windows console of another code page: UTF-16 console writes
 };
 
-// The encoding in which the tool's messages are shown. POSIX: GBK when the
-// locale's codeset is GBK, GB2312, GB18030 or CP936, else UTF-8. Windows: GBK
-// when the console's output code page is 936 or output is redirected, else
-// wide console writes.
-ConsoleEncoding detect_console_encoding();
+// Sets up standard output and standard error before anything is printed.
+// Windows: binary mode, so that a line end is one line feed whether the
+// stream is a console, a file or a pipe. Elsewhere: nothing to do.
+void prepare_console_streams();
+
+// The encoding in which the tool's messages are shown on standard output,
+// or on standard error when `for_error` is set. POSIX: GBK when the locale's
+// codeset is GBK, GB2312, GB18030 or CP936, else UTF-8. Windows: GBK when the
+// console's output code page is 936 or the stream is redirected, else wide
+// console writes.
+ConsoleEncoding detect_console_encoding(bool for_error = false);
 
 // Writes UTF-8 text to the console with wide-character calls (Windows only;
-// elsewhere it writes the bytes). `to_error` selects standard error.
-void write_wide_console(std::string_view utf8, bool to_error);
+// elsewhere it writes the bytes). `to_error` selects standard error. Returns
+// false when nothing could be written because the stream is no console.
+bool write_wide_console(std::string_view utf8, bool to_error);
+
+// Windows: when standard output (standard error if `to_error`) is a console,
+// writes `bytes` straight to it, to be shown in its output code page, and
+// returns true. Otherwise, and on every other platform, writes nothing and
+// returns false: the caller writes to the C stream.
+bool write_console_bytes(std::string_view bytes, bool to_error);
 
 // True when standard input and standard output are both terminals.
 bool console_is_interactive();

@@ -42,8 +42,8 @@ def read(path, default=b""):
         return f.read()
 
 
-def show(data):
-    text = data.decode("utf-8", "backslashreplace")
+def show(data, encoding="utf-8"):
+    text = data.decode(encoding, "backslashreplace")
     return text if len(text) < 4000 else text[:4000] + "..."
 
 
@@ -52,6 +52,10 @@ def main():
     parser.add_argument("--runner", default="")
     parser.add_argument("--console-encoding", default="utf-8",
                         help="encoding in which the tool prints its messages")
+    parser.add_argument("--windows-paths", action="store_true",
+                        help="the tool names files with the Windows separator:"
+                        " 'reversed/' in the expected messages reads"
+                        " 'reversed\\'")
     parser.add_argument("tool")
     parser.add_argument("fixture")
     args = parser.parse_args()
@@ -76,15 +80,20 @@ def main():
 
         want_out = read(os.path.join(expected, "stdout"))
         want_err = read(os.path.join(expected, "stderr"))
+        if args.windows_paths:
+            want_out = want_out.replace(b"reversed/", b"reversed\\")
+            want_err = want_err.replace(b"reversed/", b"reversed\\")
         if args.console_encoding != "utf-8":
             want_out = want_out.decode("utf-8").encode(args.console_encoding)
             want_err = want_err.decode("utf-8").encode(args.console_encoding)
         if result.stdout != want_out:
             failures.append("stdout differs:\n--- got\n%s\n--- want\n%s"
-                            % (show(result.stdout), show(want_out)))
+                            % (show(result.stdout, args.console_encoding),
+                               show(want_out, args.console_encoding)))
         if result.stderr != want_err:
             failures.append("stderr differs:\n--- got\n%s\n--- want\n%s"
-                            % (show(result.stderr), show(want_err)))
+                            % (show(result.stderr, args.console_encoding),
+                               show(want_err, args.console_encoding)))
         want_status = int(read(os.path.join(expected, "status"), b"0"))
         if result.returncode != want_status:
             failures.append("exit status %d, want %d"
