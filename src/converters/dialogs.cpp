@@ -1,5 +1,7 @@
 // conversation.txt -> reversed/module_dialogs.py
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,11 +14,15 @@
 #include "driver/input.h"
 #include "driver/output.h"
 #include "driver/text.h"
+#include "tables/readable_names.h"
 
 namespace {
 
 constexpr std::string_view kFileName = "conversation.txt";
+constexpr std::string_view kStatesFileName = "dialog_states.txt";
 constexpr std::string_view kNoVoiceOver = "NO_VOICEOVER";
+// The compiler's spelling of an empty dialog text.
+constexpr std::string_view kNoText = "NO_TEXT";
 
 // The compiled file keeps no state names of its own; a state whose name the
 // identifier does not give is called by this prefix and a running number.
@@ -26,10 +32,19 @@ std::string made_up_state_name(ModuleStore& store) {
   return name;
 }
 
-// The first name given to a state number stays.
+// The first name given to a state number stays. A name that another number
+// holds already is not given again: two numbers spelled alike would compile
+// to one state. Such a state gets a made-up name instead, the first one
+// that no state holds.
 void name_state(ModuleStore& store, std::string_view state,
                 std::string name) {
-  store.dialog_state_names.try_emplace(parse_int32(state), std::move(name));
+  const int32_t number = parse_int32(state);
+  if (store.dialog_state_names.contains(number)) return;
+  while (store.dialog_state_numbers.contains(name)) {
+    name = made_up_state_name(store);
+  }
+  store.dialog_state_numbers.emplace(name, number);
+  store.dialog_state_names.emplace(number, std::move(name));
 }
 
 // Names the start and end state of a line from its identifier: "dlga_a:b"
@@ -44,10 +59,38 @@ void name_states(ModuleStore& store, std::string_view identifier,
   }
   std::string start_name =
       pieces.size() > 0 ? std::string(pieces[0]) : made_up_state_name(store);
-  name_state(store, line.start_state, std::move(start_name));
   std::string end_name =
       pieces.size() > 1 ? std::string(pieces[1]) : made_up_state_name(store);
+  name_state(store, line.start_state, std::move(start_name));
   name_state(store, line.end_state, std::move(end_name));
+}
+
+// The state names of the module's own list, dialog_states.txt (name k is
+// state k), when it names every state that the lines use, with distinct
+// names; otherwise nothing. The names are escaped for a quoted text.
+std::optional<std::map<int32_t, std::string>> listed_state_names(
+    const std::vector<DialogLineRecord>& lines) {
+  TextFile file;
+  if (!read_text_file(kStatesFileName, &file)) return std::nullopt;
+  std::vector<std::string> listed;
+  std::string line;
+  while (next_line(file, &line)) listed.push_back(escape_quotes(line));
+  std::map<int32_t, std::string> names;
+  std::map<std::string_view, int32_t> numbers;
+  for (const DialogLineRecord& record : lines) {
+    for (const std::string* state : {&record.start_state, &record.end_state}) {
+      const int32_t number = parse_int32(*state);
+      if (number < 0 || static_cast<size_t>(number) >= listed.size() ||
+          listed[number].empty()) {
+        return std::nullopt;
+      }
+      const std::string& name = listed[number];
+      auto [holder, added] = numbers.emplace(name, number);
+      if (!added && holder->second != number) return std::nullopt;
+      names.emplace(number, name);
+    }
+  }
+  return names;
 }
 
 // Fills `line` from the tokens of one dialog line: identifier, partner,
@@ -65,7 +108,7 @@ bool parse_dialog_line(std::span<const std::string_view> tokens,
   size_t position = 3 + static_cast<size_t>(used);
   // Text, end state and the second block's count token.
   if (position + 2 >= all.size()) return false;
-  line->text = tokens[position];
+  if (tokens[position] != kNoText) line->text = tokens[position];
   line->end_state = tokens[position + 1];
   position += 2;
   used = read_block(all.subspan(position), &line->consequences);
@@ -86,7 +129,7 @@ std::string_view state_name(const ModuleStore& store, std::string_view state) {
 
 void load_dialogs() {
   TextFile file = open_module_file(kFileName);
-  read_header(file, true);
+  read_header(file, true, "dialogsfile version 2");
   ModuleStore& store = run_state().store;
   std::string text;
   std::vector<std::string_view> tokens;
@@ -101,6 +144,13 @@ void load_dialogs() {
     name_states(store, tokens[0], line);
     if (line.voice_over != kNoVoiceOver) print("(⊙o⊙)…\n");
     store.dialogs.push_back(std::move(line));
+  }
+  // In the readable mode the module's own list of states, when it fits,
+  // gives every state exactly the name that the module gave it.
+  if (run_state().run_mode == kReadableMode) {
+    if (auto listed = listed_state_names(store.dialogs)) {
+      store.dialog_state_names = std::move(*listed);
+    }
   }
   finish_loading();
 }

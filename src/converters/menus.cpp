@@ -34,8 +34,16 @@ bool parse_menu_line(std::span<const std::string_view> tokens,
   menu->fourth_token = tokens[3];
   int32_t used = read_block(all.subspan(4), &menu->block);
   if (used == kMalformedBlock) return false;
-  // The option count follows the block; it is not used.
-  return 4 + static_cast<size_t>(used) < all.size();
+  const size_t count_position = 4 + static_cast<size_t>(used);
+  if (count_position >= all.size()) return false;
+  menu->option_count = parse_int32(tokens[count_position]);
+  return true;
+}
+
+// Whether the next line of `file` begins a menu; reads nothing.
+bool next_line_begins_menu(const TextFile& file) {
+  std::string line;
+  return peek_line(file, &line) && normalize_line(line).starts_with("menu_");
 }
 
 }  // namespace
@@ -69,7 +77,7 @@ bool parse_menu_option(std::string piece, MenuOptionRecord* option) {
 
 void load_menus() {
   TextFile file = open_module_file(kFileName);
-  read_header(file, false);
+  read_header(file, false, "menusfile version 1");
   std::vector<MenuRecord>& menus = run_state().store.menus;
   std::string line;
   std::vector<std::string_view> tokens;
@@ -77,7 +85,11 @@ void load_menus() {
   while (next_line(file, &line)) {
     normalize_line(line);
     if (line.empty()) {
-      print("上级menu不存在，不可预料的空行\n");
+      // Blank lines at the end are the end of the file; a blank line with
+      // menus after it stops the reading with a warning.
+      if (!only_blank_lines_remain(file)) {
+        print("上级menu不存在，不可预料的空行\n");
+      }
       break;
     }
     split_line(line, " ", &tokens);
@@ -86,7 +98,12 @@ void load_menus() {
       throw format_error_at(kFileName, file.line_number);
     }
     // The options line is split as read; an empty or missing one means that
-    // the menu has no options.
+    // the menu has no options. Some compilers write no options line for a
+    // menu without options, so there a menu line is the next menu.
+    if (menu.option_count == 0 && next_line_begins_menu(file)) {
+      menus.push_back(std::move(menu));
+      continue;
+    }
     if (next_line(file, &line) && !line.empty()) {
       split_line(line, " mno_", &pieces);
       for (std::string& piece : pieces) {

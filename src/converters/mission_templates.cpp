@@ -35,6 +35,15 @@ void read_template_line(TextFile& file, std::string* line) {
   normalize_line(*line);
 }
 
+// Reads the next line that is not empty once normalised: the game's own
+// reader reads a template's records as a stream of numbers, so hand-edited
+// files that it loads may hold blank lines between them.
+void read_record_line(TextFile& file, std::string* line) {
+  do {
+    read_template_line(file, line);
+  } while (line->empty());
+}
+
 // The spawn record values are written bare into the source: integers only,
 // as the compiled file writes them. Token 5 (the number of extra values) is
 // not kept, so it is not checked either.
@@ -99,7 +108,7 @@ MissionTemplateRecord read_mission_template(TextFile& file,
       SpawnRecord spawn;
       if (!parse_spawn_record(values, &spawn)) throw malformed_line(file);
       record.spawn_records.push_back(std::move(spawn));
-      read_template_line(file, &line);
+      read_record_line(file, &line);
       if (k == spawn_count) break;
       split_line(line, " ", &tokens);
       values = tokens;
@@ -141,7 +150,7 @@ void write_spawn_record(const SpawnRecord& spawn, std::string& out) {
 
 void load_mission_templates() {
   TextFile file = open_module_file(kFileName);
-  read_header(file, /*required=*/true);
+  read_header(file, /*required=*/true, "missionsfile version 1");
   std::vector<MissionTemplateRecord>& templates =
       run_state().store.mission_templates;
   std::string line;

@@ -11,7 +11,7 @@
 
 void load_scripts() {
   TextFile file = open_module_file("scripts.txt");
-  read_header(file, true);
+  read_header(file, true, "scriptsfile version 1");
   std::vector<ScriptRecord>& scripts = run_state().store.scripts;
   std::string line;
   std::vector<std::string_view> tokens;

@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "converters/converters.h"
+#include "driver/console.h"
 #include "driver/input.h"
 #include "driver/output.h"
 #include "driver/text.h"
 
 void load_strings() {
   TextFile file = open_module_file("strings.txt");
-  read_header(file, false);
+  read_header(file, false, "stringsfile version 1");
   std::vector<StringRecord>& strings = run_state().store.strings;
   std::string line;
   std::vector<std::string> tokens;
@@ -17,10 +18,18 @@ void load_strings() {
     normalize_line(line);
     if (line.empty()) continue;
     split_line(line, " ", &tokens);
+    // Hand-edited files hold comment lines; taking them as strings would
+    // move every later string reference.
+    if (!tokens[0].starts_with("str_")) {
+      std::string warning("注意：strings.txt第");
+      append_decimal(warning, file.line_number);
+      warning.append("行不是字符串记录，已跳过\n");
+      print(warning);
+      continue;
+    }
     StringRecord record;
-    // The first four characters (the "str_" prefix) are cut whatever they
-    // are; a line with other than two tokens keeps no text.
-    if (tokens[0].size() > 4) record.id = tokens[0].substr(4);
+    // A line with other than two tokens keeps no text.
+    record.id = tokens[0].substr(4);
     if (tokens.size() == 2) record.text = std::move(tokens[1]);
     strings.push_back(std::move(record));
   }

@@ -75,7 +75,7 @@ void write_trigger(const TriggerRecord& trigger, std::string& out) {
 
 void load_triggers() {
   TextFile file = open_module_file("triggers.txt");
-  read_header(file, /*required=*/true);
+  read_header(file, /*required=*/true, "triggersfile version 1");
   std::vector<TriggerRecord>& triggers = run_state().store.triggers;
   std::string line;
   std::vector<std::string_view> tokens;

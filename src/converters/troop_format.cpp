@@ -101,14 +101,6 @@ std::string upgrade_target(const TroopRecord& troop, const std::string& token) {
   return token;
 }
 
-void trim_blanks(std::string& piece) {
-  size_t end = piece.size();
-  while (end > 0 && piece[end - 1] == ' ') --end;
-  size_t start = 0;
-  while (start < end && piece[start] == ' ') ++start;
-  piece = piece.substr(start, end - start);
-}
-
 }  // namespace
 
 bool parse_face_key_word(std::string_view token, uint64_t* word) {
@@ -172,7 +164,9 @@ void format_troop(TroopRecord& troop) {
   }
 
   // The cut at " 0" leaves a blank in front of every piece but the first.
-  for (std::string& piece : troop.inventory) trim_blanks(piece);
+  for (std::string& piece : troop.inventory) {
+    piece = std::string(trim_blanks(piece));
+  }
 }
 
 void format_troops() {

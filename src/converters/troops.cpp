@@ -123,7 +123,7 @@ void load_troops() {
   std::string progress("正在载入");
   progress.append(kTroopsFile).append("............");
   print(progress);
-  read_header(file, false);
+  read_header(file, false, "troopsfile version 2");
 
   std::vector<TroopRecord>& troops = run_state().store.troops;
   std::string line;

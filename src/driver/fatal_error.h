@@ -25,4 +25,9 @@ FatalError format_error(std::string_view file_name);
 // follow the file's grammar; no key wait.
 FatalError format_error_at(std::string_view file_name, int line_number);
 
+// "错误：NAME是不支持的格式版本（HEADER）": the file's first line names a
+// format version that the tool does not read; no key wait.
+FatalError unsupported_version(std::string_view file_name,
+                               std::string_view header_line);
+
 #endif  // MSREVERSE_DRIVER_FATAL_ERROR_H_

@@ -6,6 +6,7 @@
 #include "driver/console.h"
 #include "driver/fatal_error.h"
 #include "driver/platform.h"
+#include "driver/text.h"
 
 FatalError open_failure(std::string_view file_name) {
   FatalError error;
@@ -25,6 +26,14 @@ FatalError format_error_at(std::string_view file_name, int line_number) {
   FatalError error;
   error.message.append(file_name).append("格式不正确（第");
   error.message.append(std::to_string(line_number)).append("行）\n");
+  return error;
+}
+
+FatalError unsupported_version(std::string_view file_name,
+                               std::string_view header_line) {
+  FatalError error;
+  error.message.append("错误：").append(file_name).append("是不支持的格式版本（");
+  error.message.append(header_line).append("）\n");
   return error;
 }
 
@@ -53,25 +62,46 @@ bool read_text_file(std::string_view name, TextFile* file) {
   return ok;
 }
 
-bool next_line(TextFile& file, std::string* line) {
-  const std::string& content = file.content;
-  if (file.next >= content.size()) return false;
-  size_t start = file.next;
+namespace {
+
+// The line of `content` that starts at `start` (which must be inside it),
+// without its line end; stores where the line after it starts in `*after`.
+std::string_view line_from(std::string_view content, size_t start,
+                           size_t* after) {
   size_t feed = content.find('\n', start);
   size_t end;
-  if (feed == std::string::npos) {
+  if (feed == std::string_view::npos) {
     end = content.size();
-    file.next = content.size();
+    *after = content.size();
   } else {
     end = feed;
-    file.next = feed + 1;
+    *after = feed + 1;
     // Every carriage return directly before the line feed is dropped: real
     // compiled files end their lines with CR CR LF, and the game reads them.
     while (end > start && content[end - 1] == '\r') --end;
   }
-  line->assign(content, start, end - start);
+  return content.substr(start, end - start);
+}
+
+}  // namespace
+
+bool next_line(TextFile& file, std::string* line) {
+  if (file.next >= file.content.size()) return false;
+  line->assign(line_from(file.content, file.next, &file.next));
   ++file.line_number;
   return true;
+}
+
+bool peek_line(const TextFile& file, std::string* line) {
+  if (file.next >= file.content.size()) return false;
+  size_t after;
+  line->assign(line_from(file.content, file.next, &after));
+  return true;
+}
+
+bool only_blank_lines_remain(const TextFile& file) {
+  return std::string_view(file.content).substr(file.next).find_first_not_of(
+             " \r\n") == std::string_view::npos;
 }
 
 TextFile open_module_file(std::string_view name) {
@@ -83,10 +113,38 @@ TextFile open_module_file(std::string_view name) {
   return file;
 }
 
-void read_header(TextFile& file, bool required) {
+namespace {
+
+// Whether `line` (trimmed) names another version of the format that
+// `expected` names: the same name, the word "version" and other digits.
+bool names_other_version(std::string_view line, std::string_view expected) {
+  constexpr std::string_view kVersion = " version ";
+  const size_t name_end = expected.find(kVersion);
+  const std::string_view name = expected.substr(0, name_end + kVersion.size());
+  if (name_end == std::string_view::npos || !line.starts_with(name)) {
+    return false;
+  }
+  std::string_view number = line.substr(name.size());
+  return !number.empty() &&
+         number.find_first_not_of("0123456789") == std::string_view::npos &&
+         line != expected;
+}
+
+}  // namespace
+
+void read_header(TextFile& file, bool required,
+                 std::string_view expected_first_line) {
   std::string line;
   for (int i = 0; i < 2; ++i) {
-    if (!next_line(file, &line) && required) throw format_error(file.name);
+    if (!next_line(file, &line)) {
+      if (required) throw format_error(file.name);
+      continue;
+    }
+    if (i > 0) continue;
+    std::string_view trimmed = trim_blanks(line);
+    if (names_other_version(trimmed, expected_first_line)) {
+      throw unsupported_version(file.name, line);
+    }
   }
 }
 

@@ -24,13 +24,26 @@ bool read_text_file(std::string_view name, TextFile* file);
 // even when no line feed ends it.
 bool next_line(TextFile& file, std::string* line);
 
+// Stores the line that `next_line` would read next into `line`, but leaves
+// `file` as it is. Returns false at the end of the file.
+bool peek_line(const TextFile& file, std::string* line);
+
+// Whether every line after the last one read holds only blanks (or nothing).
+bool only_blank_lines_remain(const TextFile& file);
+
 // Opens a module file for its loader: on failure throws the open-failure
 // report; otherwise prints the progress line "正在载入NAME............".
 TextFile open_module_file(std::string_view name);
 
 // Reads the two header lines. When `required` is set and the file ends
 // before either, throws the format error of the file (no line number).
-void read_header(TextFile& file, bool required);
+// When the first line (blanks at both ends ignored) names another version of
+// the format that `expected_first_line` ("NAME version N") names, that is
+// NAME, "version" and other digits, throws the unsupported-version error:
+// the records of another version have another layout and would be misread.
+// A first line of any other shape passes, as hand-edited files have them.
+void read_header(TextFile& file, bool required,
+                 std::string_view expected_first_line);
 
 // Prints "完成" and a line end: the loader has read its last record.
 void finish_loading();

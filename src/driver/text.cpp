@@ -6,24 +6,28 @@
 #include <cstring>
 #include <limits>
 
+namespace {
+
+bool needs_escape(char c) { return c == '"' || c == '\\'; }
+
+}  // namespace
+
+std::string escape_quotes(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size() + 8);
+  for (char c : text) {
+    if (needs_escape(c)) escaped.push_back('\\');
+    escaped.push_back(c);
+  }
+  return escaped;
+}
+
 std::string& normalize_line(std::string& line) {
   if (line.empty()) return line;
   // Most lines hold neither byte, which two fast searches show.
-  size_t escapes = 0;
   if (line.find('"') != std::string::npos ||
       line.find('\\') != std::string::npos) {
-    for (char c : line) {
-      if (c == '"' || c == '\\') ++escapes;
-    }
-  }
-  if (escapes > 0) {
-    std::string escaped;
-    escaped.reserve(line.size() + escapes);
-    for (char c : line) {
-      if (c == '"' || c == '\\') escaped.push_back('\\');
-      escaped.push_back(c);
-    }
-    line.swap(escaped);
+    line = escape_quotes(line);
   }
   size_t end = line.size();
   while (end > 0 && line[end - 1] == ' ') --end;
@@ -32,6 +36,12 @@ std::string& normalize_line(std::string& line) {
   while (start < line.size() && line[start] == ' ') ++start;
   line.erase(0, start);
   return line;
+}
+
+std::string_view trim_blanks(std::string_view text) {
+  size_t start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(' ') + 1 - start);
 }
 
 namespace {

@@ -15,6 +15,13 @@
 // a writer emits a literal that reads back as exactly the input bytes.
 std::string& normalize_line(std::string& line);
 
+// `text` with a backslash before every double quote and every backslash:
+// the escaping of `normalize_line` without its trimming.
+std::string escape_quotes(std::string_view text);
+
+// `text` without the blanks (byte 32 only) at both ends.
+std::string_view trim_blanks(std::string_view text);
+
 // Empties `pieces`, then fills it with the non-empty pieces of `line`
 // between occurrences of `separator` (which must not be empty), in order.
 // Occurrences never overlap.

@@ -108,7 +108,15 @@ void resolve_operand(std::string_view token, std::string& out) {
   const int64_t n = value_proper(v);
   if (append_readable(out, tag, n)) return;
   switch (tag) {
-    case 1: append_number(out, "reg", n); return;
+    case 1:
+      // The headers name reg0 to reg63 and reg65; any other register is
+      // written as its number, which compiles to the same value.
+      if ((n >= 0 && n < 64) || n == 65) {
+        append_number(out, "reg", n);
+      } else {
+        append_number(out, {}, v);
+      }
+      return;
     case 2: append_number(out, "VAR+", n); return;
     case 3:
       append_reference(out, v, "str_", string_id_at, kStringReportLine);

@@ -100,6 +100,7 @@ struct MenuRecord {
   std::string text;
   std::string fourth_token;
   StatementBlock block;
+  int32_t option_count = 0;  // as the menu line states it
   std::vector<MenuOptionRecord> options;
 };
 
@@ -114,6 +115,8 @@ struct ModuleStore {
   std::vector<TroopRecord> troops;
   std::vector<DialogLineRecord> dialogs;
   std::map<int32_t, std::string> dialog_state_names;  // first name wins
+  // The number that holds each name: distinct states never share one.
+  std::map<std::string, int32_t, std::less<>> dialog_state_numbers;
   int32_t made_up_state_counter = 0;
   std::vector<ScriptRecord> scripts;
   std::vector<TriggerRecord> triggers;

@@ -11,6 +11,8 @@ for line in lines:
     if not line:
         continue
     tokens = [t for t in line.split(b" ") if t]
+    if not tokens[0].startswith(b"str_"):
+        continue
     text = tokens[1] if len(tokens) == 2 else b""
     want.append(text)
 

@@ -1,0 +1,29 @@
+from header_common import *
+from header_dialogs import *
+from header_operations import *
+from header_parties import *
+from header_item_modifiers import *
+from header_skills import *
+from header_triggers import *
+from ID_troops import *
+from ID_party_templates import *
+
+from marvek_constant import *
+
+
+dialogs = [
+#**************************************************
+#*               New Dialog Begin                 *
+#**************************************************
+[anyone,"start",
+	[],
+    "","close_window",
+	[]],
+#**************************************************
+#*               New Dialog Begin                 *
+#**************************************************
+[anyone,"start",
+	[],
+    "NO_TEXT_here","close_window",
+	[]],
+]

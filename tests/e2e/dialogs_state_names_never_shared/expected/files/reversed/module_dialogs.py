@@ -1,0 +1,52 @@
+from header_common import *
+from header_dialogs import *
+from header_operations import *
+from header_parties import *
+from header_item_modifiers import *
+from header_skills import *
+from header_triggers import *
+from ID_troops import *
+from ID_party_templates import *
+
+from marvek_constant import *
+
+
+dialogs = [
+#**************************************************
+#*               New Dialog Begin                 *
+#**************************************************
+[anyone|plyr,"start",
+	[],
+    "Hello.","guard_talk",
+	[]],
+#**************************************************
+#*               New Dialog Begin                 *
+#**************************************************
+[anyone|plyr,"guard_talk",
+	[],
+    "Show_me.","illegal_txt_defined_state0",
+	[]],
+#**************************************************
+#*               New Dialog Begin                 *
+#**************************************************
+[anyone,"illegal_txt_defined_state0",
+	[],
+    "Here.","start_2",
+	[
+		(change_screen_view_character),
+	]],
+#**************************************************
+#*               New Dialog Begin                 *
+#**************************************************
+[anyone,"start_2",
+	[],
+    "Bye.","illegal_txt_defined_state1",
+	[]],
+#**************************************************
+#*               New Dialog Begin                 *
+#**************************************************
+[anyone,"illegal_txt_defined_state3",
+	[],
+    "Hi.","illegal_txt_defined_state2",
+	[]],
+]

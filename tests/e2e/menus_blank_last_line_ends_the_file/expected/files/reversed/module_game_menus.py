@@ -1,0 +1,36 @@
+from header_game_menus import *
+from header_parties import *
+from header_items import *
+from header_mission_templates import *
+from header_music import *
+from header_terrain_types import *
+
+from module_constants import *
+
+from marvek_constant import *
+
+
+game_menus = [
+#**************************************************
+#*                New Menu Begin                  *
+#**************************************************
+("a",0,
+"A",
+"none",
+	[],
+  [ #Option List Begin
+  ]),
+#**************************************************
+#*                New Menu Begin                  *
+#**************************************************
+("b",0,
+"B",
+"none",
+	[],
+  [ #Option List Begin
+	("back",
+	[],
+	"Back",
+	[]),
+  ]),
+]

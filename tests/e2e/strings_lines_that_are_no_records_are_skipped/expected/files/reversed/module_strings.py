@@ -1,0 +1,4 @@
+strings = [
+	("no_string","NO_STRING"),
+	("hello","Hello"),
+]
