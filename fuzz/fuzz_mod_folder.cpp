@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "converters/converters.h"
-#include "driver/console.h"
+#include "base/console.h"
 #include "driver/driver.h"
 #include "python_source_check.h"
 #include "tables/tables.h"

@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Regenerates src/driver/gbk_table.inc: the GBK bytes of every non-ASCII
+"""Regenerates src/base/gbk_table.inc: the GBK bytes of every non-ASCII
 character in the tool's sources. Run it after adding a message."""
 import glob
 import os
 import re
 
 root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-table = os.path.join(root, "src", "driver", "gbk_table.inc")
+table = os.path.join(root, "src", "base", "gbk_table.inc")
 chars = set()
 for path in glob.glob(os.path.join(root, "src", "**", "*.*"), recursive=True):
     if path.endswith((".cpp", ".h")):

@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "driver/console.h"
+#include "base/console.h"
 #include "driver/driver.h"
 
 // Started in a mod folder: arguments are ignored, the mode comes from the

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "converters/converters.h"
-#include "driver/console.h"
-#include "driver/fatal_error.h"
-#include "driver/input.h"
-#include "driver/output.h"
-#include "driver/text.h"
+#include "base/console.h"
+#include "base/fatal_error.h"
+#include "base/input.h"
+#include "base/output.h"
+#include "base/text.h"
 #include "tables/readable_names.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "converters/converters.h"
-#include "driver/fatal_error.h"
-#include "driver/input.h"
-#include "driver/output.h"
-#include "driver/text.h"
+#include "base/fatal_error.h"
+#include "base/input.h"
+#include "base/output.h"
+#include "base/text.h"
 
 void load_scripts() {
   TextFile file = open_module_file("scripts.txt");

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "converters/converters.h"
-#include "driver/console.h"
-#include "driver/input.h"
-#include "driver/output.h"
-#include "driver/text.h"
+#include "base/console.h"
+#include "base/input.h"
+#include "base/output.h"
+#include "base/text.h"
 
 void load_strings() {
   TextFile file = open_module_file("strings.txt");

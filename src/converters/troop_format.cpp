@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "converters/converters.h"
-#include "driver/console.h"
-#include "driver/text.h"
+#include "base/console.h"
+#include "base/text.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "converters/converters.h"
-#include "driver/console.h"
-#include "driver/fatal_error.h"
-#include "driver/platform.h"
+#include "base/console.h"
+#include "base/fatal_error.h"
+#include "base/platform.h"
 #include "merge/merge.h"
 #include "tables/readable_names.h"
 #include "tables/tables.h"

@@ -15,12 +15,12 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/console.h"
-#include "driver/fatal_error.h"
-#include "driver/input.h"
-#include "driver/output.h"
-#include "driver/platform.h"
-#include "driver/text.h"
+#include "base/console.h"
+#include "base/fatal_error.h"
+#include "base/input.h"
+#include "base/output.h"
+#include "base/platform.h"
+#include "base/text.h"
 #include "merge/merge.h"
 
 namespace {

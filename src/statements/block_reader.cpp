@@ -1,6 +1,6 @@
 #include "statements/statements.h"
 
-#include "driver/text.h"
+#include "base/text.h"
 
 int32_t read_block(std::span<const std::string_view> tokens,
                    StatementBlock* block) {

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "driver/console.h"
-#include "driver/fatal_error.h"
-#include "driver/output.h"
-#include "driver/text.h"
+#include "base/console.h"
+#include "base/fatal_error.h"
+#include "base/output.h"
+#include "base/text.h"
 #include "statements/statements.h"
 #include "tables/readable_names.h"
 #include "tables/tables.h"

@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/console.h"
-#include "driver/input.h"
-#include "driver/output.h"
-#include "driver/text.h"
+#include "base/console.h"
+#include "base/input.h"
+#include "base/output.h"
+#include "base/text.h"
 #include "tables/tables.h"
 
 namespace {

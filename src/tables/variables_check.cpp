@@ -1,7 +1,7 @@
 #include <string>
 
-#include "driver/console.h"
-#include "driver/input.h"
+#include "base/console.h"
+#include "base/input.h"
 #include "tables/tables.h"
 
 void check_variables_file(std::string_view file_name) {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/console.h"
+#include "base/console.h"
 
 namespace {
 

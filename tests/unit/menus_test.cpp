@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "converters/converters.h"
-#include "driver/console.h"
-#include "driver/fatal_error.h"
+#include "base/console.h"
+#include "base/fatal_error.h"
 #include "mod_folder_test.h"
 #include "tables/tables.h"
 

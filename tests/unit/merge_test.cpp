@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/console.h"
+#include "base/console.h"
 #include "driver/driver.h"
 #include "mod_folder_test.h"
 #include "tables/tables.h"

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/console.h"
+#include "base/console.h"
 #include "tables/tables.h"
 
 // Runs each test inside an empty folder of its own that plays the mod folder,

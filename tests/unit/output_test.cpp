@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/output.h"
-#include "driver/text.h"
+#include "base/output.h"
+#include "base/text.h"
 
 namespace {
 

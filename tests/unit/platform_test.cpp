@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/platform.h"
+#include "base/platform.h"
 #include "mod_folder_test.h"
 
 #ifdef _WIN32

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/console.h"
+#include "base/console.h"
 #include "mod_folder_test.h"
 #include "tables/tables.h"
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/console.h"
-#include "driver/text.h"
+#include "base/console.h"
+#include "base/text.h"
 #include "mod_folder_test.h"
 #include "statements/statements.h"
 #include "tables/tables.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/console.h"
-#include "driver/text.h"
+#include "base/console.h"
+#include "base/text.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "driver/console.h"
+#include "base/console.h"
 
 #include <cstdio>
 
-#include "driver/platform.h"
+#include "base/platform.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#ifndef MSREVERSE_DRIVER_FATAL_ERROR_H_
-#define MSREVERSE_DRIVER_FATAL_ERROR_H_
+#ifndef MSREVERSE_BASE_FATAL_ERROR_H_
+#define MSREVERSE_BASE_FATAL_ERROR_H_
 
 #include <string>
 #include <string_view>
@@ -30,4 +30,4 @@ FatalError format_error_at(std::string_view file_name, int line_number);
 FatalError unsupported_version(std::string_view file_name,
                                std::string_view header_line);
 
-#endif  // MSREVERSE_DRIVER_FATAL_ERROR_H_
+#endif  // MSREVERSE_BASE_FATAL_ERROR_H_

@@ -1,5 +1,5 @@
-#ifndef MSREVERSE_DRIVER_OUTPUT_H_
-#define MSREVERSE_DRIVER_OUTPUT_H_
+#ifndef MSREVERSE_BASE_OUTPUT_H_
+#define MSREVERSE_BASE_OUTPUT_H_
 
 #include <string>
 #include <string_view>
@@ -45,4 +45,4 @@ bool write_silent_output_file(const std::string& path,
 // empty text when the content is pure ASCII.
 std::string_view coding_line(std::string_view content);
 
-#endif  // MSREVERSE_DRIVER_OUTPUT_H_
+#endif  // MSREVERSE_BASE_OUTPUT_H_

@@ -1,12 +1,12 @@
-#include "driver/output.h"
+#include "base/output.h"
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
-#include "driver/console.h"
-#include "driver/platform.h"
+#include "base/console.h"
+#include "base/platform.h"
 #include "tables/tables.h"
 
 std::string output_path(std::string_view file_name) {

@@ -1,5 +1,5 @@
-#ifndef MSREVERSE_DRIVER_INPUT_H_
-#define MSREVERSE_DRIVER_INPUT_H_
+#ifndef MSREVERSE_BASE_INPUT_H_
+#define MSREVERSE_BASE_INPUT_H_
 
 #include <string>
 #include <string_view>
@@ -48,4 +48,4 @@ void read_header(TextFile& file, bool required,
 // Prints "完成" and a line end: the loader has read its last record.
 void finish_loading();
 
-#endif  // MSREVERSE_DRIVER_INPUT_H_
+#endif  // MSREVERSE_BASE_INPUT_H_

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "driver/console.h"
+#include "base/console.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ struct GbkEntry {
 // Only the characters of the tool's own messages are needed: input bytes are
 // never converted.
 constexpr GbkEntry kGbkTable[] = {
-#include "driver/gbk_table.inc"
+#include "base/gbk_table.inc"
 };
 
 // Decodes one UTF-8 sequence at `text[*i]`; returns false (leaving `*i`)

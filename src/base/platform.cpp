@@ -1,6 +1,6 @@
 // Every platform-specific call of the tool: console encoding, key wait,
 // directories and file names.
-#include "driver/platform.h"
+#include "base/platform.h"
 
 #ifdef _WIN32
 // _wfopen is the only way to open a file by its UTF-16 name with a FILE*

@@ -1,5 +1,5 @@
-#ifndef MSREVERSE_DRIVER_TEXT_H_
-#define MSREVERSE_DRIVER_TEXT_H_
+#ifndef MSREVERSE_BASE_TEXT_H_
+#define MSREVERSE_BASE_TEXT_H_
 
 #include <cstdint>
 #include <string>
@@ -50,4 +50,4 @@ bool is_plain_number(std::string_view token, bool allow_fraction);
 // Appends the decimal text of `value` to `out`.
 void append_decimal(std::string& out, int64_t value);
 
-#endif  // MSREVERSE_DRIVER_TEXT_H_
+#endif  // MSREVERSE_BASE_TEXT_H_

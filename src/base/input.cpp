@@ -1,12 +1,12 @@
-#include "driver/input.h"
+#include "base/input.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "driver/console.h"
-#include "driver/fatal_error.h"
-#include "driver/platform.h"
-#include "driver/text.h"
+#include "base/console.h"
+#include "base/fatal_error.h"
+#include "base/platform.h"
+#include "base/text.h"
 
 FatalError open_failure(std::string_view file_name) {
   FatalError error;

@@ -1,5 +1,5 @@
-#ifndef MSREVERSE_DRIVER_PLATFORM_H_
-#define MSREVERSE_DRIVER_PLATFORM_H_
+#ifndef MSREVERSE_BASE_PLATFORM_H_
+#define MSREVERSE_BASE_PLATFORM_H_
 
 #include <cstdio>
 #include <string>
@@ -53,4 +53,4 @@ std::FILE* open_file(const std::string& path, const char* mode);
 // The separator between a folder and a file name.
 char path_separator();
 
-#endif  // MSREVERSE_DRIVER_PLATFORM_H_
+#endif  // MSREVERSE_BASE_PLATFORM_H_

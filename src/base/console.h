@@ -1,5 +1,5 @@
-#ifndef MSREVERSE_DRIVER_CONSOLE_H_
-#define MSREVERSE_DRIVER_CONSOLE_H_
+#ifndef MSREVERSE_BASE_CONSOLE_H_
+#define MSREVERSE_BASE_CONSOLE_H_
 
 #include <string>
 #include <string_view>
@@ -35,4 +35,4 @@ void capture_console(std::string* out, std::string* err);
 // become "?"; bytes that are not valid UTF-8 pass unchanged.
 std::string utf8_to_gbk(std::string_view utf8);
 
-#endif  // MSREVERSE_DRIVER_CONSOLE_H_
+#endif  // MSREVERSE_BASE_CONSOLE_H_
