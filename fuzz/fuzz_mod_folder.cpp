@@ -13,8 +13,8 @@
 #include "converters/converters.h"
 #include "base/console.h"
 #include "driver/driver.h"
+#include "driver/run_state.h"
 #include "python_source_check.h"
-#include "tables/tables.h"
 
 namespace fs = std::filesystem;
 
@@ -176,10 +176,9 @@ int run_in_folder(int mode, std::string* out) {
   fs::current_path(f.mod);
   std::error_code ignored;
   fs::remove_all("reversed", ignored);
-  reset_run_state();
   std::string err;
   capture_console(out, &err);
-  int status = run_mode(mode);
+  int status = run_mode(run_mode_from_number(mode));
   capture_console(nullptr, nullptr);
   // Freeing the records now keeps every input's allocations balanced, so
   // that the fuzzer's leak check runs only when memory really is lost.

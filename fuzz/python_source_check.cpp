@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "tables/operand_kinds.h"
 #include "tables/operation_names.h"
 #include "tables/tables.h"
 
@@ -25,11 +26,8 @@ constexpr const char* kFixedNames[] = {
     "strings", "troops",
     // Operation flags.
     "neg", "this_or_next",
-    // Operand kinds and the names of the constants module.
-    "reg", "VAR", "STRING", "ITEM", "TROOP", "FACTION", "QUEST", "PARTY_TPL",
-    "PARTY", "SCENE", "MISSION_TPL", "MENU", "SCRIPT", "PARTICLE_SYS",
-    "SCENE_PROP", "SOUND", "MICON", "SKILL", "MESH", "PRESENTATION", "QSTR",
-    "MUSIC", "TABLEAU", "ACTION", "END_UNRECOGNIZED",
+    // Registers; the constants of the operand kinds come from their table.
+    "reg",
     // Dialog partner flags.
     "party_tpl", "anyone", "repeat_for_factions", "repeat_for_parties",
     "repeat_for_troops", "repeat_for_100", "repeat_for_1000", "plyr",
@@ -59,6 +57,9 @@ const Allowed& allowed() {
     build_name_tables();
     Allowed* made = new Allowed;
     for (const char* name : kFixedNames) made->names.insert(name);
+    for (const OperandKind& kind : operand_kinds()) {
+      if (!kind.constant.empty()) made->names.insert(kind.constant);
+    }
     for (size_t i = 0; i < kOperationNameRowCount; ++i) {
       made->names.insert(kOperationNameRows[i].name);
     }

@@ -1,11 +1,17 @@
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/console.h"
+#include "base/platform.h"
 #include "driver/driver.h"
 
-// Started in a mod folder: arguments are ignored, the mode comes from the
-// console.
-int main() {
+// Started in a mod folder, by double click or from a console; see
+// `msreverse --help` for the command line.
+int main(int argc, char** argv) {
   init_console();
-  return run_tool(stdin);
+  const std::vector<std::string> args = command_line_arguments(argc, argv);
+  const std::vector<std::string_view> views(args.begin(), args.end());
+  return run_tool(views, stdin);
 }

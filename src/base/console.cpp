@@ -1,5 +1,6 @@
 #include "base/console.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "base/platform.h"
@@ -11,6 +12,7 @@ struct ConsoleState {
   ConsoleEncoding err_encoding = ConsoleEncoding::kUtf8;
   std::string* captured_out = nullptr;
   std::string* captured_err = nullptr;
+  bool key_waits = true;
 };
 
 ConsoleState& console_state() {
@@ -57,25 +59,85 @@ void init_console() {
   console_state().err_encoding = detect_console_encoding(true);
 }
 
-void print(std::string_view message) { write_message(message, false); }
+namespace {
 
-void print_error(std::string_view message) { write_message(message, true); }
-
-void print_input_bytes(std::string_view bytes) {
+// Bytes from an input file, unchanged.
+void write_input_bytes(std::string_view bytes, bool to_error) {
   ConsoleState& state = console_state();
   if (state.captured_out != nullptr) {
-    state.captured_out->append(bytes);
+    (to_error ? state.captured_err : state.captured_out)->append(bytes);
     return;
   }
-  write_stream(false, bytes);
+  write_stream(to_error, bytes);
+}
+
+// Calls `text(piece)` for each piece of the message's text and `input(arg)`
+// for each argument that holds input bytes, in order.
+template <typename Text, typename Input>
+void walk_message(MessageId id, std::initializer_list<MessageArg> args,
+                  Text text, Input input) {
+  std::string_view pattern = message_text(id);
+  const MessageArg* next = args.begin();
+  std::string pending;
+  while (true) {
+    size_t hole = pattern.find("{}");
+    pending.append(pattern.substr(0, hole));
+    if (hole == std::string_view::npos) break;
+    pattern.remove_prefix(hole + 2);
+    if (next == args.end()) continue;
+    if (next->from_input()) {
+      text(pending);
+      pending.clear();
+      input(next->text());
+    } else {
+      pending.append(next->text());
+    }
+    ++next;
+  }
+  text(pending);
+}
+
+void print_message(MessageId id, std::initializer_list<MessageArg> args,
+                   bool to_error) {
+  walk_message(
+      id, args,
+      [&](std::string_view piece) {
+        if (!piece.empty()) write_message(piece, to_error);
+      },
+      [&](std::string_view bytes) { write_input_bytes(bytes, to_error); });
+}
+
+}  // namespace
+
+MessageArg::MessageArg(int64_t number) {
+  auto result = std::to_chars(digits_, digits_ + sizeof(digits_), number);
+  length_ = static_cast<size_t>(result.ptr - digits_);
+}
+
+void print(MessageId id, std::initializer_list<MessageArg> args) {
+  print_message(id, args, false);
+}
+
+void print_error(MessageId id, std::initializer_list<MessageArg> args) {
+  print_message(id, args, true);
+}
+
+std::string format_message(MessageId id,
+                           std::initializer_list<MessageArg> args) {
+  std::string out;
+  auto append = [&](std::string_view piece) { out.append(piece); };
+  walk_message(id, args, append, append);
+  return out;
 }
 
 void wait_for_key() {
   if (console_state().captured_out != nullptr) return;
-  if (!console_is_interactive()) return;
+  if (!console_state().key_waits || !console_is_interactive()) return;
   std::fflush(stdout);
   read_key_press();
 }
+
+void set_key_waits(bool enabled) { console_state().key_waits = enabled; }
 
 void capture_console(std::string* out, std::string* err) {
   console_state().captured_out = out;

@@ -1,8 +1,12 @@
 #ifndef MSREVERSE_BASE_CONSOLE_H_
 #define MSREVERSE_BASE_CONSOLE_H_
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include "base/messages.h"
 
 // The console: every message of the tool goes through here. Messages are
 // UTF-8 text in the code and are shown in the console's encoding; bytes that
@@ -12,19 +16,56 @@
 // Chooses the console encoding from the platform (locale or code page).
 void init_console();
 
-// Prints a message of the tool on standard output.
-void print(std::string_view message);
+// One argument of a message: text of the tool, a number, or bytes from an
+// input file. Input bytes are shown as they are, never converted to the
+// console's encoding. The text must outlive the argument.
+class MessageArg {
+ public:
+  MessageArg(std::string_view text) : text_(text) {}  // NOLINT: implicit
+  MessageArg(const char* text) : text_(text) {}       // NOLINT: implicit
+  MessageArg(const std::string& text) : text_(text) {}  // NOLINT: implicit
+  MessageArg(int64_t number);                            // NOLINT: implicit
+  MessageArg(int number) : MessageArg(static_cast<int64_t>(number)) {}
+  MessageArg(size_t number) : MessageArg(static_cast<int64_t>(number)) {}
 
-// Prints bytes from an input file on standard output, unchanged.
-void print_input_bytes(std::string_view bytes);
+  // Bytes from an input file.
+  static MessageArg input(std::string_view bytes) {
+    MessageArg arg(bytes);
+    arg.from_input_ = true;
+    return arg;
+  }
 
-// Prints a message of the tool on standard error.
-void print_error(std::string_view message);
+  std::string_view text() const {
+    return length_ > 0 ? std::string_view(digits_, length_) : text_;
+  }
+  bool from_input() const { return from_input_; }
+
+ private:
+  std::string_view text_;
+  char digits_[24] = {};
+  size_t length_ = 0;
+  bool from_input_ = false;
+};
+
+// Prints message `id` in the chosen language on standard output, each "{}"
+// replaced by the next of `args` (a missing argument leaves an empty text).
+void print(MessageId id, std::initializer_list<MessageArg> args = {});
+
+// The same on standard error.
+void print_error(MessageId id, std::initializer_list<MessageArg> args = {});
+
+// The text that `print` would show, in UTF-8, input bytes unchanged.
+std::string format_message(MessageId id,
+                           std::initializer_list<MessageArg> args = {});
 
 // Waits for one key press without echo, but only when key waits are enabled
 // and both standard input and standard output are terminals; otherwise it
 // returns at once, so that the tool never hangs in a script or a pipe.
 void wait_for_key();
+
+// Turns key waits off or on again (a run whose mode is given on the command
+// line asks nothing and waits for nothing). On at start.
+void set_key_waits(bool enabled);
 
 // For tests and fuzzers: when `out` is set, everything printed goes into
 // `out` (standard output) and `err` (standard error) instead of the console,

@@ -4,30 +4,30 @@
 #include <string>
 #include <string_view>
 
-// An error that ends the run early: a module file that cannot be opened, a
-// missing header line, a line that does not follow its file's grammar.
-// Loaders throw it; only the driver catches it, prints `message` (UTF-8 text
-// of the tool, shown in the console's encoding), waits for a key when
-// `wait_for_key` is set, and ends the run with exit status 1.
-struct FatalError {
-  std::string message;  // complete console text, line ends included
-  bool wait_for_key = false;
+// The one error that ends the work on a file early. Loaders and the codec
+// throw it; only the driver catches it, turns it into its message and
+// decides what the run does next (for most files it ends the run with exit
+// status 1).
+
+enum class FatalKind {
+  kOpenFailure,         // the file cannot be opened or read
+  kMissingHeader,       // the file ends before its two header lines
+  kMalformedLine,       // `line` does not follow the file's layout
+  kUnsupportedVersion,  // the header names another version; `detail` holds it
+  kEmptyMenuOption,     // an options line holds an empty option
+  kUnexpectedEnding,    // the file ends where a record needs a line
+  kBlockTooLarge,       // a spelled statement block would pass 4 GiB
 };
 
-// "错误：打开文件 NAME 失败。" and the hint to run inside the mod folder;
-// waits for a key.
-FatalError open_failure(std::string_view file_name);
+struct FatalError {
+  FatalKind kind;
+  std::string file;    // the compiled file, as opened; may be empty
+  int line = 0;        // the line, counted from 1; 0 when none applies
+  std::string detail;  // bytes of the file that the message shows
+};
 
-// "NAME格式不正确" (a header line is missing); no key wait.
-FatalError format_error(std::string_view file_name);
-
-// "NAME格式不正确（第N行）": line `line_number` (counted from 1) does not
-// follow the file's grammar; no key wait.
-FatalError format_error_at(std::string_view file_name, int line_number);
-
-// "错误：NAME是不支持的格式版本（HEADER）": the file's first line names a
-// format version that the tool does not read; no key wait.
-FatalError unsupported_version(std::string_view file_name,
-                               std::string_view header_line);
+// The error of `kind` in `file` at `line`.
+FatalError fatal_error(FatalKind kind, std::string_view file, int line = 0,
+                       std::string_view detail = {});
 
 #endif  // MSREVERSE_BASE_FATAL_ERROR_H_

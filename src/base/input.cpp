@@ -8,35 +8,6 @@
 #include "base/platform.h"
 #include "base/text.h"
 
-FatalError open_failure(std::string_view file_name) {
-  FatalError error;
-  error.message.append("错误：打开文件 ").append(file_name).append(" 失败。\n");
-  error.message.append("请把程序放在mod目录下。\n");
-  error.wait_for_key = true;
-  return error;
-}
-
-FatalError format_error(std::string_view file_name) {
-  FatalError error;
-  error.message.append(file_name).append("格式不正确\n");
-  return error;
-}
-
-FatalError format_error_at(std::string_view file_name, int line_number) {
-  FatalError error;
-  error.message.append(file_name).append("格式不正确（第");
-  error.message.append(std::to_string(line_number)).append("行）\n");
-  return error;
-}
-
-FatalError unsupported_version(std::string_view file_name,
-                               std::string_view header_line) {
-  FatalError error;
-  error.message.append("错误：").append(file_name).append("是不支持的格式版本（");
-  error.message.append(header_line).append("）\n");
-  return error;
-}
-
 bool read_text_file(std::string_view name, TextFile* file) {
   file->name.assign(name);
   file->content.clear();
@@ -104,12 +75,23 @@ bool only_blank_lines_remain(const TextFile& file) {
              " \r\n") == std::string_view::npos;
 }
 
-TextFile open_module_file(std::string_view name) {
+bool next_tokens(TextFile& file, std::string* line,
+                 std::vector<std::string_view>* tokens) {
+  if (!next_line(file, line)) return false;
+  normalize_line(*line);
+  split_line(*line, " ", tokens);
+  return true;
+}
+
+TextFile open_module_file(std::string_view name, WhenMissing when_missing,
+                          bool* found) {
   TextFile file;
-  if (!read_text_file(name, &file)) throw open_failure(name);
-  std::string progress("正在载入");
-  progress.append(name).append("............");
-  print(progress);
+  const bool read = read_text_file(name, &file);
+  if (!read && when_missing == WhenMissing::kFails) {
+    throw fatal_error(FatalKind::kOpenFailure, name);
+  }
+  if (found != nullptr) *found = read;
+  print(MessageId::kLoading, {name});
   return file;
 }
 
@@ -137,15 +119,13 @@ void read_header(TextFile& file, bool required,
   std::string line;
   for (int i = 0; i < 2; ++i) {
     if (!next_line(file, &line)) {
-      if (required) throw format_error(file.name);
+      if (required) throw fatal_error(FatalKind::kMissingHeader, file.name);
       continue;
     }
     if (i > 0) continue;
     std::string_view trimmed = trim_blanks(line);
     if (names_other_version(trimmed, expected_first_line)) {
-      throw unsupported_version(file.name, line);
+      throw fatal_error(FatalKind::kUnsupportedVersion, file.name, 0, line);
     }
   }
 }
-
-void finish_loading() { print("完成\n"); }

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Reading the compiled text files of the mod folder. A file is read whole in
 // one go and then handed out line by line, with the text-mode rules applied
@@ -24,6 +25,12 @@ bool read_text_file(std::string_view name, TextFile* file);
 // even when no line feed ends it.
 bool next_line(TextFile& file, std::string* line);
 
+// Reads the next line as `next_line` does, normalises it (see text.h) and
+// splits it at blanks into `tokens`, views into `line` that stay valid until
+// `line` changes. Returns false at the end of the file.
+bool next_tokens(TextFile& file, std::string* line,
+                 std::vector<std::string_view>* tokens);
+
 // Stores the line that `next_line` would read next into `line`, but leaves
 // `file` as it is. Returns false at the end of the file.
 bool peek_line(const TextFile& file, std::string* line);
@@ -31,12 +38,22 @@ bool peek_line(const TextFile& file, std::string* line);
 // Whether every line after the last one read holds only blanks (or nothing).
 bool only_blank_lines_remain(const TextFile& file);
 
-// Opens a module file for its loader: on failure throws the open-failure
-// report; otherwise prints the progress line "正在载入NAME............".
-TextFile open_module_file(std::string_view name);
+// What a loader does with a module file that cannot be opened.
+enum class WhenMissing {
+  kFails,         // throws the open failure
+  kReadsAsEmpty,  // goes on with an empty file
+};
+
+// Opens a module file for its loader and prints the progress line
+// "正在载入NAME............" (no line end). A file that cannot be opened
+// throws the open failure before anything is printed, or, with
+// kReadsAsEmpty, is an empty file; `found`, when given, tells which.
+TextFile open_module_file(std::string_view name,
+                          WhenMissing when_missing = WhenMissing::kFails,
+                          bool* found = nullptr);
 
 // Reads the two header lines. When `required` is set and the file ends
-// before either, throws the format error of the file (no line number).
+// before either, throws the missing-header error of the file.
 // When the first line (blanks at both ends ignored) names another version of
 // the format that `expected_first_line` ("NAME version N") names, that is
 // NAME, "version" and other digits, throws the unsupported-version error:
@@ -44,8 +61,5 @@ TextFile open_module_file(std::string_view name);
 // A first line of any other shape passes, as hand-edited files have them.
 void read_header(TextFile& file, bool required,
                  std::string_view expected_first_line);
-
-// Prints "完成" and a line end: the loader has read its last record.
-void finish_loading();
 
 #endif  // MSREVERSE_BASE_INPUT_H_

@@ -1,25 +1,18 @@
 #include "base/output.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
-#include "base/console.h"
 #include "base/platform.h"
-#include "tables/tables.h"
 
 std::string output_path(std::string_view file_name) {
   std::string path("reversed");
   path.push_back(path_separator());
   path.append(file_name);
   return path;
-}
-
-void begin_writing(std::string_view module_name) {
-  std::string progress("正在反编译");
-  progress.append(module_name).append("............");
-  print(progress);
 }
 
 namespace {
@@ -151,39 +144,19 @@ std::string_view coding_line(std::string_view content) {
 
 namespace {
 
-bool save_file(const std::string& path, std::string_view content,
-               bool python_source) {
-  std::FILE* stream = open_file(path, "wb");
-  if (stream == nullptr) return false;
-  bool ok = true;
-  if (python_source) ok = write_with_crlf(stream, coding_line(content));
-  ok = ok && write_with_crlf(stream, content);
-  return std::fclose(stream) == 0 && ok;
-}
-
-void report_write_failure(const std::string& path) {
-  print("错误：无法写入文件 ");
-  print(path);
-  print("\n");
-  run_state().output_failed = true;
-}
+int failure_number() { return errno != 0 ? errno : -1; }
 
 }  // namespace
 
-bool write_output_file(const std::string& path, std::string_view content,
-                       bool python_source) {
-  bool ok = save_file(path, content, python_source);
-  if (ok) {
-    print("完成\n");
-  } else {
-    report_write_failure(path);
-  }
-  return ok;
-}
-
-bool write_silent_output_file(const std::string& path,
-                              std::string_view content, bool python_source) {
-  bool ok = save_file(path, content, python_source);
-  if (!ok) report_write_failure(path);
-  return ok;
+int save_output_file(const std::string& path, std::string_view content,
+                     bool python_source) {
+  errno = 0;
+  std::FILE* stream = open_file(path, "wb");
+  if (stream == nullptr) return failure_number();
+  bool ok = true;
+  if (python_source) ok = write_with_crlf(stream, coding_line(content));
+  ok = ok && write_with_crlf(stream, content);
+  int error = ok ? 0 : failure_number();
+  if (std::fclose(stream) != 0 && error == 0) error = failure_number();
+  return error;
 }

@@ -11,9 +11,6 @@
 // separator.
 std::string output_path(std::string_view file_name);
 
-// Prints "正在反编译NAME............" (no line end): a writer starts.
-void begin_writing(std::string_view module_name);
-
 // Appends a Python string literal to `out`: a double quote, `prefix`, `text`,
 // a double quote. `text` is a normalised text (backslashes and double quotes
 // already escaped); a prefix is plain ASCII. Whatever `text` holds, the
@@ -27,19 +24,11 @@ inline void append_quoted(std::string& out, std::string_view text) {
 }
 
 // Writes `content` to `path`, every "\n" stored as CR LF. When
-// `python_source` is set and the content holds a byte above 0x7F, a coding
-// line comes first ("# -*- coding: utf-8 -*-" when the content is valid
-// UTF-8, "# -*- coding: latin-1 -*-" otherwise). Then prints "完成" and a
-// line end, or, when the file cannot be created or fully written,
-// "错误：无法写入文件 PATH" and a line end, and marks the run as failed.
-// Returns whether the file was written.
-bool write_output_file(const std::string& path, std::string_view content,
-                       bool python_source);
-
-// Writes the file as `write_output_file` does, but prints nothing on
-// success; a failure is reported and marks the run as failed all the same.
-bool write_silent_output_file(const std::string& path,
-                              std::string_view content, bool python_source);
+// `python_source` is set, the coding line (see below) comes first. Prints
+// nothing. Returns 0 when the file was written whole, else the system's
+// error number of the failure (or -1 when the system gave none).
+int save_output_file(const std::string& path, std::string_view content,
+                     bool python_source);
 
 // The coding line that `write_output_file` puts before `content`, or an
 // empty text when the content is pure ASCII.

@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+#include <shellapi.h>
 #else
 #include <langinfo.h>
 #include <strings.h>
@@ -71,6 +72,27 @@ void flush_c_streams() {
 constexpr size_t kConsolePiece = 8192;
 
 }  // namespace
+
+// UTF-16 to UTF-8.
+std::string narrow(const wchar_t* wide) {
+  int length = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr,
+                                   nullptr);
+  if (length <= 1) return std::string();
+  std::string utf8(static_cast<size_t>(length - 1), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8.data(), length, nullptr,
+                      nullptr);
+  return utf8;
+}
+
+std::vector<std::string> command_line_arguments(int /*argc*/, char** /*argv*/) {
+  std::vector<std::string> args;
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (wide == nullptr) return args;
+  for (int i = 1; i < count; ++i) args.push_back(narrow(wide[i]));
+  LocalFree(wide);
+  return args;
+}
 
 void prepare_console_streams() {
   // Binary mode: "\n" reaches a file or pipe as a single line feed, the same
@@ -151,6 +173,8 @@ bool console_is_interactive() {
          console_handle(STD_OUTPUT_HANDLE) != nullptr;
 }
 
+bool input_is_terminal() { return console_handle(STD_INPUT_HANDLE) != nullptr; }
+
 void read_key_press() {
   // A function or arrow key arrives as two codes, 0 or 0xE0 first; take both
   // so that nothing of the key press is left behind.
@@ -166,6 +190,10 @@ bool make_directory(const std::string& path) {
          (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+bool change_directory(const std::string& path) {
+  return SetCurrentDirectoryW(widen(path).c_str()) != 0;
+}
+
 std::FILE* open_file(const std::string& path, const char* mode) {
   // The wide-character call: a UTF-8 name such as the troop listing's Chinese
   // one is right whatever the system's ANSI code page is.
@@ -175,6 +203,10 @@ std::FILE* open_file(const std::string& path, const char* mode) {
 char path_separator() { return '\\'; }
 
 #else  // POSIX
+
+std::vector<std::string> command_line_arguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
 
 void prepare_console_streams() {}
 
@@ -203,6 +235,8 @@ bool write_console_bytes(std::string_view /*bytes*/, bool /*to_error*/) {
 
 bool console_is_interactive() { return isatty(0) && isatty(1); }
 
+bool input_is_terminal() { return isatty(0) != 0; }
+
 void read_key_press() {
   termios saved;
   if (tcgetattr(0, &saved) != 0) return;
@@ -221,6 +255,10 @@ bool make_directory(const std::string& path) {
   if (mkdir(path.c_str(), 0777) == 0) return true;
   struct stat info;
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool change_directory(const std::string& path) {
+  return chdir(path.c_str()) == 0;
 }
 
 std::FILE* open_file(const std::string& path, const char* mode) {

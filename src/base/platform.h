@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Everything that differs between Windows and POSIX lives behind these
 // functions. Paths are UTF-8 byte strings.
@@ -13,6 +14,10 @@ enum class ConsoleEncoding {
   kGbk,   // code page 936 bytes
   kWide,  // Windows console of another code page: UTF-16 console writes
 };
+
+// The command-line arguments after the program's name, as UTF-8 (on
+// Windows from the wide command line, so that any folder name works).
+std::vector<std::string> command_line_arguments(int argc, char** argv);
 
 // Sets up standard output and standard error before anything is printed.
 // Windows: binary mode, so that a line end is one line feed whether the
@@ -40,12 +45,19 @@ bool write_console_bytes(std::string_view bytes, bool to_error);
 // True when standard input and standard output are both terminals.
 bool console_is_interactive();
 
+// True when standard input is a terminal (someone types the answers).
+bool input_is_terminal();
+
 // Reads one key press without echo and without waiting for Enter.
 void read_key_press();
 
 // Creates the folder `path`; an existing folder is fine. Returns whether the
 // folder exists afterwards.
 bool make_directory(const std::string& path);
+
+// Makes `path` the current directory; returns false when it is no folder
+// that can be entered.
+bool change_directory(const std::string& path);
 
 // Opens `path` in binary mode ("rb" or "wb"); null on failure.
 std::FILE* open_file(const std::string& path, const char* mode);

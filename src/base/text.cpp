@@ -72,15 +72,11 @@ void split_line(std::string_view line, std::string_view separator,
   split_into(line, separator, pieces);
 }
 
-namespace {
-
 bool is_c_space(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
          c == '\r';
 }
 
-// Leading white space and sign of a C number text: returns the offset of
-// the first digit candidate and sets `negative`.
 size_t skip_space_and_sign(std::string_view text, bool* negative) {
   size_t i = 0;
   while (i < text.size() && is_c_space(text[i])) ++i;
@@ -91,6 +87,16 @@ size_t skip_space_and_sign(std::string_view text, bool* negative) {
   }
   return i;
 }
+
+int32_t saturate_int32(int64_t value) {
+  if (value > std::numeric_limits<int32_t>::max())
+    return std::numeric_limits<int32_t>::max();
+  if (value < std::numeric_limits<int32_t>::min())
+    return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(value);
+}
+
+namespace {
 
 // Reads the eight bytes at `p` as eight decimal digits: returns false when
 // one of them is no digit, else stores their value. Numbers of 17 to 19
@@ -163,12 +169,7 @@ int64_t parse_int64(std::string_view text) {
 }
 
 int32_t parse_int32(std::string_view text) {
-  int64_t value = parse_int64(text);
-  if (value > std::numeric_limits<int32_t>::max())
-    return std::numeric_limits<int32_t>::max();
-  if (value < std::numeric_limits<int32_t>::min())
-    return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(value);
+  return saturate_int32(parse_int64(text));
 }
 
 double parse_double(std::string_view text) {

@@ -33,6 +33,18 @@ void split_line(std::string_view line, std::string_view separator,
 void split_line(std::string_view line, std::string_view separator,
                 std::vector<std::string_view>* pieces);
 
+// Whether `c` is white space for the C library (blank, tab, line feed,
+// vertical tab, form feed, carriage return).
+bool is_c_space(char c);
+
+// The start of a C number text: skips leading white space and an optional
+// sign, sets `*negative`, and returns the offset of the first byte after
+// them.
+size_t skip_space_and_sign(std::string_view text, bool* negative);
+
+// `value` held to the range of a 32-bit integer.
+int32_t saturate_int32(int64_t value);
+
 // The C library's text-to-number rules: leading white space skipped, an
 // optional sign, decimal digits up to the first other byte; no digits gives 0.
 // Values beyond the type's range saturate at its limits.

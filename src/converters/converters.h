@@ -3,67 +3,223 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "tables/tables.h"
+#include "base/reporter.h"
+#include "statements/statements.h"
+#include "tables/run_mode.h"
 
-// One converter per compiled module file. Each loader reads its file from the
-// current directory into its table of the module store (and may throw
-// FatalError); each resolving pass rewrites its records in place; each
-// writer writes its source into the folder "reversed".
+// One converter per compiled module file, each in three phases:
+//   load_X      reads the file from the current directory and returns its
+//               records (throws FatalError on a file it cannot read);
+//   resolve_X   spells the records' numbers as the sources write them;
+//   write_X     turns the const records into the text of the source.
+// A writer never parses and never reports; the driver saves what it
+// returns. Texts in the records are normalised lines (quotes and
+// backslashes escaped) and are written through `append_quoted`.
 
-// scripts.txt -> module_scripts.py
-void load_scripts();
-void resolve_scripts();
-void write_module_scripts();
+// What a loader reads besides its file.
+struct LoadContext {
+  RunMode mode = RunMode::kCompilable;
+  Reporter* reporter = nullptr;
+};
 
-// triggers.txt -> module_triggers.py, and the trigger operations shared with
-// the mission templates. `parse_trigger` reads one trigger line's tokens into
-// `trigger`; it returns false when the line does not follow the grammar (the
-// caller reports the line).
+// A file for the folder "reversed", with "\n" line ends.
+struct OutputFile {
+  std::string name;
+  std::string content;
+  bool python_source = true;  // gets the coding line of save_output_file
+};
+
+// ---- scripts.txt -> module_scripts.py ----
+
+struct ScriptRecord {
+  std::string id;  // first token of the name line, unchanged
+  StatementBlock block;
+};
+
+std::vector<ScriptRecord> load_scripts(const LoadContext& context);
+void resolve_scripts(std::vector<ScriptRecord>& scripts,
+                     const ResolveContext& context);
+OutputFile write_module_scripts(const std::vector<ScriptRecord>& scripts);
+
+// ---- triggers.txt -> module_triggers.py ----
+
+// One trigger: three timing texts and two blocks; shared by the triggers of
+// triggers.txt and those of the mission templates.
+struct TriggerRecord {
+  std::string interval;  // as loaded a plain number; resolved maybe a ti_ name
+  std::string delay;
+  std::string rearm;
+  StatementBlock conditions;
+  StatementBlock consequences;
+};
+
+// Reads one trigger line's tokens into `trigger`; returns false when the
+// line does not follow the layout (the caller reports the line). A timing
+// must be a plain number or have a "ti_" name, since it is written bare.
 bool parse_trigger(std::span<const std::string_view> tokens,
                    TriggerRecord* trigger);
-void resolve_trigger(TriggerRecord& trigger);
+void resolve_trigger(TriggerRecord& trigger, const ResolveContext& context);
 void write_trigger(const TriggerRecord& trigger, std::string& out);
-void load_triggers();
-void resolve_triggers();
-void write_module_triggers();
 
-// mission_templates.txt -> module_mission_templates.py
-void load_mission_templates();
-void resolve_mission_templates();
-void write_module_mission_templates();
+std::vector<TriggerRecord> load_triggers(const LoadContext& context);
+void resolve_triggers(std::vector<TriggerRecord>& triggers,
+                      const ResolveContext& context);
+OutputFile write_module_triggers(const std::vector<TriggerRecord>& triggers);
 
-// conversation.txt -> module_dialogs.py
-void load_dialogs();
-void resolve_dialogs();
+// ---- mission_templates.txt -> module_mission_templates.py ----
+
+struct SpawnRecord {
+  std::string entry_point;
+  std::string spawn_flags;
+  std::string alter_flags;
+  std::string ai_flags;
+  std::string troop_count;
+  std::vector<std::string> items;  // the overriding items, tokens 6 onwards
+};
+
+struct MissionTemplateRecord {
+  std::string id;    // token 0 of the header line ("mst_...")
+  std::string name;  // token 1: what references spell as "mt_" + name
+  std::string flags;
+  std::string mission_type;
+  std::string description;
+  std::string spawn_count;  // as read
+  std::vector<SpawnRecord> spawn_records;
+  std::vector<TriggerRecord> triggers;
+};
+
+std::vector<MissionTemplateRecord> load_mission_templates(
+    const LoadContext& context);
+void resolve_mission_templates(std::vector<MissionTemplateRecord>& templates,
+                               const ResolveContext& context);
+OutputFile write_module_mission_templates(
+    const std::vector<MissionTemplateRecord>& templates);
+
+// ---- conversation.txt -> module_dialogs.py ----
+
+struct DialogLineRecord {
+  std::string partner;      // the partner number as read
+  std::string start_state;  // the start state's number as read
+  StatementBlock conditions;
+  std::string text;  // empty for the compiler's NO_TEXT
+  std::string end_state;  // the end state's number as read
+  StatementBlock consequences;
+  std::string voice_over;  // "NO_VOICEOVER" when the line has none
+
+  // Filled by resolve_dialogs.
+  std::string partner_expression;  // the partner as flag names
+  std::string start_state_name;
+  std::string end_state_name;  // empty when the state has no name
+};
+
+// The dialog lines and the names of their states. The compiled file keeps
+// no state names; the loader takes them from the lines' identifiers (or, in
+// the readable mode, from the module's own list of states).
+struct DialogTable {
+  std::vector<DialogLineRecord> lines;
+  std::map<int32_t, std::string> state_names;  // the first name stays
+  // The number that holds each name: distinct states never share one.
+  std::map<std::string, int32_t, std::less<>> state_numbers;
+  int32_t made_up_state_counter = 0;
+};
+
+DialogTable load_dialogs(const LoadContext& context);
+void resolve_dialogs(DialogTable& dialogs, const ResolveContext& context);
 std::string format_dialog_partner(std::string_view partner);
 void write_dialog_line(const DialogLineRecord& line, std::string& out);
-void write_module_dialogs();
+OutputFile write_module_dialogs(const DialogTable& dialogs);
 
-// menus.txt -> module_game_menus.py. `parse_menu_option` reads one piece of
-// an options line; it returns false when the piece does not follow the
-// grammar (the caller reports the line). An empty piece is a fatal error.
+// ---- menus.txt -> module_game_menus.py ----
+
+struct MenuOptionRecord {
+  std::string id;
+  StatementBlock conditions;
+  std::string text;
+  StatementBlock consequences;
+  std::string door;  // the option's last token; "." when it has none
+};
+
+struct MenuRecord {
+  std::string id;  // first token less its first five characters
+  std::string flags;
+  std::string text;
+  std::string mesh;
+  StatementBlock block;
+  int32_t option_count = 0;  // as the menu line states it
+  std::vector<MenuOptionRecord> options;
+};
+
+// Reads one piece of an options line; returns false when the piece does not
+// follow the layout (the caller reports the line). An empty piece throws
+// the empty-option error.
 bool parse_menu_option(std::string piece, MenuOptionRecord* option);
-void load_menus();
-void resolve_menus();
+std::vector<MenuRecord> load_menus(const LoadContext& context);
+void resolve_menus(std::vector<MenuRecord>& menus,
+                   const ResolveContext& context);
 void write_menu_option(const MenuOptionRecord& option, std::string& out);
-void write_module_game_menus();
+// The progress line names module_menus.py, the file is module_game_menus.py:
+// users know the tool by that line.
+OutputFile write_module_game_menus(const std::vector<MenuRecord>& menus);
 
-// strings.txt -> module_strings.py
-void load_strings();
-void write_module_strings();
+// ---- strings.txt -> module_strings.py ----
 
-// troops.txt -> the troop listing, a text file for reading only.
-// `format_troop` fills the formatted fields of `troop` from its token lists
-// and then empties those lists.
-void load_troops();
-void format_troop(TroopRecord& troop);
-void format_troops();
-void write_module_troops();
+struct StringRecord {
+  std::string id;    // identifier token less its "str_" prefix
+  std::string text;  // second token, or empty
+};
+
+std::vector<StringRecord> load_strings(const LoadContext& context);
+OutputFile write_module_strings(const std::vector<StringRecord>& strings);
+
+// ---- troops.txt -> the troop listing, a text file for reading only ----
+
+struct TroopRecord {
+  std::string id;  // token 0 of the troop line less "trp_"
+  std::string name;
+  std::string plural_name;
+  std::string image;
+  std::string flags;
+  std::string scene;
+  std::string reserved;
+  std::string faction;
+  std::string upgrade1;  // the first upgrade target's number as read
+  std::string upgrade2;
+  std::vector<std::string> inventory;  // inventory line split at " 0"
+  // The number lines as read; emptied by format_troop.
+  std::vector<std::string> attribute_tokens;
+  std::vector<std::string> proficiency_tokens;
+  std::vector<std::string> skill_tokens;
+  std::vector<std::string> face_key_tokens;
+
+  // Filled by format_troop.
+  std::string attributes;
+  std::string proficiencies;
+  std::string skills;
+  std::string face_key1;
+  std::string face_key2;
+  std::string upgrade_target1;  // the target's id, or the number as read
+  std::string upgrade_target2;
+  std::string upgrade_statement;  // empty: no upgrade
+};
+
+struct TroopTable {
+  std::vector<TroopRecord> troops;
+  bool file_found = false;  // a missing troops.txt reads as empty
+};
+
+TroopTable load_troops(const LoadContext& context);
+// Fills the formatted fields of `troop` from its token lists, names its
+// upgrade targets from `troops`, and empties the token lists.
+void format_troop(TroopRecord& troop, const std::vector<TroopRecord>& troops,
+                  Reporter& reporter);
+void format_troops(TroopTable& troops, Reporter& reporter);
+OutputFile write_troop_listing(const TroopTable& troops);
 
 // How many tokens of each number line of a troop `format_troop` uses;
 // `load_troops` refuses a shorter line, so that no token past the end of a
@@ -86,5 +242,24 @@ bool parse_face_key_word(std::string_view token, uint64_t* word);
 // The listing's file name inside "reversed".
 inline constexpr std::string_view kTroopListingName =
     "module_troops.py.因为关联过多_该文件只可以用来阅读.txt";
+
+// ---- The store ----
+
+// Every loaded record, by value, in file order: a record's number is its
+// position in its table, counted from 0.
+struct ModuleStore {
+  TroopTable troops;
+  DialogTable dialogs;
+  std::vector<ScriptRecord> scripts;
+  std::vector<TriggerRecord> triggers;
+  std::vector<MissionTemplateRecord> mission_templates;
+  std::vector<MenuRecord> menus;
+  std::vector<StringRecord> strings;
+};
+
+// The names that statements refer to records of the store by: string ids
+// (tag 3), troop ids (5), mission template names (11), menu ids (12) and
+// script ids (13). The lists view the store's texts.
+void add_store_names(const ModuleStore& store, OperandNames* names);
 
 #endif  // MSREVERSE_CONVERTERS_CONVERTERS_H_

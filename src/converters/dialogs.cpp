@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "converters/converters.h"
-#include "base/console.h"
 #include "base/fatal_error.h"
 #include "base/input.h"
 #include "base/output.h"
 #include "base/text.h"
-#include "tables/readable_names.h"
 
 namespace {
 
@@ -26,7 +24,7 @@ constexpr std::string_view kNoText = "NO_TEXT";
 
 // The compiled file keeps no state names of its own; a state whose name the
 // identifier does not give is called by this prefix and a running number.
-std::string made_up_state_name(ModuleStore& store) {
+std::string made_up_state_name(DialogTable& store) {
   std::string name("illegal_txt_defined_state");
   append_decimal(name, store.made_up_state_counter++);
   return name;
@@ -36,21 +34,21 @@ std::string made_up_state_name(ModuleStore& store) {
 // holds already is not given again: two numbers spelled alike would compile
 // to one state. Such a state gets a made-up name instead, the first one
 // that no state holds.
-void name_state(ModuleStore& store, std::string_view state,
+void name_state(DialogTable& store, std::string_view state,
                 std::string name) {
   const int32_t number = parse_int32(state);
-  if (store.dialog_state_names.contains(number)) return;
-  while (store.dialog_state_numbers.contains(name)) {
+  if (store.state_names.contains(number)) return;
+  while (store.state_numbers.contains(name)) {
     name = made_up_state_name(store);
   }
-  store.dialog_state_numbers.emplace(name, number);
-  store.dialog_state_names.emplace(number, std::move(name));
+  store.state_numbers.emplace(name, number);
+  store.state_names.emplace(number, std::move(name));
 }
 
 // Names the start and end state of a line from its identifier: "dlga_a:b"
 // (or "a:b") names them a and b; an identifier without a colon, and each
 // state that a colon identifier leaves out, gets a made-up name.
-void name_states(ModuleStore& store, std::string_view identifier,
+void name_states(DialogTable& store, std::string_view identifier,
                  const DialogLineRecord& line) {
   std::vector<std::string_view> pieces;
   if (identifier.find(':') != std::string_view::npos) {
@@ -103,63 +101,70 @@ bool parse_dialog_line(std::span<const std::string_view> tokens,
   if (all.size() < 4) return false;
   line->partner = tokens[1];
   line->start_state = tokens[2];
-  int32_t used = read_block(all.subspan(3), &line->conditions);
-  if (used == kMalformedBlock) return false;
-  size_t position = 3 + static_cast<size_t>(used);
+  std::optional<size_t> used = take_block(all.subspan(3), &line->conditions);
+  if (!used) return false;
+  size_t position = 3 + *used;
   // Text, end state and the second block's count token.
   if (position + 2 >= all.size()) return false;
   if (tokens[position] != kNoText) line->text = tokens[position];
   line->end_state = tokens[position + 1];
   position += 2;
-  used = read_block(all.subspan(position), &line->consequences);
-  if (used == kMalformedBlock) return false;
-  position += static_cast<size_t>(used);
+  used = take_block(all.subspan(position), &line->consequences);
+  if (!used) return false;
+  position += *used;
   if (position >= all.size()) return false;
   line->voice_over = tokens[position];
   return true;
 }
 
-std::string_view state_name(const ModuleStore& store, std::string_view state) {
-  auto found = store.dialog_state_names.find(parse_int32(state));
-  if (found == store.dialog_state_names.end()) return {};
+std::string_view state_name(const DialogTable& store, std::string_view state) {
+  auto found = store.state_names.find(parse_int32(state));
+  if (found == store.state_names.end()) return {};
   return found->second;
 }
 
 }  // namespace
 
-void load_dialogs() {
+DialogTable load_dialogs(const LoadContext& context) {
   TextFile file = open_module_file(kFileName);
   read_header(file, true, "dialogsfile version 2");
-  ModuleStore& store = run_state().store;
+  DialogTable dialogs;
   std::string text;
   std::vector<std::string_view> tokens;
-  while (next_line(file, &text)) {
-    normalize_line(text);
-    if (text.empty()) continue;
-    split_line(text, " ", &tokens);
+  while (next_tokens(file, &text, &tokens)) {
+    if (tokens.empty()) continue;
     DialogLineRecord line;
     if (!parse_dialog_line(tokens, &line)) {
-      throw format_error_at(kFileName, file.line_number);
+      throw fatal_error(FatalKind::kMalformedLine, kFileName,
+                        file.line_number);
     }
-    name_states(store, tokens[0], line);
-    if (line.voice_over != kNoVoiceOver) print("(⊙o⊙)…\n");
-    store.dialogs.push_back(std::move(line));
+    name_states(dialogs, tokens[0], line);
+    if (line.voice_over != kNoVoiceOver) {
+      report(*context.reporter, MessageId::kVoiceOver);
+    }
+    dialogs.lines.push_back(std::move(line));
   }
   // In the readable mode the module's own list of states, when it fits,
   // gives every state exactly the name that the module gave it.
-  if (run_state().run_mode == kReadableMode) {
-    if (auto listed = listed_state_names(store.dialogs)) {
-      store.dialog_state_names = std::move(*listed);
+  if (context.mode == RunMode::kReadable) {
+    if (auto listed = listed_state_names(dialogs.lines)) {
+      dialogs.state_names = std::move(*listed);
     }
   }
-  finish_loading();
+  return dialogs;
 }
 
-void resolve_dialogs() {
-  for (DialogLineRecord& line : run_state().store.dialogs) {
-    line.partner = format_dialog_partner(line.partner);
-    resolve_block(line.conditions);
-    resolve_block(line.consequences);
+void resolve_dialogs(DialogTable& dialogs, const ResolveContext& context) {
+  for (DialogLineRecord& line : dialogs.lines) {
+    line.partner_expression = format_dialog_partner(line.partner);
+    line.start_state_name = state_name(dialogs, line.start_state);
+    line.end_state_name = state_name(dialogs, line.end_state);
+    if (line.end_state_name.empty()) {
+      report(*context.reporter, MessageId::kMissingEndState,
+             {line.partner_expression, MessageArg::input(line.start_state)});
+    }
+    resolve_block(line.conditions, context);
+    resolve_block(line.consequences, context);
   }
 }
 
@@ -193,26 +198,20 @@ std::string format_dialog_partner(std::string_view partner) {
 }
 
 void write_dialog_line(const DialogLineRecord& line, std::string& out) {
-  const ModuleStore& store = run_state().store;
   out.push_back('[');
-  out.append(line.partner);
+  out.append(line.partner_expression);
   out.push_back(',');
-  append_quoted(out, state_name(store, line.start_state));
+  append_quoted(out, line.start_state_name);
   out.push_back(',');
   write_block(line.conditions, out);
   out.append(",\n    ");
   append_quoted(out, line.text);
   out.push_back(',');
-  std::string_view end_name = state_name(store, line.end_state);
-  if (!end_name.empty()) {
-    append_quoted(out, end_name);
+  // A line whose end state has no name was reported; it is written
+  // without one.
+  if (!line.end_state_name.empty()) {
+    append_quoted(out, line.end_state_name);
     out.push_back(',');
-  } else {
-    print("ERROR: 发现没有output token --");
-    print(line.partner);
-    print(" ");
-    print_input_bytes(line.start_state);
-    print("\n");
   }
   write_block(line.consequences, out);
   if (line.voice_over != kNoVoiceOver) {
@@ -232,22 +231,20 @@ constexpr std::string_view kBannerTitle =
 // About the size of the text that `write_dialog_line` and its banner give
 // for `line`, so that the file's text is reserved once and never passes
 // through copies of twice its size as it grows.
-size_t estimated_size(const ModuleStore& store, const DialogLineRecord& line) {
+size_t estimated_size(const DialogLineRecord& line) {
   return 2 * kBannerEdge.size() + kBannerTitle.size() + 24 +
-         line.partner.size() + state_name(store, line.start_state).size() +
-         state_name(store, line.end_state).size() + line.text.size() +
+         line.partner_expression.size() + line.start_state_name.size() +
+         line.end_state_name.size() + line.text.size() +
          line.voice_over.size() + written_size_estimate(line.conditions) +
          written_size_estimate(line.consequences);
 }
 
 }  // namespace
 
-void write_module_dialogs() {
-  begin_writing("module_dialogs.py");
-  const ModuleStore& store = run_state().store;
+OutputFile write_module_dialogs(const DialogTable& dialogs) {
   size_t estimate = 512;
-  for (const DialogLineRecord& line : store.dialogs) {
-    estimate += estimated_size(store, line);
+  for (const DialogLineRecord& line : dialogs.lines) {
+    estimate += estimated_size(line);
   }
   std::string out;
   out.reserve(estimate);
@@ -263,7 +260,7 @@ void write_module_dialogs() {
       "from ID_party_templates import *\n\n"
       "from marvek_constant import *\n\n\n"
       "dialogs = [\n");
-  for (const DialogLineRecord& line : store.dialogs) {
+  for (const DialogLineRecord& line : dialogs.lines) {
     out.append(kBannerEdge);
     out.append(kBannerTitle);
     out.append(kBannerEdge);
@@ -271,5 +268,5 @@ void write_module_dialogs() {
     out.append(",\n");
   }
   out.append("]\n");
-  write_output_file(output_path("module_dialogs.py"), out, true);
+  return {"module_dialogs.py", std::move(out)};
 }

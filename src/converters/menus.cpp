@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "converters/converters.h"
-#include "base/console.h"
 #include "base/fatal_error.h"
 #include "base/input.h"
 #include "base/output.h"
@@ -31,10 +30,10 @@ bool parse_menu_line(std::span<const std::string_view> tokens,
   if (tokens[0].size() > 5) menu->id = tokens[0].substr(5);
   menu->flags = tokens[1];
   menu->text = tokens[2];
-  menu->fourth_token = tokens[3];
-  int32_t used = read_block(all.subspan(4), &menu->block);
-  if (used == kMalformedBlock) return false;
-  const size_t count_position = 4 + static_cast<size_t>(used);
+  menu->mesh = tokens[3];
+  std::optional<size_t> used = take_block(all.subspan(4), &menu->block);
+  if (!used) return false;
+  const size_t count_position = 4 + *used;
   if (count_position >= all.size()) return false;
   menu->option_count = parse_int32(tokens[count_position]);
   return true;
@@ -52,50 +51,47 @@ bool parse_menu_option(std::string piece, MenuOptionRecord* option) {
   // A compiled piece ends with the blank before the next " mno_"; trimming
   // blanks instead of cutting one character keeps a hand-edited piece whole.
   normalize_line(piece);
-  if (piece.empty()) {
-    throw FatalError{"menuoption为空，错误\n", /*wait_for_key=*/false};
-  }
+  if (piece.empty()) throw fatal_error(FatalKind::kEmptyMenuOption, kFileName);
   std::vector<std::string_view> tokens;
   split_line(piece, " ", &tokens);
   std::span<const std::string_view> all(tokens);
   option->id = tokens[0];
   if (all.size() < 2) return false;
-  int32_t used = read_block(all.subspan(1), &option->conditions);
-  if (used == kMalformedBlock) return false;
-  size_t position = 1 + static_cast<size_t>(used);
+  std::optional<size_t> used = take_block(all.subspan(1), &option->conditions);
+  if (!used) return false;
+  size_t position = 1 + *used;
   // The text and the second block's count token.
   if (position + 1 >= all.size()) return false;
   option->text = tokens[position];
   position += 1;
-  used = read_block(all.subspan(position), &option->consequences);
-  if (used == kMalformedBlock) return false;
-  position += static_cast<size_t>(used);
+  used = take_block(all.subspan(position), &option->consequences);
+  if (!used) return false;
+  position += *used;
   if (position >= all.size()) return false;
-  option->last_token = tokens[position];
+  option->door = tokens[position];
   return true;
 }
 
-void load_menus() {
+std::vector<MenuRecord> load_menus(const LoadContext& context) {
   TextFile file = open_module_file(kFileName);
   read_header(file, false, "menusfile version 1");
-  std::vector<MenuRecord>& menus = run_state().store.menus;
+  std::vector<MenuRecord> menus;
   std::string line;
   std::vector<std::string_view> tokens;
   std::vector<std::string> pieces;
-  while (next_line(file, &line)) {
-    normalize_line(line);
-    if (line.empty()) {
+  while (next_tokens(file, &line, &tokens)) {
+    if (tokens.empty()) {
       // Blank lines at the end are the end of the file; a blank line with
       // menus after it stops the reading with a warning.
       if (!only_blank_lines_remain(file)) {
-        print("上级menu不存在，不可预料的空行\n");
+        report(*context.reporter, MessageId::kMenuBlankLine);
       }
       break;
     }
-    split_line(line, " ", &tokens);
     MenuRecord menu;
     if (!parse_menu_line(tokens, &menu)) {
-      throw format_error_at(kFileName, file.line_number);
+      throw fatal_error(FatalKind::kMalformedLine, kFileName,
+                        file.line_number);
     }
     // The options line is split as read; an empty or missing one means that
     // the menu has no options. Some compilers write no options line for a
@@ -109,22 +105,24 @@ void load_menus() {
       for (std::string& piece : pieces) {
         MenuOptionRecord option;
         if (!parse_menu_option(std::move(piece), &option)) {
-          throw format_error_at(kFileName, file.line_number);
+          throw fatal_error(FatalKind::kMalformedLine, kFileName,
+                            file.line_number);
         }
         menu.options.push_back(std::move(option));
       }
     }
     menus.push_back(std::move(menu));
   }
-  finish_loading();
+  return menus;
 }
 
-void resolve_menus() {
-  for (MenuRecord& menu : run_state().store.menus) {
-    resolve_block(menu.block);
+void resolve_menus(std::vector<MenuRecord>& menus,
+                   const ResolveContext& context) {
+  for (MenuRecord& menu : menus) {
+    resolve_block(menu.block, context);
     for (MenuOptionRecord& option : menu.options) {
-      resolve_block(option.conditions);
-      resolve_block(option.consequences);
+      resolve_block(option.conditions, context);
+      resolve_block(option.consequences, context);
     }
   }
 }
@@ -138,17 +136,14 @@ void write_menu_option(const MenuOptionRecord& option, std::string& out) {
   append_quoted(out, option.text);
   out.push_back(',');
   write_block(option.consequences, out);
-  if (option.last_token != ".") {
+  if (option.door != ".") {
     out.push_back(',');
-    append_quoted(out, option.last_token);
+    append_quoted(out, option.door);
   }
   out.append("),\n");
 }
 
-void write_module_game_menus() {
-  // The progress line has always said module_menus.py, though the file
-  // written is module_game_menus.py; users know the tool by that line.
-  begin_writing("module_menus.py");
+OutputFile write_module_game_menus(const std::vector<MenuRecord>& menus) {
   std::string out(
       "from header_game_menus import *\n"
       "from header_parties import *\n"
@@ -161,7 +156,7 @@ void write_module_game_menus() {
       "game_menus = [\n");
   constexpr std::string_view kBannerEdge =
       "#**************************************************\n";
-  for (const MenuRecord& menu : run_state().store.menus) {
+  for (const MenuRecord& menu : menus) {
     out.append(kBannerEdge);
     out.append("#*                New Menu Begin                  *\n");
     out.append(kBannerEdge);
@@ -172,7 +167,7 @@ void write_module_game_menus() {
     out.append(",\n");
     append_quoted(out, menu.text);
     out.append(",\n");
-    append_quoted(out, menu.fourth_token);
+    append_quoted(out, menu.mesh);
     out.push_back(',');
     write_block(menu.block, out);
     out.append(",\n");
@@ -183,5 +178,5 @@ void write_module_game_menus() {
     out.append("  ]),\n");
   }
   out.append("]\n");
-  write_output_file(output_path("module_game_menus.py"), out, true);
+  return {"module_game_menus.py", std::move(out)};
 }

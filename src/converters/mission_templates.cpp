@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "converters/converters.h"
-#include "base/console.h"
 #include "base/fatal_error.h"
 #include "base/input.h"
 #include "base/output.h"
@@ -16,22 +15,19 @@ namespace {
 constexpr std::string_view kFileName = "mission_templates.txt";
 
 // The file ended where a template still needs a line.
-FatalError unexpected_ending() {
-  FatalError error;
-  error.message =
-      "error in loading mission_templates.txt unexpected ending, there should "
-      "be a line.\n";
-  return error;
+FatalError unexpected_ending(const TextFile& file) {
+  return fatal_error(FatalKind::kUnexpectedEnding, file.name,
+                     file.line_number + 1);
 }
 
 FatalError malformed_line(const TextFile& file) {
-  return format_error_at(file.name, file.line_number);
+  return fatal_error(FatalKind::kMalformedLine, file.name, file.line_number);
 }
 
 // Reads the next line of a template and normalises it; the file must not
 // end here.
 void read_template_line(TextFile& file, std::string* line) {
-  if (!next_line(file, line)) throw unexpected_ending();
+  if (!next_line(file, line)) throw unexpected_ending(file);
   normalize_line(*line);
 }
 
@@ -55,13 +51,13 @@ bool parse_spawn_record(std::span<const std::string_view> tokens,
       return false;
     }
   }
-  record->value1 = tokens[0];
-  record->value2 = tokens[1];
-  record->value3 = tokens[2];
-  record->value4 = tokens[3];
-  record->value5 = tokens[4];
+  record->entry_point = tokens[0];
+  record->spawn_flags = tokens[1];
+  record->alter_flags = tokens[2];
+  record->ai_flags = tokens[3];
+  record->troop_count = tokens[4];
   if (tokens.size() > 6) {
-    record->extra_values.assign(tokens.begin() + 6, tokens.end());
+    record->items.assign(tokens.begin() + 6, tokens.end());
   }
   return true;
 }
@@ -69,7 +65,8 @@ bool parse_spawn_record(std::span<const std::string_view> tokens,
 // Reads one template whose header line, normalised, is `header` and has
 // just been read.
 MissionTemplateRecord read_mission_template(TextFile& file,
-                                            const std::string& header) {
+                                            const std::string& header,
+                                            Reporter& reporter) {
   MissionTemplateRecord record;
   std::vector<std::string_view> tokens;
   std::string line;
@@ -83,7 +80,7 @@ MissionTemplateRecord read_mission_template(TextFile& file,
   record.id = tokens[0];
   record.name = tokens[1];
   record.flags = tokens[2];
-  record.type = tokens[3];
+  record.mission_type = tokens[3];
 
   read_template_line(file, &line);
   split_line(line, " ", &tokens);
@@ -122,7 +119,7 @@ MissionTemplateRecord read_mission_template(TextFile& file,
   // Only an empty line or the end of the file cuts a trigger count short.
   for (int32_t i = 0; i < trigger_count; ++i) {
     if (!next_line(file, &line) || normalize_line(line).empty()) {
-      print("\n    ----txt修改错误：trigger number有误 已忽略\n");
+      report(reporter, MessageId::kTriggerCountWrong);
       break;
     }
     split_line(line, " ", &tokens);
@@ -135,12 +132,12 @@ MissionTemplateRecord read_mission_template(TextFile& file,
 
 void write_spawn_record(const SpawnRecord& spawn, std::string& out) {
   out.push_back('(');
-  out.append(spawn.value1).push_back(',');
-  out.append(spawn.value2).push_back(',');
-  out.append(spawn.value3).push_back(',');
-  out.append(spawn.value4).push_back(',');
-  out.append(spawn.value5).append(",[");
-  for (const std::string& value : spawn.extra_values) {
+  out.append(spawn.entry_point).push_back(',');
+  out.append(spawn.spawn_flags).push_back(',');
+  out.append(spawn.alter_flags).push_back(',');
+  out.append(spawn.ai_flags).push_back(',');
+  out.append(spawn.troop_count).append(",[");
+  for (const std::string& value : spawn.items) {
     out.append(value).push_back(',');
   }
   out.append("]),\n");
@@ -148,29 +145,32 @@ void write_spawn_record(const SpawnRecord& spawn, std::string& out) {
 
 }  // namespace
 
-void load_mission_templates() {
+std::vector<MissionTemplateRecord> load_mission_templates(
+    const LoadContext& context) {
   TextFile file = open_module_file(kFileName);
   read_header(file, /*required=*/true, "missionsfile version 1");
-  std::vector<MissionTemplateRecord>& templates =
-      run_state().store.mission_templates;
+  std::vector<MissionTemplateRecord> templates;
   std::string line;
   while (next_line(file, &line)) {
     normalize_line(line);
     // Everything between templates is skipped, up to the next header.
     if (!line.starts_with("mst_")) continue;
-    templates.push_back(read_mission_template(file, line));
+    templates.push_back(read_mission_template(file, line, *context.reporter));
   }
-  finish_loading();
+  return templates;
 }
 
-void resolve_mission_templates() {
-  for (MissionTemplateRecord& record : run_state().store.mission_templates) {
-    for (TriggerRecord& trigger : record.triggers) resolve_trigger(trigger);
+void resolve_mission_templates(std::vector<MissionTemplateRecord>& templates,
+                               const ResolveContext& context) {
+  for (MissionTemplateRecord& record : templates) {
+    for (TriggerRecord& trigger : record.triggers) {
+      resolve_trigger(trigger, context);
+    }
   }
 }
 
-void write_module_mission_templates() {
-  begin_writing("module_mission_templates.py");
+OutputFile write_module_mission_templates(
+    const std::vector<MissionTemplateRecord>& templates) {
   std::string out(
       "from header_common import *\n"
       "from header_operations import *\n"
@@ -185,8 +185,7 @@ void write_module_mission_templates() {
       "\n"
       "\n"
       "mission_templates = [\n");
-  for (const MissionTemplateRecord& record :
-       run_state().store.mission_templates) {
+  for (const MissionTemplateRecord& record : templates) {
     out.append(
         "#**************************************************\n"
         "#*          New Mission Templates Begin           *\n"
@@ -195,7 +194,7 @@ void write_module_mission_templates() {
     append_quoted(out, record.name);
     out.push_back(',');
     out.append(record.flags).push_back(',');
-    out.append(record.type).append(",\n");
+    out.append(record.mission_type).append(",\n");
     append_quoted(out, record.description);
     out.append(",\n");
     out.append("     [");
@@ -212,6 +211,5 @@ void write_module_mission_templates() {
     out.append("  ),\n");
   }
   out.push_back(']');
-  write_output_file(output_path("module_mission_templates.py"), out,
-                    /*python_source=*/true);
+  return {"module_mission_templates.py", std::move(out)};
 }

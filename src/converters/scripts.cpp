@@ -7,39 +7,35 @@
 #include "base/fatal_error.h"
 #include "base/input.h"
 #include "base/output.h"
-#include "base/text.h"
 
-void load_scripts() {
+std::vector<ScriptRecord> load_scripts(const LoadContext& /*context*/) {
   TextFile file = open_module_file("scripts.txt");
   read_header(file, true, "scriptsfile version 1");
-  std::vector<ScriptRecord>& scripts = run_state().store.scripts;
+  std::vector<ScriptRecord> scripts;
   std::string line;
   std::vector<std::string_view> tokens;
   // Each script is a name line (the name, then flags that are dropped) and
   // a block line.
-  while (next_line(file, &line)) {
-    normalize_line(line);
-    if (line.empty()) break;  // the rest of the file is not read
-    split_line(line, " ", &tokens);
+  while (next_tokens(file, &line, &tokens)) {
+    if (tokens.empty()) break;  // the rest of the file is not read
     ScriptRecord record;
     record.id = tokens[0];
 
-    if (!next_line(file, &line)) break;  // a name without a block is dropped
-    normalize_line(line);
-    split_line(line, " ", &tokens);
-    // Tokens after the block on its line are ignored.
-    if (read_block(tokens, &record.block) == kMalformedBlock) {
-      throw format_error_at(file.name, file.line_number);
+    // A name without a block is dropped; tokens after the block on its line
+    // are ignored.
+    if (!next_tokens(file, &line, &tokens)) break;
+    if (!take_block(tokens, &record.block)) {
+      throw fatal_error(FatalKind::kMalformedLine, file.name,
+                        file.line_number);
     }
     scripts.push_back(std::move(record));
   }
-  finish_loading();
+  return scripts;
 }
 
-void resolve_scripts() {
-  for (ScriptRecord& script : run_state().store.scripts) {
-    resolve_block(script.block);
-  }
+void resolve_scripts(std::vector<ScriptRecord>& scripts,
+                     const ResolveContext& context) {
+  for (ScriptRecord& script : scripts) resolve_block(script.block, context);
 }
 
 namespace {
@@ -70,9 +66,7 @@ constexpr std::string_view kBanner =
 
 }  // namespace
 
-void write_module_scripts() {
-  begin_writing("module_scripts.py");
-  const std::vector<ScriptRecord>& scripts = run_state().store.scripts;
+OutputFile write_module_scripts(const std::vector<ScriptRecord>& scripts) {
   // The file is the largest of the mod: reserved up front, it does not
   // pass through a copy of twice its size as it grows.
   size_t estimate = kImportLines.size() + 16;
@@ -93,5 +87,5 @@ void write_module_scripts() {
     out.append("),\n");
   }
   out.append("]\n");
-  write_output_file(output_path("module_scripts.py"), out, true);
+  return {"module_scripts.py", std::move(out)};
 }

@@ -3,43 +3,36 @@
 #include <vector>
 
 #include "converters/converters.h"
-#include "base/console.h"
 #include "base/input.h"
 #include "base/output.h"
-#include "base/text.h"
 
-void load_strings() {
+std::vector<StringRecord> load_strings(const LoadContext& context) {
   TextFile file = open_module_file("strings.txt");
   read_header(file, false, "stringsfile version 1");
-  std::vector<StringRecord>& strings = run_state().store.strings;
+  std::vector<StringRecord> strings;
   std::string line;
-  std::vector<std::string> tokens;
-  while (next_line(file, &line)) {
-    normalize_line(line);
-    if (line.empty()) continue;
-    split_line(line, " ", &tokens);
+  std::vector<std::string_view> tokens;
+  while (next_tokens(file, &line, &tokens)) {
+    if (tokens.empty()) continue;
     // Hand-edited files hold comment lines; taking them as strings would
     // move every later string reference.
     if (!tokens[0].starts_with("str_")) {
-      std::string warning("注意：strings.txt第");
-      append_decimal(warning, file.line_number);
-      warning.append("行不是字符串记录，已跳过\n");
-      print(warning);
+      report(*context.reporter, MessageId::kNotAStringRecord,
+             {file.line_number});
       continue;
     }
     StringRecord record;
     // A line with other than two tokens keeps no text.
     record.id = tokens[0].substr(4);
-    if (tokens.size() == 2) record.text = std::move(tokens[1]);
+    if (tokens.size() == 2) record.text = tokens[1];
     strings.push_back(std::move(record));
   }
-  finish_loading();
+  return strings;
 }
 
-void write_module_strings() {
-  begin_writing("module_strings.py");
+OutputFile write_module_strings(const std::vector<StringRecord>& strings) {
   std::string out("strings = [\n");
-  for (const StringRecord& record : run_state().store.strings) {
+  for (const StringRecord& record : strings) {
     out.append("\t(");
     append_quoted(out, record.id);
     out.push_back(',');
@@ -47,5 +40,5 @@ void write_module_strings() {
     out.append("),\n");
   }
   out.push_back(']');
-  write_output_file(output_path("module_strings.py"), out, true);
+  return {"module_strings.py", std::move(out)};
 }

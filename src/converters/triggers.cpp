@@ -10,6 +10,7 @@
 #include "base/input.h"
 #include "base/output.h"
 #include "base/text.h"
+#include "tables/tables.h"
 
 namespace {
 
@@ -40,26 +41,23 @@ bool parse_trigger(std::span<const std::string_view> tokens,
   if (tokens.size() == 3) return true;
 
   std::span<const std::string_view> rest = tokens.subspan(3);
-  int32_t used = read_block(rest, &trigger->conditions);
-  if (used == kMalformedBlock) return false;
-  // The consequences follow only when the conditions block left tokens; a
-  // block whose tokens ran out reports a length beyond the list.
-  if (static_cast<size_t>(used) < rest.size()) {
-    if (read_block(rest.subspan(used), &trigger->consequences) ==
-        kMalformedBlock) {
-      return false;
-    }
+  std::optional<size_t> used = take_block(rest, &trigger->conditions);
+  if (!used) return false;
+  // The consequences follow only when the conditions block left tokens.
+  if (*used < rest.size() &&
+      !take_block(rest.subspan(*used), &trigger->consequences)) {
+    return false;
   }
   // Tokens after the consequences block are ignored.
   return true;
 }
 
-void resolve_trigger(TriggerRecord& trigger) {
+void resolve_trigger(TriggerRecord& trigger, const ResolveContext& context) {
   resolve_timing(trigger.interval);
   resolve_timing(trigger.delay);
   resolve_timing(trigger.rearm);
-  resolve_block(trigger.conditions);
-  resolve_block(trigger.consequences);
+  resolve_block(trigger.conditions, context);
+  resolve_block(trigger.consequences, context);
 }
 
 void write_trigger(const TriggerRecord& trigger, std::string& out) {
@@ -73,33 +71,30 @@ void write_trigger(const TriggerRecord& trigger, std::string& out) {
   out.append("),\n");
 }
 
-void load_triggers() {
+std::vector<TriggerRecord> load_triggers(const LoadContext& /*context*/) {
   TextFile file = open_module_file("triggers.txt");
   read_header(file, /*required=*/true, "triggersfile version 1");
-  std::vector<TriggerRecord>& triggers = run_state().store.triggers;
+  std::vector<TriggerRecord> triggers;
   std::string line;
   std::vector<std::string_view> tokens;
-  while (next_line(file, &line)) {
-    normalize_line(line);
-    if (line.empty()) continue;
-    split_line(line, " ", &tokens);
+  while (next_tokens(file, &line, &tokens)) {
+    if (tokens.empty()) continue;
     TriggerRecord trigger;
     if (!parse_trigger(tokens, &trigger)) {
-      throw format_error_at(file.name, file.line_number);
+      throw fatal_error(FatalKind::kMalformedLine, file.name,
+                        file.line_number);
     }
     triggers.push_back(std::move(trigger));
   }
-  finish_loading();
+  return triggers;
 }
 
-void resolve_triggers() {
-  for (TriggerRecord& trigger : run_state().store.triggers) {
-    resolve_trigger(trigger);
-  }
+void resolve_triggers(std::vector<TriggerRecord>& triggers,
+                      const ResolveContext& context) {
+  for (TriggerRecord& trigger : triggers) resolve_trigger(trigger, context);
 }
 
-void write_module_triggers() {
-  begin_writing("module_triggers.py");
+OutputFile write_module_triggers(const std::vector<TriggerRecord>& triggers) {
   std::string out(
       "from header_common import *\n"
       "from header_operations import *\n"
@@ -114,7 +109,7 @@ void write_module_triggers() {
       "\n"
       "\n"
       "triggers = [\n");
-  for (const TriggerRecord& trigger : run_state().store.triggers) {
+  for (const TriggerRecord& trigger : triggers) {
     out.append(
         "#**************************************************\n"
         "#*              New Trigger Begin                 *\n"
@@ -122,6 +117,5 @@ void write_module_triggers() {
     write_trigger(trigger, out);
   }
   out.push_back(']');
-  write_output_file(output_path("module_triggers.py"), out,
-                    /*python_source=*/true);
+  return {"module_triggers.py", std::move(out)};
 }

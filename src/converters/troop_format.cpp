@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "converters/converters.h"
-#include "base/console.h"
 #include "base/text.h"
 
 namespace {
@@ -58,11 +57,6 @@ std::string join_terms(std::span<const Term> terms,
   return expression;
 }
 
-bool is_c_space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
-         c == '\r';
-}
-
 void append_hex_word(uint64_t word, std::string& out) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   for (int shift = 60; shift >= 0; shift -= 4) {
@@ -86,18 +80,15 @@ std::string face_key(const std::vector<std::string>& tokens, size_t first) {
 // that is no position in the troop table is kept as it stands, with a
 // warning. A token without leading digits reads as 0 and names the first
 // troop.
-std::string upgrade_target(const TroopRecord& troop, const std::string& token) {
+std::string upgrade_target(const TroopRecord& troop, const std::string& token,
+                           const std::vector<TroopRecord>& troops,
+                           Reporter& reporter) {
   int32_t number = parse_int32(token);
-  if (number >= 0) {
-    if (auto id = troop_id_at(static_cast<uint32_t>(number))) {
-      return std::string(*id);
-    }
+  if (number >= 0 && static_cast<size_t>(number) < troops.size()) {
+    return troops[static_cast<size_t>(number)].id;
   }
-  print("注意：trp_");
-  print_input_bytes(troop.id);
-  print(" 的upgrade目标 ");
-  print_input_bytes(token);
-  print(" 越界，直接写出该数字。\n");
+  report(reporter, MessageId::kUpgradeOutOfRange,
+         {MessageArg::input(troop.id), MessageArg::input(token)});
   return token;
 }
 
@@ -105,13 +96,8 @@ std::string upgrade_target(const TroopRecord& troop, const std::string& token) {
 
 bool parse_face_key_word(std::string_view token, uint64_t* word) {
   constexpr uint64_t kAllOnes = std::numeric_limits<uint64_t>::max();
-  size_t i = 0;
-  while (i < token.size() && is_c_space(token[i])) ++i;
-  bool negative = false;
-  if (i < token.size() && (token[i] == '+' || token[i] == '-')) {
-    negative = token[i] == '-';
-    ++i;
-  }
+  bool negative;
+  size_t i = skip_space_and_sign(token, &negative);
   uint64_t magnitude = 0;
   for (; i < token.size() && token[i] >= '0' && token[i] <= '9'; ++i) {
     uint64_t digit = static_cast<uint64_t>(token[i] - '0');
@@ -133,7 +119,8 @@ bool parse_face_key_word(std::string_view token, uint64_t* word) {
   return true;
 }
 
-void format_troop(TroopRecord& troop) {
+void format_troop(TroopRecord& troop, const std::vector<TroopRecord>& troops,
+                  Reporter& reporter) {
   troop.proficiencies = join_terms(kProficiencyTerms, troop.proficiency_tokens);
   troop.attributes = join_terms(kAttributeTerms, troop.attribute_tokens);
   troop.skills = join_terms(kSkillTerms, troop.skill_tokens);
@@ -150,16 +137,18 @@ void format_troop(TroopRecord& troop) {
   // Only the one-byte text "0" means "no upgrade"; without a first target
   // the second is not looked at.
   if (troop.upgrade1 != "0") {
-    troop.upgrade1 = upgrade_target(troop, troop.upgrade1);
+    troop.upgrade_target1 =
+        upgrade_target(troop, troop.upgrade1, troops, reporter);
     std::string& statement = troop.upgrade_statement;
     if (troop.upgrade2 == "0") {
       statement.assign("upgrade(troops,\"").append(troop.id);
-      statement.append("\",\"").append(troop.upgrade1).append("\")");
+      statement.append("\",\"").append(troop.upgrade_target1).append("\")");
     } else {
-      troop.upgrade2 = upgrade_target(troop, troop.upgrade2);
+      troop.upgrade_target2 =
+          upgrade_target(troop, troop.upgrade2, troops, reporter);
       statement.assign("upgrade2(troops,\"").append(troop.id);
-      statement.append("\",\"").append(troop.upgrade1);
-      statement.append("\",\"").append(troop.upgrade2).append("\")");
+      statement.append("\",\"").append(troop.upgrade_target1);
+      statement.append("\",\"").append(troop.upgrade_target2).append("\")");
     }
   }
 
@@ -169,6 +158,8 @@ void format_troop(TroopRecord& troop) {
   }
 }
 
-void format_troops() {
-  for (TroopRecord& troop : run_state().store.troops) format_troop(troop);
+void format_troops(TroopTable& table, Reporter& reporter) {
+  for (TroopRecord& troop : table.troops) {
+    format_troop(troop, table.troops, reporter);
+  }
 }

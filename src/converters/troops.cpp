@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "converters/converters.h"
-#include "base/console.h"
 #include "base/fatal_error.h"
 #include "base/input.h"
 #include "base/output.h"
@@ -36,12 +35,14 @@ void read_troop_part(TextFile& file, std::string_view separator,
                      size_t needed, std::vector<std::string>* pieces) {
   std::string line;
   if (!next_line(file, &line)) {
-    throw format_error_at(kTroopsFile, file.line_number + 1);
+    throw fatal_error(FatalKind::kMalformedLine, kTroopsFile,
+                      file.line_number + 1);
   }
   normalize_line(line);
   split_line(line, separator, pieces);
   if (pieces->size() < needed) {
-    throw format_error_at(kTroopsFile, file.line_number);
+    throw fatal_error(FatalKind::kMalformedLine, kTroopsFile,
+                      file.line_number);
   }
   // The store keeps the lists of every troop: no spare capacity.
   pieces->shrink_to_fit();
@@ -53,11 +54,11 @@ TroopRecord read_troop(TextFile& file, std::vector<std::string>& tokens) {
   if (tokens[0].size() > 4) troop.id = tokens[0].substr(4);
   troop.name = std::move(tokens[1]);
   troop.plural_name = std::move(tokens[2]);
-  troop.token3 = std::move(tokens[3]);
-  troop.token4 = std::move(tokens[4]);
-  troop.token5 = std::move(tokens[5]);
-  troop.token6 = std::move(tokens[6]);
-  troop.token7 = std::move(tokens[7]);
+  troop.image = std::move(tokens[3]);
+  troop.flags = std::move(tokens[4]);
+  troop.scene = std::move(tokens[5]);
+  troop.reserved = std::move(tokens[6]);
+  troop.faction = std::move(tokens[7]);
   troop.upgrade1 = std::move(tokens[8]);
   troop.upgrade2 = std::move(tokens[9]);
 
@@ -73,7 +74,8 @@ TroopRecord read_troop(TextFile& file, std::vector<std::string>& tokens) {
   for (size_t i = 0; i < kFaceKeyTokens; ++i) {
     uint64_t word;
     if (!parse_face_key_word(troop.face_key_tokens[i], &word)) {
-      throw format_error_at(kTroopsFile, file.line_number);
+      throw fatal_error(FatalKind::kMalformedLine, kTroopsFile,
+                        file.line_number);
     }
   }
   return troop;
@@ -89,10 +91,10 @@ void append_troop(const TroopRecord& troop, std::string& out) {
   out.append("  [\"").append(troop.id);
   out.append("\",\"").append(troop.name);
   out.append("\",\"").append(troop.plural_name).append("\",");
-  out.append(troop.token4).append(",");
-  out.append(troop.token5).append(",");
-  out.append(troop.token6).append(",");
-  out.append(troop.token7).append(",\n");
+  out.append(troop.flags).append(",");
+  out.append(troop.scene).append(",");
+  out.append(troop.reserved).append(",");
+  out.append(troop.faction).append(",\n");
 
   // Empty slots ("-1") are dropped; the comma after a piece depends only on
   // its position, so a list ending in empty slots keeps a trailing comma.
@@ -110,22 +112,19 @@ void append_troop(const TroopRecord& troop, std::string& out) {
 
   out.append("  ").append(troop.face_key1);
   if (troop.face_key2 != kEmptyFaceKey) out.append(",").append(troop.face_key2);
-  if (troop.token3 != "0") out.append(",").append(troop.token3);
+  if (troop.image != "0") out.append(",").append(troop.image);
   out.append("],\n");
 }
 
 }  // namespace
 
-void load_troops() {
+TroopTable load_troops(const LoadContext& /*context*/) {
   // The one module file that may be missing: it then reads as empty.
-  TextFile file;
-  read_text_file(kTroopsFile, &file);
-  std::string progress("正在载入");
-  progress.append(kTroopsFile).append("............");
-  print(progress);
+  TroopTable table;
+  TextFile file = open_module_file(kTroopsFile, WhenMissing::kReadsAsEmpty,
+                                   &table.file_found);
   read_header(file, false, "troopsfile version 2");
 
-  std::vector<TroopRecord>& troops = run_state().store.troops;
   std::string line;
   std::vector<std::string> tokens;
   while (next_line(file, &line)) {
@@ -133,15 +132,15 @@ void load_troops() {
     normalize_line(line);
     split_line(line, " ", &tokens);
     if (tokens.size() < kTroopLineTokens) {
-      throw format_error_at(kTroopsFile, file.line_number);
+      throw fatal_error(FatalKind::kMalformedLine, kTroopsFile,
+                        file.line_number);
     }
-    troops.push_back(read_troop(file, tokens));
+    table.troops.push_back(read_troop(file, tokens));
   }
-  finish_loading();
+  return table;
 }
 
-void write_module_troops() {
-  begin_writing("module_troops.py");
+OutputFile write_troop_listing(const TroopTable& table) {
   std::string out(
       "import random\n\n"
       "from header_common import *\n"
@@ -152,14 +151,13 @@ void write_module_troops() {
       "from ID_items import *\n"
       "from ID_scenes import *\n\n\n"
       "troops = [\n");
-  const std::vector<TroopRecord>& troops = run_state().store.troops;
-  for (const TroopRecord& troop : troops) append_troop(troop, out);
+  for (const TroopRecord& troop : table.troops) append_troop(troop, out);
   out.append("]\n\n");
-  for (const TroopRecord& troop : troops) {
+  for (const TroopRecord& troop : table.troops) {
     if (troop.upgrade_statement.empty()) continue;
     out.append(troop.upgrade_statement).append("\n");
   }
   // The listing is a text for reading, not a source: no coding line.
-  write_output_file(output_path(kTroopListingName), out,
-                    /*python_source=*/false);
+  return {std::string(kTroopListingName), std::move(out),
+          /*python_source=*/false};
 }

@@ -15,7 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/console.h"
 #include "base/fatal_error.h"
 #include "base/input.h"
 #include "base/output.h"
@@ -32,7 +31,9 @@ constexpr std::string_view kMergedDialogTexts = "dialogs.csv.new";
 
 TextFile read_input_file(std::string_view name) {
   TextFile file;
-  if (!read_text_file(name, &file)) throw open_failure(name);
+  if (!read_text_file(name, &file)) {
+    throw fatal_error(FatalKind::kOpenFailure, name);
+  }
   return file;
 }
 
@@ -116,7 +117,7 @@ size_t count_unmatched_changes(const NewIdsByOldId& pairs,
 
 }  // namespace
 
-bool merge_conversation() {
+bool merge_conversation(Reporter& reporter) {
   // Every input is opened before any work, so that a missing file is
   // reported before anything else is said about the others.
   TextFile new_file = read_input_file(kNewConversation);
@@ -126,13 +127,9 @@ bool merge_conversation() {
   std::vector<std::string> new_ids = read_dialog_ids(new_file);
   std::vector<std::string> old_ids = read_dialog_ids(old_file);
   if (new_ids.size() != old_ids.size()) {
-    std::string warning("警告：");
-    warning.append(kNewConversation).append("有");
-    append_decimal(warning, static_cast<int64_t>(new_ids.size()));
-    warning.append("行对话，").append(kOldConversation).append("有");
-    append_decimal(warning, static_cast<int64_t>(old_ids.size()));
-    warning.append("行对话，行数不一致，请检查这两个文件。\n");
-    print(warning);
+    report(reporter, MessageId::kMergeLineCounts,
+           {kNewConversation, new_ids.size(), kOldConversation,
+            old_ids.size()});
     return false;
   }
 
@@ -141,17 +138,14 @@ bool merge_conversation() {
   std::string merged = rekey_csv(csv, pairs, &keyed_lines);
 
   make_directory("reversed");
-  if (!write_silent_output_file(output_path(kMergedDialogTexts), merged,
-                                /*python_source=*/false)) {
+  const std::string path = output_path(kMergedDialogTexts);
+  if (int error = save_output_file(path, merged, /*python_source=*/false)) {
+    report_write_failure(reporter, path, error);
     return false;
   }
   size_t unmatched = count_unmatched_changes(pairs, keyed_lines);
   if (unmatched > 0) {
-    std::string note("注意：有");
-    append_decimal(note, static_cast<int64_t>(unmatched));
-    note.append("个改动的对话id在").append(kDialogTexts);
-    note.append("中没有对应的行，已跳过。\n");
-    print(note);
+    report(reporter, MessageId::kMergeSkipped, {unmatched, kDialogTexts});
   }
   return true;
 }

@@ -1,12 +1,18 @@
 #ifndef MSREVERSE_STATEMENTS_STATEMENTS_H_
 #define MSREVERSE_STATEMENTS_STATEMENTS_H_
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/reporter.h"
+#include "tables/operand_kinds.h"
+#include "tables/run_mode.h"
 
 // The statement codec: reading a compiled statement block, spelling its
 // operations and operands as the Python sources need them, and writing it
@@ -65,36 +71,48 @@ inline Statement StatementBlock::statement(size_t i) const {
   return Statement{this, first, statement_ends[i] - first};
 }
 
-// What `read_block` returns for a block that cannot be read.
-constexpr int32_t kMalformedBlock = -1;
+// Takes a block from the front of `tokens`, whose first element is the
+// statement count and whose further elements may run past the block.
+// `block` must be empty; it copies the tokens it keeps, so `tokens` need not
+// outlive it. Returns the number of tokens that the block takes, at most
+// tokens.size(): a block whose tokens run out at a statement boundary before
+// `count` statements takes them all and keeps the statements present.
+// Returns nothing, leaving `block` partly filled, when the list is empty,
+// the count is negative, the block ends inside a statement (an operand
+// count or operand missing, or an operand count below 0), or its tokens
+// pass 4 GiB in all. Never reads past the end of `tokens`.
+std::optional<size_t> take_block(std::span<const std::string_view> tokens,
+                                 StatementBlock* block);
 
-// Reads a block from `tokens`, whose first element is the statement count
-// and whose further elements may run past the block. `block` must be empty;
-// it copies the tokens it keeps, so `tokens` need not outlive it.
-// Returns the number of tokens the block occupies, counted from the first;
-// a result greater than tokens.size() means that no field follows the block.
-// Returns kMalformedBlock, leaving `block` partly filled, when the list is
-// empty, the count is negative, the block ends inside a statement (an
-// operand count or operand missing, or an operand count below 0), or its
-// tokens pass 4 GiB in all.
-// Never reads past the end of `tokens`.
-int32_t read_block(std::span<const std::string_view> tokens,
-                   StatementBlock* block);
+// The names that operands may be spelled by, one list per operand tag:
+// entry k names value k. The texts are escaped for a quoted text and must
+// outlive the lists.
+struct OperandNames {
+  std::array<std::vector<std::string_view>, kOperandTagCount> by_tag;
+};
+
+// What the resolver reads: the run mode, the names, and where it reports.
+struct ResolveContext {
+  RunMode mode = RunMode::kCompilable;
+  const OperandNames* names = nullptr;
+  Reporter* reporter = nullptr;
+};
 
 // Appends the spelling of every token of `statement` to `resolved` as one
-// statement. Reads the run mode and the string, troop, mission template,
-// menu and script tables of the module store, and in the readable mode the
-// name lists of tables/readable_names.h. Prints the undefined-opcode report
-// for an unknown operation and the out-of-range report (with a key wait) for
-// a reference beyond its table, and goes on. `resolved` must not be the
-// block of `statement`.
-void resolve_statement(const Statement& statement, StatementBlock* resolved);
+// statement: the operation's name with its "neg|" and "this_or_next|"
+// prefixes, and each operand as its kind's row in tables/operand_kinds.h
+// and the mode say. Reports an operation without a name and a reference
+// beyond its table, and goes on (both are written as their numbers).
+// `resolved` must not be the block of `statement`.
+void resolve_statement(const Statement& statement,
+                       const ResolveContext& context,
+                       StatementBlock* resolved);
 
 // Replaces the tokens of the statements of `block` by their spellings, in
 // order, for `count` statements but never past the statements present;
-// statements beyond `count` keep their tokens. Throws a FatalError when the
-// spelled block would pass 4 GiB.
-void resolve_block(StatementBlock& block);
+// statements beyond `count` keep their tokens. Throws the block-too-large
+// FatalError when the spelled block would pass 4 GiB.
+void resolve_block(StatementBlock& block, const ResolveContext& context);
 
 // Appends the text of a resolved block to `out`: a line end, a tab and "[",
 // then one parenthesised statement per line, indented by the try nesting,

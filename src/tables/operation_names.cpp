@@ -1,9 +1,13 @@
-// The names of the operation codes, as the Module System's operation
-// headers define them, in ascending code order. A code missing here has no
-// name.
+// The names of the operation codes, in ascending code order; a code missing
+// here has no name. The rows are the operations of the Module System's
+// operation header (header_operations.py): the list of the original game's
+// module system, and the operations that later versions of the header added
+// (loops over props and players, face keys, item queries, prop deformation
+// and a few more, 86 in all). The names are written into the sources
+// exactly as they stand here.
 #include "tables/operation_names.h"
 
-const OperationNameRow kOperationNameRows[] = {
+constexpr OperationNameRow kOperationNameRows[] = {
     {1, "call_script"},
     {3, "try_end"},
     {4, "try_begin"},
@@ -1060,5 +1064,21 @@ const OperationNameRow kOperationNameRows[] = {
     {2767, "face_keys_set_morph_key"},
 };
 
-const size_t kOperationNameRowCount =
+constexpr size_t kOperationNameRowCount =
     sizeof(kOperationNameRows) / sizeof(kOperationNameRows[0]);
+
+namespace {
+
+// The lookup table is built by code, and a row out of order would hide a
+// duplicate code: the order is checked when the program is built.
+constexpr bool codes_ascend() {
+  for (size_t i = 1; i < kOperationNameRowCount; ++i) {
+    if (kOperationNameRows[i - 1].code >= kOperationNameRows[i].code) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(codes_ascend(), "operation rows must be in ascending code order");
+
+}  // namespace

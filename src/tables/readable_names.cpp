@@ -1,64 +1,13 @@
 #include "tables/readable_names.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
-#include "base/console.h"
 #include "base/input.h"
-#include "base/output.h"
 #include "base/text.h"
-#include "tables/tables.h"
 
 namespace {
-
-// How a names file gives its entries.
-enum class NamesRule {
-  kVariables,     // one name per line
-  kQuickStrings,  // "qstr_ID TEXT" lines after the count line
-  kObjects,       // the record lines of a compiled object file
-};
-
-struct NamesFile {
-  int tag;
-  const char* file_name;
-  NamesRule rule;
-  // For kObjects: where the identifier stands on a record line, and the
-  // prefix that marks it. Factions put a number in front of the identifier
-  // in some versions of the file, so their identifier may also be token 1.
-  size_t token_position;
-  bool or_next_token;
-  std::string_view compiled_prefix;
-  std::string_view source_prefix;  // what the written name starts with
-};
-
-// In the order in which the files are read (and their notices printed).
-constexpr NamesFile kNamesFiles[] = {
-    {2, "variables.txt", NamesRule::kVariables, 0, false, "", "$"},
-    {22, "quick_strings.txt", NamesRule::kQuickStrings, 0, false, "", "@"},
-    {4, "item_kinds1.txt", NamesRule::kObjects, 0, false, "itm_", "itm_"},
-    {6, "factions.txt", NamesRule::kObjects, 0, true, "fac_", "fac_"},
-    {7, "quests.txt", NamesRule::kObjects, 0, false, "qst_", "qst_"},
-    {8, "party_templates.txt", NamesRule::kObjects, 0, false, "pt_", "pt_"},
-    {9, "parties.txt", NamesRule::kObjects, 3, false, "p_", "p_"},
-    {10, "scenes.txt", NamesRule::kObjects, 0, false, "scn_", "scn_"},
-    {14, "particle_systems.txt", NamesRule::kObjects, 0, false, "psys_",
-     "psys_"},
-    {15, "scene_props.txt", NamesRule::kObjects, 0, false, "spr_", "spr_"},
-    {16, "sounds.txt", NamesRule::kObjects, 0, false, "snd_", "snd_"},
-    {19, "skills.txt", NamesRule::kObjects, 0, false, "skl_", "skl_"},
-    {20, "meshes.txt", NamesRule::kObjects, 0, false, "mesh_", "mesh_"},
-    {21, "presentations.txt", NamesRule::kObjects, 0, false, "prsnt_",
-     "prsnt_"},
-    {24, "tableau_materials.txt", NamesRule::kObjects, 0, false, "tab_",
-     "tableau_"},
-};
-
-const NamesFile* names_file_of(int tag) {
-  for (const NamesFile& file : kNamesFiles) {
-    if (file.tag == tag) return &file;
-  }
-  return nullptr;
-}
 
 // Token `position` of `line` split at " " (empty pieces dropped), or an
 // empty view when the line has fewer tokens. Record lines of the object
@@ -77,7 +26,7 @@ std::string_view token_at(std::string_view line, size_t position) {
 
 // Whether `line` is a record line of the object file; if so, stores its name
 // (possibly empty: it still takes its position) in `name`.
-bool object_name(const NamesFile& file, std::string_view line,
+bool object_name(const OperandKind& file, std::string_view line,
                  std::string_view* name) {
   std::string_view token = token_at(line, file.token_position);
   if (!token.starts_with(file.compiled_prefix) && file.or_next_token) {
@@ -88,13 +37,13 @@ bool object_name(const NamesFile& file, std::string_view line,
   return true;
 }
 
-void read_names(const NamesFile& names_file, TextFile& file,
+void read_names(const OperandKind& names_file, TextFile& file,
                 std::vector<std::string>* names) {
   std::string line;
   std::vector<std::string> tokens;
-  if (names_file.rule != NamesRule::kVariables) next_line(file, &line);
+  if (names_file.names_rule != NamesRule::kVariables) next_line(file, &line);
   while (next_line(file, &line)) {
-    switch (names_file.rule) {
+    switch (names_file.names_rule) {
       case NamesRule::kVariables:
         normalize_line(line);
         if (!line.empty()) names->push_back(line);
@@ -113,33 +62,36 @@ void read_names(const NamesFile& names_file, TextFile& file,
         names->push_back(std::move(normalize_line(escaped)));
         break;
       }
+      case NamesRule::kNone:
+        return;
     }
   }
+}
+
+// The kinds that have a names file, in the order of their files.
+std::vector<const OperandKind*> kinds_with_names_files() {
+  std::vector<const OperandKind*> kinds;
+  for (const OperandKind& kind : operand_kinds()) {
+    if (kind.names_order >= 0) kinds.push_back(&kind);
+  }
+  std::sort(kinds.begin(), kinds.end(),
+            [](const OperandKind* a, const OperandKind* b) {
+              return a->names_order < b->names_order;
+            });
+  return kinds;
 }
 
 }  // namespace
 
-void load_readable_names() {
-  ReadableNames& readable = run_state().readable_names;
-  readable = ReadableNames();
-  for (const NamesFile& names_file : kNamesFiles) {
+ReadableNames load_readable_names(Reporter& reporter) {
+  ReadableNames readable;
+  for (const OperandKind* kind : kinds_with_names_files()) {
     TextFile file;
-    if (!read_text_file(names_file.file_name, &file)) {
-      std::string notice("注意：未找到");
-      notice.append(names_file.file_name).append("，这一类引用保持数字形式\n");
-      print(notice);
+    if (!read_text_file(kind->names_file, &file)) {
+      report(reporter, MessageId::kNamesFileMissing, {kind->names_file});
       continue;
     }
-    read_names(names_file, file, &readable.by_tag[names_file.tag]);
+    read_names(*kind, file, &readable.by_tag[kind->tag]);
   }
-}
-
-bool append_readable_name(std::string& out, int tag, int64_t value) {
-  const NamesFile* names_file = names_file_of(tag);
-  if (names_file == nullptr || value < 0) return false;
-  const std::vector<std::string>& names =
-      run_state().readable_names.by_tag[tag];
-  if (static_cast<uint64_t>(value) >= names.size()) return false;
-  append_quoted(out, names_file->source_prefix, names[value]);
-  return true;
+  return readable;
 }

@@ -1,8 +1,12 @@
 #ifndef MSREVERSE_TABLES_READABLE_NAMES_H_
 #define MSREVERSE_TABLES_READABLE_NAMES_H_
 
-#include <cstdint>
+#include <array>
 #include <string>
+#include <vector>
+
+#include "base/reporter.h"
+#include "tables/operand_kinds.h"
 
 // The readable mode (run mode 3) names global variables, quick strings and
 // game objects the way the module's author wrote them ("$gold", "@Hello",
@@ -10,11 +14,15 @@
 // very number that the compiled file held, so the sources still compile to
 // the same bytes. The names come from the mod folder's other compiled files.
 
-// The run mode that writes names in place of numbers.
-inline constexpr int32_t kReadableMode = 3;
+// One list per operand tag: entry k is the name of value k, already escaped
+// by `normalize_line`. A list is empty when its kind has no names file or
+// the file could not be opened.
+struct ReadableNames {
+  std::array<std::vector<std::string>, kOperandTagCount> by_tag;
+};
 
-// Reads the names files of the current directory into
-// run_state().readable_names, replacing what it held:
+// Reads the names files of the current directory, in the order of their
+// rows' `names_order`:
 //   variables.txt      tag 2: every line, blanks trimmed, empty lines skipped
 //   quick_strings.txt  tag 22: after the count line, every line of exactly
 //                      two tokens; the second token is the text
@@ -22,15 +30,8 @@ inline constexpr int32_t kReadableMode = 3;
 //                      position starts with the compiled prefix ("itm_");
 //                      the name is that token less the prefix
 // Lines are normalised, so every entry is escaped for a quoted text. A file
-// that cannot be opened prints "注意：未找到FILE，这一类引用保持数字形式" and
-// leaves its list empty; the run goes on. Prints no progress lines.
-void load_readable_names();
-
-// Appends to `out` the quoted name of the operand of kind `tag` whose value
-// proper is `value`: a double quote, the source prefix ("$", "@", "itm_",
-// "fac_", ..., "tableau_" for tag 24), the name, a double quote. Returns
-// false and leaves `out` unchanged when the kind has no names, or `value` is
-// negative or not less than the length of its list.
-bool append_readable_name(std::string& out, int tag, int64_t value);
+// that cannot be opened is reported ("注意：未找到FILE，这一类引用保持数字形式")
+// and leaves its list empty. Prints no progress lines.
+ReadableNames load_readable_names(Reporter& reporter);
 
 #endif  // MSREVERSE_TABLES_READABLE_NAMES_H_

@@ -19,15 +19,9 @@ class DialogsTest : public ModFolderTest {
 
   // The message of the fatal error that loading `content` ends with, or
   // "no error".
-  std::string load_error(const std::string& content) {
-    reset_run_state();
+  std::string loading_error(const std::string& content) {
     write_conversation(content);
-    try {
-      load_dialogs();
-    } catch (const FatalError& error) {
-      return error.message;
-    }
-    return "no error";
+    return load_error([&] { load_dialogs(load_context()); });
   }
 };
 
@@ -73,8 +67,7 @@ TEST_F(DialogsTest, NamesStatesFromIdentifiersAndKeepsTheFirstName) {
       "no_colon_again 0 0 0 f 8 0 NO_VOICEOVER\n"  // 0 keeps "start"
       "dlga_lonely: 0 9 0 g 10 0 NO_VOICEOVER\n"
       "dlga_: 0 11 0 h 12 0 NO_VOICEOVER\n");
-  load_dialogs();
-  const ModuleStore& store = run_state().store;
+  const DialogTable dialogs = load_dialogs(load_context());
   std::map<int32_t, std::string> want = {
       {0, "start"},
       {1, "close_window"},
@@ -90,9 +83,9 @@ TEST_F(DialogsTest, NamesStatesFromIdentifiersAndKeepsTheFirstName) {
       {11, "illegal_txt_defined_state5"},
       {12, "illegal_txt_defined_state6"},
   };
-  EXPECT_EQ(store.dialog_state_names, want);
-  EXPECT_EQ(store.made_up_state_counter, 7);
-  EXPECT_EQ(store.dialogs.size(), 8u);
+  EXPECT_EQ(dialogs.state_names, want);
+  EXPECT_EQ(dialogs.made_up_state_counter, 7);
+  EXPECT_EQ(dialogs.lines.size(), 8u);
 }
 
 TEST_F(DialogsTest, LinesTooShortOrWithBrokenBlocksAreFormatErrors) {
@@ -108,28 +101,30 @@ TEST_F(DialogsTest, LinesTooShortOrWithBrokenBlocksAreFormatErrors) {
   };
   for (const char* line : lines) {
     // The blank line counts: the message gives the line of the file.
-    EXPECT_EQ(load_error(std::string("h1\nh2\n\n") + line + "\n"),
+    EXPECT_EQ(loading_error(std::string("h1\nh2\n\n") + line + "\n"),
               "conversation.txt格式不正确（第4行）\n")
         << line;
   }
-  EXPECT_EQ(load_error("only one line\n"), "conversation.txt格式不正确\n");
-  EXPECT_EQ(load_error("h1\nh2\ndlga_a:b 0 0 0 t 1 0 NO_VOICEOVER extra\n"),
+  EXPECT_EQ(loading_error("only one line\n"), "conversation.txt格式不正确\n");
+  EXPECT_EQ(loading_error("h1\nh2\ndlga_a:b 0 0 0 t 1 0 NO_VOICEOVER extra\n"),
             "no error");
 }
 
 TEST_F(DialogsTest, EndStateWithoutNameIsReportedAndLeftOut) {
-  run_state().store.dialog_state_names.emplace(3, "s");
-  const DialogLineRecord line{.partner = "anyone|plyr",
-                              .start_state = "3",
-                              .conditions = {},
-                              .text = "t",
-                              .end_state = "4",
-                              .consequences = {},
-                              .voice_over = "NO_VOICEOVER"};
-  std::string written;
-  write_dialog_line(line, written);
-  EXPECT_EQ(written, "[anyone|plyr,\"s\",\n\t[],\n    \"t\",\n\t[]]");
+  DialogTable dialogs;
+  dialogs.state_names.emplace(3, "s");
+  dialogs.lines.push_back({.partner = "69631",
+                           .start_state = "3",
+                           .conditions = {},
+                           .text = "t",
+                           .end_state = "4",
+                           .consequences = {},
+                           .voice_over = "NO_VOICEOVER"});
+  resolve_dialogs(dialogs, resolve_context());
   EXPECT_EQ(out_, "ERROR: 发现没有output token --anyone|plyr 3\n");
+  std::string written;
+  write_dialog_line(dialogs.lines[0], written);
+  EXPECT_EQ(written, "[anyone|plyr,\"s\",\n\t[],\n    \"t\",\n\t[]]");
 }
 
 }  // namespace

@@ -19,15 +19,9 @@ class MenusTest : public ModFolderTest {
 
   // The message of the fatal error that loading `content` ends with, or
   // "no error".
-  std::string load_error(const std::string& content) {
-    reset_run_state();
+  std::string loading_error(const std::string& content) {
     write_menus(content);
-    try {
-      load_menus();
-    } catch (const FatalError& error) {
-      return error.message;
-    }
-    return "no error";
+    return load_error([&] { load_menus(load_context()); });
   }
 };
 
@@ -39,25 +33,24 @@ TEST_F(MenusTest, ReadsMenusAndTheirOptions) {
       " mno_go  0 Go_on  0 .  mno_quit  0 Quit  0 door  mno_edited 0 E 0 x\n"
       "menu 0 Short_id none 0 0\n"
       "mno_kept 0 K 0 .\n");
-  load_menus();
-  const std::vector<MenuRecord>& menus = run_state().store.menus;
+  const std::vector<MenuRecord> menus = load_menus(load_context());
   ASSERT_EQ(menus.size(), 2u);
   EXPECT_EQ(menus[0].id, "start");
   EXPECT_EQ(menus[0].flags, "4");
   EXPECT_EQ(menus[0].text, "Hello");
-  EXPECT_EQ(menus[0].fourth_token, "none");
+  EXPECT_EQ(menus[0].mesh, "none");
   ASSERT_EQ(menus[0].options.size(), 3u);
   EXPECT_EQ(menus[0].options[0].id, "go");
   EXPECT_EQ(menus[0].options[0].text, "Go_on");
-  EXPECT_EQ(menus[0].options[0].last_token, ".");
-  EXPECT_EQ(menus[0].options[1].last_token, "door");
+  EXPECT_EQ(menus[0].options[0].door, ".");
+  EXPECT_EQ(menus[0].options[1].door, "door");
   // Without the blank that a compiled piece ends with, nothing is cut.
   EXPECT_EQ(menus[0].options[2].id, "edited");
-  EXPECT_EQ(menus[0].options[2].last_token, "x");
+  EXPECT_EQ(menus[0].options[2].door, "x");
   EXPECT_EQ(menus[1].id, "");
   ASSERT_EQ(menus[1].options.size(), 1u);
   EXPECT_EQ(menus[1].options[0].id, "mno_kept");
-  EXPECT_EQ(out_, "正在载入menus.txt............完成\n");
+  EXPECT_EQ(out_, "正在载入menus.txt............");
 }
 
 TEST_F(MenusTest, ShortLinesBrokenBlocksAndBareFlagsAreFormatErrors) {
@@ -84,31 +77,25 @@ TEST_F(MenusTest, ShortLinesBrokenBlocksAndBareFlagsAreFormatErrors) {
   for (const Case& c : cases) {
     std::string content = std::string("h1\nh2\n") + c.menu_line + "\n" +
                           c.options_line + "\n";
-    EXPECT_EQ(load_error(content), "menus.txt格式不正确（第" +
+    EXPECT_EQ(loading_error(content), "menus.txt格式不正确（第" +
                                        std::to_string(c.line_number) +
                                        "行）\n")
         << c.menu_line << " / " << c.options_line;
   }
-  EXPECT_EQ(load_error("h1\nh2\nmenu_a -3 t n 0 1\n mno_a 0 t 0 . \n"),
+  EXPECT_EQ(loading_error("h1\nh2\nmenu_a -3 t n 0 1\n mno_a 0 t 0 . \n"),
             "no error");
 }
 
 TEST_F(MenusTest, EmptyOptionPieceEndsTheRun) {
   MenuOptionRecord option;
-  try {
-    parse_menu_option("  ", &option);
-    FAIL() << "no error";
-  } catch (const FatalError& error) {
-    EXPECT_EQ(error.message, "menuoption为空，错误\n");
-    EXPECT_FALSE(error.wait_for_key);
-  }
+  EXPECT_EQ(load_error([&] { parse_menu_option("  ", &option); }),
+            "menuoption为空，错误\n");
 }
 
 TEST_F(MenusTest, FileShorterThanItsHeaderGivesNoMenus) {
   write_menus("menusfile version 1\n");
-  load_menus();
-  EXPECT_TRUE(run_state().store.menus.empty());
-  EXPECT_EQ(out_, "正在载入menus.txt............完成\n");
+  EXPECT_TRUE(load_menus(load_context()).empty());
+  EXPECT_EQ(out_, "正在载入menus.txt............");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST_F(MergeModeTest, UnwritableOutputIsNotReportedAsSuccess) {
   write_file("dialogs.csv", "dlga_a|ay\n");
   write_file("reversed", "a plain file where the folder should be");
 
-  EXPECT_EQ(run_mode(2), 1);
+  EXPECT_EQ(run_mode(RunMode::kMerge), 1);
   EXPECT_NE(out_.find("错误：无法写入文件 reversed"), std::string::npos) << out_;
   EXPECT_EQ(out_.find("ALL DONE"), std::string::npos) << out_;
 }

@@ -10,6 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "base/console.h"
+#include "base/fatal_error.h"
+#include "base/reporter.h"
+#include "converters/converters.h"
+#include "driver/driver.h"
+#include "driver/run_state.h"
+#include "statements/statements.h"
 #include "tables/tables.h"
 
 // Runs each test inside an empty folder of its own that plays the mod folder,
@@ -64,9 +70,38 @@ class ModFolderTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
+  // What the driver prints for `error`, with "(key)" after it when the
+  // driver then waits for a key.
+  std::string fatal_message(const FatalError& error) {
+    std::string printed;
+    capture_console(&printed, &printed);
+    print_fatal_error(error);
+    capture_console(&out_, &err_);
+    return printed + (error.kind == FatalKind::kOpenFailure ? "(key)" : "");
+  }
+
+  // The message of the fatal error that `load` ends with, or "no error".
+  template <typename Load>
+  std::string load_error(Load load) {
+    try {
+      load();
+    } catch (const FatalError& error) {
+      return fatal_message(error);
+    }
+    return "no error";
+  }
+
+  // The contexts of the phases, reporting into reporter_; resolving reads
+  // names_ in mode_.
+  LoadContext load_context() { return {mode_, &reporter_}; }
+  ResolveContext resolve_context() { return {mode_, &names_, &reporter_}; }
+
   std::filesystem::path folder_;  // the test's mod folder (absolute)
   std::string out_;               // captured standard output
   std::string err_;               // captured standard error
+  RunMode mode_ = RunMode::kCompilable;
+  Reporter reporter_;
+  OperandNames names_;
 
  private:
   bool with_reversed_folder_;

@@ -17,20 +17,40 @@ using Names = std::vector<std::string>;
 // The names files are read from the current directory: the mod folder.
 class ReadableNamesTest : public ModFolderTest {
  protected:
-  static const Names& names(int tag) {
-    return run_state().readable_names.by_tag[tag];
+  void load() { readable_ = load_readable_names(reporter_); }
+
+  const Names& names(int tag) const { return readable_.by_tag[tag]; }
+
+  // The quoted name that mode 3 writes for value `value` of kind `tag`.
+  std::string spelled(int tag, int64_t value) {
+    names_ = OperandNames();
+    for (size_t t = 0; t < kOperandTagCount; ++t) {
+      for (const std::string& name : readable_.by_tag[t]) {
+        names_.by_tag[t].push_back(name);
+      }
+    }
+    mode_ = RunMode::kReadable;
+    const OperandKind* kind = operand_kind(tag);
+    if (kind == nullptr || kind->name_use != NameUse::kReadable) {
+      return "<none>";
+    }
+    StatementBlock block;
+    block.add_token("31");
+    block.add_token(std::to_string((int64_t{tag} << 56) +
+                                   (value & ((int64_t{1} << 56) - 1))));
+    block.end_statement();
+    StatementBlock out;
+    resolve_statement(block.statement(0), resolve_context(), &out);
+    std::string spelling(out.statement(0).token(1));
+    return spelling.starts_with("\"") ? spelling : "<none>";
   }
 
-  static std::string spelled(int tag, int64_t value) {
-    std::string out = "before ";
-    if (!append_readable_name(out, tag, value)) return "<none>";
-    return out.substr(7);
-  }
+  ReadableNames readable_;
 };
 
 TEST_F(ReadableNamesTest, VariablesAreTrimmedLinesWithoutEmptyOnes) {
   write_file("variables.txt", "  g_gold \n\n   \r\ng_day\r\ncount\tx\nlast");
-  load_readable_names();
+  load();
   EXPECT_EQ(names(2), (Names{"g_gold", "g_day", "count\tx", "last"}));
 }
 
@@ -43,7 +63,7 @@ TEST_F(ReadableNamesTest, QuickStringsAreLinesOfExactlyTwoTokens) {
              "\n"
              "  qstr_Say_\"hi\"   Say_\"hi\"  \r\n"
              "x y\n");
-  load_readable_names();
+  load();
   EXPECT_EQ(names(22), (Names{"Hello", "Say_\\\"hi\\\"", "y"}));
 }
 
@@ -80,7 +100,7 @@ TEST_F(ReadableNamesTest, ObjectRecordsAreMatchedByTokenPositionAndPrefix) {
              "snd_click 0 1 0\n");
   write_file("tableau_materials.txt",
              "2\ntab_game_sign 0 sign\ntab_banner 0 banner\n");
-  load_readable_names();
+  load();
   EXPECT_EQ(names(4), (Names{"no_item", "", "sword"}));
   EXPECT_EQ(names(6), (Names{"commoners", "outlaws"}));
   EXPECT_EQ(names(9), (Names{"main_party", "town_1"}));
@@ -117,7 +137,7 @@ TEST_F(ReadableNamesTest, EachKindHasItsFileAndPrefixes) {
     // variables.txt has no header line; the others have one.
     write_file(c.file, c.tag == 2 ? c.line + "\n" : "header\n" + c.line + "\n");
   }
-  load_readable_names();
+  load();
   EXPECT_EQ(out_, "");
   for (const Case& c : cases) {
     EXPECT_EQ(spelled(c.tag, 0), c.want) << c.file;
@@ -134,7 +154,7 @@ TEST_F(ReadableNamesTest, EachKindHasItsFileAndPrefixes) {
 TEST_F(ReadableNamesTest, MissingFilesPrintOneNoticeEachInReadingOrder) {
   write_file("quests.txt", "header\nqst_a 0\n");
   write_file("skills.txt", "");  // present but empty: no notice
-  load_readable_names();
+  load();
   const char* missing[] = {
       "variables.txt",       "quick_strings.txt",     "item_kinds1.txt",
       "factions.txt",        "party_templates.txt",   "parties.txt",
@@ -158,7 +178,7 @@ TEST_F(ReadableNamesTest, HostileNamesStayInsideTheirLiterals) {
              "ends_with\\\n"
              "nul\x00in\rside\n"s);
   write_file("item_kinds1.txt", "h\nitm_q\"\\\"x\xff\xfe 0\n");
-  load_readable_names();
+  load();
   EXPECT_EQ(spelled(2, 0),
             "\"$x\\\", __import__(\\\"os\\\").system(\\\"echo\\\") #\"");
   EXPECT_EQ(spelled(2, 1), "\"$ends_with\\\\\"");
@@ -169,14 +189,14 @@ TEST_F(ReadableNamesTest, HostileNamesStayInsideTheirLiterals) {
 TEST_F(ReadableNamesTest, CarriageReturnsAndTheEndOfFileByteFollowTextMode) {
   write_file("scenes.txt",
              "h\r\nscn_a 0\r\r\nscn_b 0\x1Ascn_after_the_end 0\n");
-  load_readable_names();
+  load();
   EXPECT_EQ(names(10), (Names{"a", "b"}));
 }
 
 TEST_F(ReadableNamesTest, LoadingAgainReplacesTheLists) {
   write_file("meshes.txt", "h\nmesh_a 0\n");
-  load_readable_names();
-  load_readable_names();
+  load();
+  load();
   EXPECT_EQ(names(20), Names{"a"});
 }
 

@@ -12,46 +12,43 @@
 
 namespace {
 
-// The mod folder holds "reversed", where the scripts' source is written.
 class ScriptsTest : public ModFolderTest {
  protected:
-  ScriptsTest() : ModFolderTest(/*with_reversed_folder=*/true) {}
-
   // The message of the fatal error that loading scripts.txt ends with, or
-  // "none".
-  std::string load_error() {
-    try {
-      load_scripts();
-    } catch (const FatalError& error) {
-      return error.message + (error.wait_for_key ? "(key)" : "");
-    }
-    return "none";
+  // "no error".
+  std::string loading_error() {
+    return load_error([&] { scripts_ = load_scripts(load_context()); });
   }
+
+  // The source written for scripts_.
+  std::string written() { return write_module_scripts(scripts_).content; }
+
+  std::vector<ScriptRecord> scripts_;
 };
 
 constexpr char kImports[] =
-    "from header_common import *\r\n"
-    "from header_operations import *\r\n"
-    "from module_constants import *\r\n"
-    "from module_constants import *\r\n"
-    "from header_parties import *\r\n"
-    "from header_skills import *\r\n"
-    "from header_mission_templates import *\r\n"
-    "from header_items import *\r\n"
-    "from header_triggers import *\r\n"
-    "from header_terrain_types import *\r\n"
-    "from header_music import *\r\n"
-    "from header_map_icons import *\r\n"
-    "from ID_animations import *\r\n"
-    "\r\n"
-    "from marvek_constant import *\r\n"
-    "\r\n"
-    "\r\n";
+    "from header_common import *\n"
+    "from header_operations import *\n"
+    "from module_constants import *\n"
+    "from module_constants import *\n"
+    "from header_parties import *\n"
+    "from header_skills import *\n"
+    "from header_mission_templates import *\n"
+    "from header_items import *\n"
+    "from header_triggers import *\n"
+    "from header_terrain_types import *\n"
+    "from header_music import *\n"
+    "from header_map_icons import *\n"
+    "from ID_animations import *\n"
+    "\n"
+    "from marvek_constant import *\n"
+    "\n"
+    "\n";
 
 constexpr char kBanner[] =
-    "#**************************************************\r\n"
-    "#*               New Script Begin                 *\r\n"
-    "#**************************************************\r\n";
+    "#**************************************************\n"
+    "#*               New Script Begin                 *\n"
+    "#**************************************************\n";
 
 TEST_F(ScriptsTest, ConvertsScriptsToTheirSource) {
   // Name lines keep only their first token; a block line may end in blanks
@@ -70,27 +67,27 @@ TEST_F(ScriptsTest, ConvertsScriptsToTheirSource) {
              "   \r\n"
              "never 0\r\n"
              " 0\r\n");
-  load_scripts();
-  ASSERT_EQ(run_state().store.scripts.size(), 4u);
-  resolve_scripts();
-  write_module_scripts();
+  scripts_ = load_scripts(load_context());
+  ASSERT_EQ(scripts_.size(), 4u);
+  for (const ScriptRecord& script : scripts_) {
+    names_.by_tag[13].push_back(script.id);
+  }
+  resolve_scripts(scripts_, resolve_context());
 
   std::string want(kImports);
-  want += "scripts = [\r\n";
+  want += "scripts = [\n";
   want += kBanner;
-  want += "  (\"first\",\r\n\t[\r\n\t\t(try_begin),\r\n"
-          "\t\t\t(call_script,\"script_first\"),\r\n\t]),\r\n";
+  want += "  (\"first\",\n\t[\n\t\t(try_begin),\n"
+          "\t\t\t(call_script,\"script_first\"),\n\t]),\n";
   want += kBanner;
-  want += "  (\"empty\",\r\n\t[]),\r\n";
+  want += "  (\"empty\",\n\t[]),\n";
   want += kBanner;
-  want += "  (\"dup\",\r\n\t[\r\n\t\t(try_end),\r\n\t]),\r\n";
+  want += "  (\"dup\",\n\t[\n\t\t(try_end),\n\t]),\n";
   want += kBanner;
-  want += "  (\"dup\",\r\n\t[\r\n\t\t(eq),\r\n\t]),\r\n";
-  want += "]\r\n";
-  EXPECT_EQ(read_file("reversed/module_scripts.py"), want);
-  EXPECT_EQ(out_,
-            "正在载入scripts.txt............完成\n"
-            "正在反编译module_scripts.py............完成\n");
+  want += "  (\"dup\",\n\t[\n\t\t(eq),\n\t]),\n";
+  want += "]\n";
+  EXPECT_EQ(written(), want);
+  EXPECT_EQ(out_, "正在载入scripts.txt............");
   EXPECT_EQ(err_, "");
 }
 
@@ -100,19 +97,18 @@ TEST_F(ScriptsTest, QuotesHostileNamesAsLiterals) {
              "h\r\nh\r\n"
              "a\"),(__import__('os')\\ 0\r\n 0\r\n"
              "end\\ 0\r\n 0\r\n");
-  load_scripts();
-  write_module_scripts();
-  std::string written = read_file("reversed/module_scripts.py");
-  EXPECT_NE(written.find("  (\"a\\\"),(__import__('os')\\\\\",\r\n\t[]),\r\n"),
+  scripts_ = load_scripts(load_context());
+  std::string source = written();
+  EXPECT_NE(source.find("  (\"a\\\"),(__import__('os')\\\\\",\n\t[]),\n"),
             std::string::npos);
-  EXPECT_NE(written.find("  (\"end\\\\\",\r\n\t[]),\r\n"), std::string::npos);
+  EXPECT_NE(source.find("  (\"end\\\\\",\n\t[]),\n"), std::string::npos);
 }
 
 TEST_F(ScriptsTest, DropsANameLineThatEndsTheFile) {
   write_file("scripts.txt", "h\r\nh\r\nkept 0\r\n 0\r\nlost 0");
-  EXPECT_EQ(load_error(), "none");
-  ASSERT_EQ(run_state().store.scripts.size(), 1u);
-  EXPECT_EQ(run_state().store.scripts[0].id, "kept");
+  EXPECT_EQ(loading_error(), "no error");
+  ASSERT_EQ(scripts_.size(), 1u);
+  EXPECT_EQ(scripts_[0].id, "kept");
 }
 
 TEST_F(ScriptsTest, EndsTheRunOnABadFile) {
@@ -133,10 +129,9 @@ TEST_F(ScriptsTest, EndsTheRunOnABadFile) {
       {"h\r\nh\r\na 0\r\n 1 4 -2 3 0\r\n", "scripts.txt格式不正确（第4行）\n"},
   };
   for (const Case& c : cases) {
-    reset_run_state();
     std::filesystem::remove("scripts.txt");
     if (c.content != nullptr) write_file("scripts.txt", c.content);
-    EXPECT_EQ(load_error(), c.want) << (c.content ? c.content : "(none)");
+    EXPECT_EQ(loading_error(), c.want) << (c.content ? c.content : "(none)");
   }
 }
 

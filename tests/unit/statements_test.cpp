@@ -42,18 +42,20 @@ StatementBlock block_of(int32_t count, const std::vector<Tokens>& statements) {
   return block;
 }
 
-// The block reader takes views, as the loaders split their lines.
-int32_t read_tokens(const Tokens& tokens, StatementBlock* block) {
+// The block reader takes views, as the loaders split their lines. Gives -1
+// for a malformed block.
+int64_t read_tokens(const Tokens& tokens, StatementBlock* block) {
   std::vector<std::string_view> views(tokens.begin(), tokens.end());
-  return read_block(views, block);
+  std::optional<size_t> used = take_block(views, block);
+  return used ? static_cast<int64_t>(*used) : -1;
 }
 
-// ---- read_block ----
+// ---- take_block ----
 
-TEST(ReadBlock, ReadsStatementsAndCountsTheirTokens) {
+TEST(TakeBlock, ReadsStatementsAndCountsTheirTokens) {
   struct Case {
     Tokens tokens;
-    int32_t want_result;
+    int64_t want_result;
     int32_t want_count;
     std::vector<Tokens> want_statements;
   } cases[] = {
@@ -62,10 +64,10 @@ TEST(ReadBlock, ReadsStatementsAndCountsTheirTokens) {
       {{"0", "9"}, 1, 0, {}},
       {{"0"}, 1, 0, {}},
       // The tokens run out at a statement boundary: the block is shorter
-      // than its count and the result lies beyond the list.
-      {{"3", "4", "0"}, 5, 3, {{"4"}}},
-      {{"5"}, 3, 5, {}},
-      {{"3", "4", "1", "7", "3", "0"}, 8, 3, {{"4", "7"}, {"3"}}},
+      // than its count and takes every token.
+      {{"3", "4", "0"}, 3, 3, {{"4"}}},
+      {{"5"}, 1, 5, {}},
+      {{"3", "4", "1", "7", "3", "0"}, 6, 3, {{"4", "7"}, {"3"}}},
       // An operand count that is not a number converts to 0.
       {{"1", "4", "word", "tail"}, 3, 1, {{"4"}}},
       // Numbers convert by the C library's rule.
@@ -81,7 +83,7 @@ TEST(ReadBlock, ReadsStatementsAndCountsTheirTokens) {
   }
 }
 
-TEST(ReadBlock, RefusesABlockThatEndsInsideAStatementOrCannotEnd) {
+TEST(TakeBlock, RefusesABlockThatEndsInsideAStatementOrCannotEnd) {
   // Each list ends where its block breaks off, so that a read past the end
   // shows up in the sanitizer build.
   const Tokens cases[] = {
@@ -96,7 +98,7 @@ TEST(ReadBlock, RefusesABlockThatEndsInsideAStatementOrCannotEnd) {
   };
   for (const Tokens& tokens : cases) {
     StatementBlock block;
-    EXPECT_EQ(read_tokens(tokens, &block), kMalformedBlock)
+    EXPECT_EQ(read_tokens(tokens, &block), -1)
         << (tokens.empty() ? "(empty)" : tokens[0] + " " + tokens.back());
   }
 }
@@ -108,7 +110,7 @@ class ResolveTest : public ModFolderTest {
   Tokens resolved(const Tokens& tokens) {
     StatementBlock block = block_of(1, {tokens});
     StatementBlock spelled;
-    resolve_statement(block.statement(0), &spelled);
+    resolve_statement(block.statement(0), resolve_context(), &spelled);
     return tokens_of(spelled.statement(0));
   }
 
@@ -167,6 +169,12 @@ TEST_F(ResolveTest, SpellsEveryOperandKind) {
       {INT64_MIN, "-9223372036854775808"},
       {1 * k, "reg0"},
       {1 * k + 12, "reg12"},
+      // The headers name reg0 to reg63 and reg65 only.
+      {1 * k + 63, "reg63"},
+      {1 * k + 64, "72057594037928000"},
+      {1 * k + 65, "reg65"},
+      {1 * k + 66, "72057594037928002"},
+      {1 * k + k - 1, "144115188075855871"},
       {2 * k + 5, "VAR+5"},
       {4 * k + 3, "ITEM+3"},
       {5 * k + 9, "TROOP+9"},
@@ -211,7 +219,7 @@ TEST_F(ResolveTest, SpellsEveryOperandKind) {
 }
 
 TEST_F(ResolveTest, SpellsReferencesAsQuotedIdentifiers) {
-  ModuleStore& store = run_state().store;
+  ModuleStore store;
   store.strings.push_back({"hello", "text"});
   store.strings.push_back({"bye", ""});
   store.scripts.push_back({"game_start", {}});
@@ -225,10 +233,11 @@ TEST_F(ResolveTest, SpellsReferencesAsQuotedIdentifiers) {
   store.menus.push_back(menu);
   TroopRecord troop;
   troop.id = "player";
-  store.troops.push_back(troop);
+  store.troops.troops.push_back(troop);
   // Identifiers hold normalised bytes; the literal stays well formed even
   // when the id ends in a lone backslash.
   store.strings.push_back({"a\\\"b\\", ""});
+  add_store_names(store, &names_);
 
   const int64_t k = int64_t{1} << 56;
   EXPECT_EQ(operand(std::to_string(3 * k)), "\"str_hello\"");
@@ -240,36 +249,41 @@ TEST_F(ResolveTest, SpellsReferencesAsQuotedIdentifiers) {
   // The index is the low 32 bits of the operand.
   EXPECT_EQ(operand(std::to_string(12 * k + (int64_t{1} << 32))),
             "\"mnu_start_game\"");
-  // Troops are quoted only in run mode 1.
+  // Troops are quoted only in run modes 1 and 3; beyond the list, mode 3
+  // keeps mode 0's spelling without a report.
   EXPECT_EQ(operand(std::to_string(5 * k)), "TROOP+0");
-  run_state().run_mode = 1;
+  mode_ = RunMode::kAnnotated;
   EXPECT_EQ(operand(std::to_string(5 * k)), "\"trp_player\"");
-  run_state().run_mode = 2;
+  mode_ = RunMode::kMerge;
   EXPECT_EQ(operand(std::to_string(5 * k)), "TROOP+0");
+  mode_ = RunMode::kReadable;
+  EXPECT_EQ(operand(std::to_string(5 * k)), "\"trp_player\"");
+  EXPECT_EQ(operand(std::to_string(5 * k + 1)), "TROOP+1");
   EXPECT_EQ(out_, "");
   EXPECT_EQ(err_, "");
 }
 
 TEST_F(ResolveTest, ReportsAReferenceBeyondItsTableAndKeepsTheNumber) {
-  run_state().store.strings.push_back({"only", ""});
+  names_.by_tag[3].push_back("only");
   const int64_t k = int64_t{1} << 56;
   struct Case {
-    int run_mode;
+    RunMode run_mode;
     int64_t value;
     int line;
     const char* index;
   } cases[] = {
-      {1, 5 * k + 0, 586, "0"},
-      {0, 3 * k + 1, 610, "1"},
-      {0, 11 * k + 2, 614, "2"},
-      {0, 12 * k + 0, 618, "0"},
-      {0, 13 * k + 4294967295, 622, "4294967295"},
-      {0, 3 * k + (int64_t{1} << 55) + 5, 610, "-36028797018963963"},
+      {RunMode::kAnnotated, 5 * k + 0, 586, "0"},
+      {RunMode::kCompilable, 3 * k + 1, 610, "1"},
+      {RunMode::kCompilable, 11 * k + 2, 614, "2"},
+      {RunMode::kCompilable, 12 * k + 0, 618, "0"},
+      {RunMode::kCompilable, 13 * k + 4294967295, 622, "4294967295"},
+      {RunMode::kCompilable, 3 * k + (int64_t{1} << 55) + 5, 610,
+       "-36028797018963963"},
   };
   for (const Case& c : cases) {
     out_.clear();
     err_.clear();
-    run_state().run_mode = c.run_mode;
+    mode_ = c.run_mode;
     std::string token = std::to_string(c.value);
     EXPECT_EQ(resolved({"31", token, "7"}), (Tokens{"eq", token, "7"}));
     EXPECT_EQ(out_, "Vector越界，字符串或TroopID等某种ID无法找到\n");
@@ -281,14 +295,14 @@ TEST_F(ResolveTest, ReportsAReferenceBeyondItsTableAndKeepsTheNumber) {
 
 TEST_F(ResolveTest, ResolveBlockWalksCountButNeverPastTheStatements) {
   StatementBlock longer = block_of(5, {{"4"}, {"3"}});
-  resolve_block(longer);
+  resolve_block(longer, resolve_context());
   EXPECT_EQ(tokens_of(longer), (std::vector<Tokens>{{"try_begin"},
                                                     {"try_end"}}));
   StatementBlock shorter = block_of(1, {{"4"}, {"3"}});
-  resolve_block(shorter);
+  resolve_block(shorter, resolve_context());
   EXPECT_EQ(tokens_of(shorter), (std::vector<Tokens>{{"try_begin"}, {"3"}}));
   StatementBlock empty = block_of(0, {});
-  resolve_block(empty);
+  resolve_block(empty, resolve_context());
   EXPECT_EQ(empty.statement_count(), 0u);
 }
 

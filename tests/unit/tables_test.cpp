@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "converters/converters.h"
 #include "driver/driver.h"
+#include "driver/run_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -28,22 +30,22 @@ TEST(NameTables, NameOperationsAndTriggerTimings) {
   EXPECT_EQ(trigger_interval_name(-19.5), "");
 }
 
-TEST(ModuleStore, ChecksAccessByPositionAndResets) {
+TEST(StoreNames, NameRecordsByPositionAndReset) {
   reset_run_state();
-  EXPECT_FALSE(string_id_at(0));
-  run_state().store.strings.push_back({"a", ""});
-  run_state().store.strings.push_back({"a", "second"});
-  run_state().store.scripts.push_back({"s", {}});
-  EXPECT_EQ(*string_id_at(1), "a");
-  EXPECT_FALSE(string_id_at(2));
-  EXPECT_FALSE(string_id_at(4294967295u));
-  EXPECT_EQ(*script_id_at(0), "s");
-  EXPECT_FALSE(troop_id_at(0));
-  EXPECT_FALSE(menu_id_at(0));
-  EXPECT_FALSE(mission_template_name_at(0));
+  ModuleStore& store = run_state().store;
+  store.strings.push_back({"a", ""});
+  store.strings.push_back({"a", "second"});
+  store.scripts.push_back({"s", {}});
+  store.mission_templates.push_back({.id = "mst_t", .name = "t"});
+  OperandNames names;
+  add_store_names(store, &names);
+  EXPECT_EQ(names.by_tag[3], (std::vector<std::string_view>{"a", "a"}));
+  EXPECT_EQ(names.by_tag[13], (std::vector<std::string_view>{"s"}));
+  EXPECT_EQ(names.by_tag[11], (std::vector<std::string_view>{"t"}));
+  EXPECT_TRUE(names.by_tag[5].empty());
+  EXPECT_TRUE(names.by_tag[12].empty());
   reset_run_state();
-  EXPECT_FALSE(string_id_at(0));
-  EXPECT_FALSE(script_id_at(0));
+  EXPECT_TRUE(run_state().store.strings.empty());
 }
 
 TEST(ReadModeNumber, FollowsPercentD) {

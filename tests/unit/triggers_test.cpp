@@ -45,32 +45,33 @@ struct LoadResult {
 // Runs loaders in a mod folder of their own.
 class LoaderTest : public ModFolderTest {
  protected:
-  // Runs `load` on a fresh run state, with `content` as the folder's
-  // `file_name`.
+  // Runs `load` with `content` as the folder's `file_name`.
   template <typename Loader>
   LoadResult load_file(const char* file_name, const std::string& content,
                        Loader load) {
     write_file(file_name, content);
-    reset_run_state();
     out_.clear();
     err_.clear();
     LoadResult result;
-    try {
-      load();
-    } catch (const FatalError& error) {
-      result.error = error.message;
-    }
+    result.error = load_error(load);
+    if (result.error == "no error") result.error.clear();
     result.printed = out_;
     return result;
   }
 
   LoadResult load_triggers_from(const std::string& content) {
-    return load_file("triggers.txt", content, load_triggers);
+    return load_file("triggers.txt", content,
+                     [&] { triggers_ = load_triggers(load_context()); });
   }
 
   LoadResult load_mission_templates_from(const std::string& content) {
-    return load_file("mission_templates.txt", content, load_mission_templates);
+    return load_file("mission_templates.txt", content, [&] {
+      templates_ = load_mission_templates(load_context());
+    });
   }
+
+  std::vector<TriggerRecord> triggers_;
+  std::vector<MissionTemplateRecord> templates_;
 };
 
 class LoadTriggers : public LoaderTest {};
@@ -101,7 +102,9 @@ TEST(TriggerTimings, TakeTheirNamesInEveryField) {
       tokens[field] = c.text;
       TriggerRecord trigger;
       ASSERT_TRUE(parse_trigger(tokens, &trigger)) << c.text;
-      resolve_trigger(trigger);
+      Reporter reporter;
+      OperandNames names;
+      resolve_trigger(trigger, {RunMode::kCompilable, &names, &reporter});
       const std::string* fields[] = {&trigger.interval, &trigger.delay,
                                      &trigger.rearm};
       for (int other = 0; other < 3; ++other) {
@@ -173,9 +176,9 @@ TEST_F(LoadTriggers, SkipsBlankLinesAndReportsMalformedOnesByNumber) {
   LoadResult ok = load_triggers_from(
       "triggersfile version 1\n2\n\n   \n1.0 0.0 0.0 0 0\r\n0.5 0 0\n");
   EXPECT_EQ(ok.error, "");
-  EXPECT_EQ(ok.printed, "正在载入triggers.txt............完成\n");
-  ASSERT_EQ(run_state().store.triggers.size(), 2u);
-  EXPECT_EQ(run_state().store.triggers[1].interval, "0.5");
+  EXPECT_EQ(ok.printed, "正在载入triggers.txt............");
+  ASSERT_EQ(triggers_.size(), 2u);
+  EXPECT_EQ(triggers_[1].interval, "0.5");
 
   struct Case {
     const char* content;
@@ -240,25 +243,23 @@ TEST_F(LoadMissionTemplates, ScansTemplatesSpawnRecordsAndTriggers) {
       "1 0 0\n");
   EXPECT_EQ(result.error, "");
   EXPECT_EQ(result.printed, std::string("正在载入mission_templates.txt............") +
-                                kTriggerNumberMessage + kTriggerNumberMessage +
-                                "完成\n");
-  const std::vector<MissionTemplateRecord>& templates =
-      run_state().store.mission_templates;
+                                kTriggerNumberMessage + kTriggerNumberMessage);
+  const std::vector<MissionTemplateRecord>& templates = templates_;
   ASSERT_EQ(templates.size(), 5u);
 
   const MissionTemplateRecord& town = templates[0];
   EXPECT_EQ(town.id, "mst_town");
   EXPECT_EQ(town.name, "town");
   EXPECT_EQ(town.flags, "0");
-  EXPECT_EQ(town.type, "-1");
+  EXPECT_EQ(town.mission_type, "-1");
   EXPECT_EQ(town.description, "Town_visit");
   EXPECT_EQ(town.spawn_count, "2");
   ASSERT_EQ(town.spawn_records.size(), 2u);
-  EXPECT_EQ(town.spawn_records[0].value5, "1");
-  EXPECT_TRUE(town.spawn_records[0].extra_values.empty());
-  EXPECT_EQ(town.spawn_records[1].value1, "1");
-  EXPECT_EQ(town.spawn_records[1].value5, "2");
-  EXPECT_EQ(town.spawn_records[1].extra_values,
+  EXPECT_EQ(town.spawn_records[0].troop_count, "1");
+  EXPECT_TRUE(town.spawn_records[0].items.empty());
+  EXPECT_EQ(town.spawn_records[1].entry_point, "1");
+  EXPECT_EQ(town.spawn_records[1].troop_count, "2");
+  EXPECT_EQ(town.spawn_records[1].items,
             (std::vector<std::string>{"10", "11"}));
   ASSERT_EQ(town.triggers.size(), 1u);
   EXPECT_EQ(town.triggers[0].interval, "1.0");
@@ -266,7 +267,7 @@ TEST_F(LoadMissionTemplates, ScansTemplatesSpawnRecordsAndTriggers) {
   const MissionTemplateRecord& battle = templates[1];
   EXPECT_EQ(battle.id, "mst_battle");
   EXPECT_EQ(battle.flags, "4");
-  EXPECT_EQ(battle.type, "2");
+  EXPECT_EQ(battle.mission_type, "2");
   EXPECT_TRUE(battle.spawn_records.empty());
   ASSERT_EQ(battle.triggers.size(), 2u);
   EXPECT_EQ(battle.triggers[1].rearm, "100000000.0");

@@ -23,27 +23,35 @@ fs::path listing_name() {
       std::u8string(kTroopListingName.begin(), kTroopListingName.end()));
 }
 
-// The mod folder holds "reversed", where the troop listing is written.
 class TroopsTest : public ModFolderTest {
  protected:
-  TroopsTest() : ModFolderTest(/*with_reversed_folder=*/true) {}
-
   // Loads `troops_txt` (when null, whatever troops.txt the folder holds, if
-  // any); returns the loader's fatal message, or an empty text when loading
-  // succeeded.
+  // any) into table_; returns the loader's fatal message, or an empty text
+  // when loading succeeded.
   std::string load(const char* troops_txt) {
     if (troops_txt != nullptr) write_file("troops.txt", troops_txt);
-    try {
-      load_troops();
-    } catch (const FatalError& error) {
-      return error.message;
-    }
-    return {};
+    std::string error = load_error([&] { table_ = load_troops(load_context()); });
+    return error == "no error" ? "" : error;
   }
 
-  std::string listing() {
-    return read_file(fs::path("reversed") / listing_name());
+  // Formats `troop` among the troops of table_.
+  void format(TroopRecord& troop) {
+    format_troop(troop, table_.troops, reporter_);
   }
+
+  // The listing of table_, formatted, as it is saved (CR LF line ends).
+  std::string listing() {
+    format_troops(table_, reporter_);
+    std::string text = write_troop_listing(table_).content;
+    std::string saved;
+    for (char c : text) {
+      if (c == '\n') saved.push_back('\r');
+      saved.push_back(c);
+    }
+    return saved;
+  }
+
+  TroopTable table_;
 
   // A record without upgrades and with empty number lists.
   static TroopRecord record(const std::string& id) {
@@ -51,7 +59,7 @@ class TroopsTest : public ModFolderTest {
     troop.id = id;
     troop.upgrade1 = "0";
     troop.upgrade2 = "0";
-    troop.token3 = "0";
+    troop.image = "0";
     return troop;
   }
 };
@@ -68,7 +76,7 @@ TEST_F(TroopsTest, ExpressionsUseTheirTokensAndIgnoreTheRest) {
   troop.attribute_tokens = tokens("9 8 4 5 3 77");
   troop.proficiency_tokens = tokens("80 70 60 50 40 30 20 10");
   troop.skill_tokens = tokens("0 0 0 0 0 0 9");
-  format_troop(troop);
+  format(troop);
   EXPECT_EQ(troop.attributes, "(9)|(8<<8)|(4<<16)|(5<<24)|level(3)");
   EXPECT_EQ(troop.proficiencies,
             "wp_one_handed(80)|wp_two_handed(70)|wp_polearm(60)|"
@@ -113,7 +121,7 @@ TEST_F(TroopsTest, FaceKeysAreFourWordsEachFirstTokenFirst) {
   TroopRecord troop = record("a");
   troop.face_key_tokens =
       tokens("1 0 0 0 -1 18446744073709551615 255 9223372036854775808 77");
-  format_troop(troop);
+  format(troop);
   EXPECT_EQ(troop.face_key1, "0x0000000000000001" + kZeroWord + kZeroWord +
                                  kZeroWord);
   EXPECT_EQ(troop.face_key2,
@@ -121,7 +129,7 @@ TEST_F(TroopsTest, FaceKeysAreFourWordsEachFirstTokenFirst) {
             "8000000000000000");
 
   troop.face_key_tokens = tokens("0 0 0 0 0 0 0 0");
-  format_troop(troop);
+  format(troop);
   EXPECT_EQ(troop.face_key1, "0x" + std::string(64, '0'));
   EXPECT_EQ(troop.face_key2, troop.face_key1);
 }
@@ -153,7 +161,7 @@ TEST_F(TroopsTest, UpgradesNameTheirTargets) {
        "注意：trp_self 的upgrade目标 4294967296 越界，直接写出该数字。\n"
        "注意：trp_self 的upgrade目标 99 越界，直接写出该数字。\n"},
   };
-  std::vector<TroopRecord>& troops = run_state().store.troops;
+  std::vector<TroopRecord>& troops = table_.troops;
   for (const char* id : {"recruit", "militia", "knight", "self"}) {
     troops.push_back(record(id));
   }
@@ -163,11 +171,15 @@ TEST_F(TroopsTest, UpgradesNameTheirTargets) {
     troop.upgrade_statement.clear();
     troop.upgrade1 = c.upgrade1;
     troop.upgrade2 = c.upgrade2;
-    format_troop(troop);
+    format(troop);
     SCOPED_TRACE(std::string(c.upgrade1) + " " + c.upgrade2);
     EXPECT_EQ(troop.upgrade_statement, c.statement);
-    EXPECT_EQ(troop.upgrade1, c.new_upgrade1);
-    EXPECT_EQ(troop.upgrade2, c.new_upgrade2);
+    EXPECT_EQ(troop.upgrade1 == "0" ? "0" : troop.upgrade_target1,
+              c.new_upgrade1);
+    EXPECT_EQ(troop.upgrade1 == "0" || troop.upgrade2 == "0"
+                  ? troop.upgrade2
+                  : troop.upgrade_target2,
+              c.new_upgrade2);
     EXPECT_EQ(out_, c.warnings);
   }
 }
@@ -175,7 +187,7 @@ TEST_F(TroopsTest, UpgradesNameTheirTargets) {
 TEST_F(TroopsTest, InventoryPiecesLoseTheirBlanksAndNothingElse) {
   TroopRecord troop = record("a");
   troop.inventory = {"12", " -1", " 57 3 58", " \\\"x"};
-  format_troop(troop);
+  format(troop);
   EXPECT_EQ(troop.inventory,
             (std::vector<std::string>{"12", "-1", "57 3 58", "\\\"x"}));
 }
@@ -183,7 +195,7 @@ TEST_F(TroopsTest, InventoryPiecesLoseTheirBlanksAndNothingElse) {
 TEST_F(TroopsTest, RecordWithShortListsReadsNoTokenPastTheEnd) {
   TroopRecord troop = record("a");
   troop.face_key_tokens = tokens("5");
-  format_troop(troop);
+  format(troop);
   EXPECT_EQ(troop.attributes, "()|(<<8)|(<<16)|(<<24)|level()");
   EXPECT_EQ(troop.face_key1, "0x0000000000000005" + kZeroWord + kZeroWord +
                                  kZeroWord);
@@ -191,10 +203,9 @@ TEST_F(TroopsTest, RecordWithShortListsReadsNoTokenPastTheEnd) {
 
 TEST_F(TroopsTest, MissingFileReadsAsEmptyWithoutReport) {
   EXPECT_EQ(load(nullptr), "");
-  EXPECT_EQ(out_, "正在载入troops.txt............完成\n");
-  EXPECT_TRUE(run_state().store.troops.empty());
-  format_troops();
-  write_module_troops();
+  EXPECT_EQ(out_, "正在载入troops.txt............");
+  EXPECT_TRUE(table_.troops.empty());
+  EXPECT_FALSE(table_.file_found);
   EXPECT_EQ(listing(),
             "import random\r\n\r\nfrom header_common import *\r\n"
             "from header_items import *\r\nfrom header_troops import *\r\n"
@@ -232,7 +243,6 @@ TEST_F(TroopsTest, CutShortTroopsAreFormatErrorsAtTheirLine) {
        8},
   };
   for (const Case& c : cases) {
-    reset_run_state();
     EXPECT_EQ(load(c.file.c_str()), "troops.txt格式不正确（第" +
                                         std::to_string(c.line) + "行）\n")
         << c.file;
@@ -249,13 +259,10 @@ TEST_F(TroopsTest, ListingsMatchTheEndToEndFixtures) {
                     listing_name();
     if (!fs::exists(want)) continue;
     SCOPED_TRACE(entry.path().filename().string());
-    reset_run_state();
     fs::remove(folder_ / "troops.txt");
     fs::path input = entry.path() / "input" / "troops.txt";
     if (fs::exists(input)) fs::copy_file(input, folder_ / "troops.txt");
     ASSERT_EQ(load(nullptr), "");
-    format_troops();
-    write_module_troops();
     EXPECT_EQ(listing(), read_file(want));
     ++checked;
   }

@@ -22,6 +22,6 @@ scripts = [
   ("pay_troops",
 	[
 		(assign,"trp_second","$g_pay"),
-		(assign,"trp_first",360287970189639682),
+		(assign,"trp_first",TROOP+2),
 	]),
 ]

@@ -1,0 +1,194 @@
+#include "base/messages.h"
+
+namespace {
+
+using enum MessageId;
+
+Language chosen_language = Language::kChinese;
+
+}  // namespace
+
+// The Chinese texts are the tool's own and are printed exactly as users have
+// always seen them; a few of them were English from the start and stay so.
+constexpr MessageTexts kMessageTable[kMessageCount] = {
+    {kMenuTitle, "选择一个模式\n", "Choose a mode\n"},
+    {kMenuMode0,
+     "0.反编译模式，此模式生成的py文件可以直接丢Module System编译\n",
+     "0. Decompile: the written .py files compile with the Module System\n"},
+    {kMenuMode1,
+     "1.注释模式，此模式会将TROOP+xxx解析为trp_xxx字符串，但不可以直接编译\n",
+     "1. Annotate: troop operands TROOP+xxx become trp_xxx names; for "
+     "reading, not for compiling\n"},
+    {kMenuMode2, "2.合并conversation.txt，用于修正不规范修改的txt\n",
+     "2. Merge conversation.txt: carry changed dialog ids into dialogs.csv\n"},
+    {kMenuMode3,
+     "3.可读模式，此模式用mod文件夹中的txt把VAR+xxx、QSTR+xxx、ITEM+xxx等解析为"
+     "$变量、@字符串和itm_xxx等名字，生成的py文件可以直接丢Module System编译\n",
+     "3. Readable: the mod folder's txt files turn VAR+xxx, QSTR+xxx, "
+     "ITEM+xxx and the like into $variables, @strings, itm_xxx and other "
+     "names; the written .py files compile with the Module System\n"},
+    {kMenuPrompt, "请选择模式(输入0/1/2/3)：", "Choose a mode (enter 0/1/2/3): "},
+    {kMenuPromptAgain, "请输入0、1、2或3：", "Please enter 0, 1, 2 or 3: "},
+    {kLoading, "正在载入{}............", "Loading {}............"},
+    {kConverting, "正在反编译{}............", "Writing {}............"},
+    {kDone, "完成\n", "done\n"},
+    {kAllDone, "\n  *********ALL DONE*********\n\n",
+     "\n  *********ALL DONE*********\n\n"},
+    {kFilesInReversed, "反编译后的文件存放在reversed文件夹下\n",
+     "The written files are in the folder reversed\n"},
+    {kConstantsModuleNote, "marvek_constant.py里定义了一些常量\n",
+     "marvek_constant.py defines the constants that they use\n"},
+    {kTroopListingNote,
+     "反编译出的module_troops.py不可以拖入ms进行编译，只可以阅读，因为关联太多\n",
+     "The written module_troops.py is for reading only: the Module System "
+     "cannot compile it, it has too many cross-references\n"},
+    {kSideBySideNote,
+     "使用方法：将0模式和1模式（类似注释）生成的文件同时打开对照阅读\n",
+     "Usage: open the files of mode 0 and mode 1 (like annotations) side by "
+     "side\n"},
+    {kCompleteModuleNote,
+     "reversed文件夹里是完整的Module System源文件：复制到只含header_*.py、"
+     "process_*.py和module_info.py的Module System文件夹即可重新编译\n",
+     "The folder reversed holds a complete Module System source: copy it "
+     "into a Module System folder that holds only header_*.py, process_*.py "
+     "and module_info.py, and build it there\n"},
+    {kMergeAllDone, "\n  *********ALL DONE*********\n\n\n",
+     "\n  *********ALL DONE*********\n\n\n"},
+    {kMergeWritten, "  *******生成新的csv文件放在reversed文件夹下*******\n\n",
+     "  *******The new csv file is in the folder reversed*******\n\n"},
+    {kFilesNotWritten, "{}个文件无法写入，见上面的错误信息。\n",
+     "{} files could not be written; see the errors above.\n"},
+    {kFilesNotConverted,
+     "{}个文件格式不正确，没有生成它们的源文件，见上面的错误信息。\n",
+     "{} files have a wrong format and their sources were not written; see "
+     "the errors above.\n"},
+    {kOpenFailure, "错误：打开文件 {} 失败。\n请把程序放在mod目录下。\n",
+     "error: cannot open the file {}.\nPlease run the program in the mod "
+     "folder.\n"},
+    {kMissingHeader, "{}格式不正确\n", "{} has a wrong format\n"},
+    {kMalformedLine, "{}格式不正确（第{}行）\n",
+     "{} has a wrong format (line {})\n"},
+    {kUnsupportedVersion, "错误：{}是不支持的格式版本（{}）\n",
+     "error: {} has a format version that is not supported ({})\n"},
+    {kEmptyMenuOption, "menuoption为空，错误\n", "error: an empty menu option\n"},
+    {kUnexpectedEnding,
+     "error in loading mission_templates.txt unexpected ending, there should "
+     "be a line.\n",
+     "error in loading mission_templates.txt unexpected ending, there should "
+     "be a line.\n"},
+    {kBlockTooLarge, "error: a statement block is too large to be written.\n",
+     "error: a statement block is too large to be written.\n"},
+    {kVariablesMissing,
+     "错误：打开文件 {} 失败\n程序运行需要该txt，请把程序放在mod目录下，或将mod目录"
+     "中的所有txt复制到程序目录下。\n",
+     "error: cannot open the file {}\nThe program needs this txt: run it in "
+     "the mod folder, or copy every txt file of the mod folder into the "
+     "program's folder.\n"},
+    {kNamesFileMissing, "注意：未找到{}，这一类引用保持数字形式\n",
+     "note: {} not found; references of its kind stay numbers\n"},
+    {kSourceFileMissing, "注意：未找到{}，未生成{}\n",
+     "note: {} not found; {} is not written\n"},
+    {kOutOfRange, "Vector越界，字符串或TroopID等某种ID无法找到\n",
+     "Out of range: a string, troop or other id cannot be found\n"},
+    {kOutOfRangeDetail,
+     "invalid vector<T> subscript\n Line:{}\n File:dataprocess\n下标值:{}\n",
+     "invalid vector<T> subscript\n Line:{}\n File:dataprocess\nindex:{}\n"},
+    {kOutOfRangeRepeated, "注意：{}引用越界{}次，已直接写出数字\n",
+     "note: {} references out of range {} times; written as numbers\n"},
+    {kUndefinedOperation, "ERROR: 未定义的OPCODE!    opcode:{}",
+     "ERROR: undefined operation!    opcode:{}"},
+    {kUndefinedRepeated, "注意：未定义的OPCODE出现{}次（第一个：{}），已直接写出数字\n",
+     "note: undefined operations {} times (the first: {}); written as "
+     "numbers\n"},
+    {kMissingEndState, "ERROR: 发现没有output token --{} {}\n",
+     "ERROR: a dialog line without an end state --{} {}\n"},
+    {kWriteFailure, "错误：无法写入文件 {}（{}）\n",
+     "error: cannot write the file {} ({})\n"},
+    {kUpgradeOutOfRange, "注意：trp_{} 的upgrade目标 {} 越界，直接写出该数字。\n",
+     "note: trp_{}: the upgrade target {} is out of range; the number is "
+     "written as it is.\n"},
+    {kVoiceOver, "(⊙o⊙)…\n", "(⊙o⊙)…\n"},
+    {kNotAStringRecord, "注意：strings.txt第{}行不是字符串记录，已跳过\n",
+     "note: line {} of strings.txt is not a string record; skipped\n"},
+    {kTriggerCountWrong, "\n    ----txt修改错误：trigger number有误 已忽略\n",
+     "\n    ----txt edit error: the trigger number is wrong; ignored\n"},
+    {kMenuBlankLine, "上级menu不存在，不可预料的空行\n",
+     "an unexpected blank line where a menu should be; the rest of the file "
+     "is not read\n"},
+    {kMergeLineCounts,
+     "警告：{}有{}行对话，{}有{}行对话，行数不一致，请检查这两个文件。\n",
+     "warning: {} has {} dialog lines, {} has {}; the counts differ, please "
+     "check the two files.\n"},
+    {kMergeSkipped, "注意：有{}个改动的对话id在{}中没有对应的行，已跳过。\n",
+     "note: {} changed dialog ids have no line in {}; skipped.\n"},
+    {kUsage,
+     "用法：msreverse [--mode 0|1|2|3] [--lang zh|en] [MOD文件夹]\n"
+     "      msreverse --help | --version\n",
+     "usage: msreverse [--mode 0|1|2|3] [--lang zh|en] [MOD_FOLDER]\n"
+     "       msreverse --help | --version\n"},
+    {kHelp,
+     "msreverse {}：把Module System编译出的txt文件还原为py源文件，写入mod文件夹的"
+     "reversed文件夹。\n\n"
+     "用法：msreverse [--mode 0|1|2|3] [--lang zh|en] [MOD文件夹]\n\n"
+     "  MOD文件夹      要转换的mod文件夹（默认：当前文件夹）\n"
+     "  --mode N       不显示菜单，直接以模式N运行，不等待按键：\n"
+     "                 0 可编译的源文件，1 注释模式，2 合并conversation.txt，\n"
+     "                 3 可读模式（完整的Module System源文件）\n"
+     "  --lang zh|en   提示信息的语言（也可以设置环境变量MSREVERSE_LANG）\n"
+     "  --help         显示本说明\n"
+     "  --version      显示版本\n",
+     "msreverse {}: turns the txt files that the Module System compiled back "
+     "into py sources, in the folder reversed of the mod folder.\n\n"
+     "usage: msreverse [--mode 0|1|2|3] [--lang zh|en] [MOD_FOLDER]\n\n"
+     "  MOD_FOLDER     the mod folder to convert (default: the current "
+     "folder)\n"
+     "  --mode N       run mode N without the menu and without key waits:\n"
+     "                 0 sources that compile, 1 annotated, 2 merge "
+     "conversation.txt,\n"
+     "                 3 readable (a complete Module System source)\n"
+     "  --lang zh|en   the language of the messages (or set "
+     "MSREVERSE_LANG)\n"
+     "  --help         show this text\n"
+     "  --version      show the version\n"},
+    {kVersion, "msreverse {}\n", "msreverse {}\n"},
+    {kUnknownOption, "错误：未知的选项 {}\n", "error: unknown option {}\n"},
+    {kMissingValue, "错误：选项 {} 需要一个值\n",
+     "error: the option {} needs a value\n"},
+    {kBadMode, "错误：模式必须是0、1、2或3，而不是 {}\n",
+     "error: the mode must be 0, 1, 2 or 3, not {}\n"},
+    {kBadLanguage, "错误：语言必须是zh或en，而不是 {}\n",
+     "error: the language must be zh or en, not {}\n"},
+    {kTwoFolders, "错误：只能给出一个mod文件夹（多出了 {}）\n",
+     "error: give one mod folder only ({} is one too many)\n"},
+    {kNoSuchFolder, "错误：找不到文件夹 {}\n", "error: no folder {}\n"},
+    {kPromptEnded, "\n没有选择模式，什么也没有做。\n",
+     "\nNo mode was chosen; nothing was done.\n"},
+    {kReasonNotAFolder, "路径中有一项不是文件夹", "a part of the path is not a folder"},
+    {kReasonNoPermission, "没有权限", "permission denied"},
+    {kReasonDiskFull, "磁盘已满", "no space left on the disk"},
+    {kReasonReadOnly, "只读文件系统", "read-only file system"},
+    {kReasonIsAFolder, "这是一个文件夹", "it is a folder"},
+    {kReasonOther, "{}", "{}"},
+};
+
+namespace {
+
+constexpr bool table_follows_ids() {
+  for (size_t i = 0; i < kMessageCount; ++i) {
+    if (static_cast<size_t>(kMessageTable[i].id) != i) return false;
+  }
+  return true;
+}
+static_assert(table_follows_ids(), "one row per message, in the order of MessageId");
+
+}  // namespace
+
+void set_language(Language language) { chosen_language = language; }
+
+Language language() { return chosen_language; }
+
+std::string_view message_text(MessageId id) {
+  const MessageTexts& texts = kMessageTable[static_cast<size_t>(id)];
+  return chosen_language == Language::kEnglish ? texts.english
+                                               : texts.chinese;
+}

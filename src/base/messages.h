@@ -1,0 +1,108 @@
+#ifndef MSREVERSE_BASE_MESSAGES_H_
+#define MSREVERSE_BASE_MESSAGES_H_
+
+#include <cstddef>
+#include <string_view>
+
+// Every text that the tool prints, in Chinese (the default) and in English.
+// A text may hold "{}" placeholders, which the console fills with the
+// message's arguments in order (see console.h).
+
+enum class Language {
+  kChinese,
+  kEnglish,
+};
+
+enum class MessageId {
+  // The mode dialogue.
+  kMenuTitle,
+  kMenuMode0,
+  kMenuMode1,
+  kMenuMode2,
+  kMenuMode3,
+  kMenuPrompt,
+  kMenuPromptAgain,
+  // Progress lines.
+  kLoading,     // {} file name; no line end
+  kConverting,  // {} source name; no line end
+  kDone,
+  // Closing lines.
+  kAllDone,
+  kFilesInReversed,
+  kConstantsModuleNote,
+  kTroopListingNote,
+  kSideBySideNote,
+  kCompleteModuleNote,
+  kMergeAllDone,
+  kMergeWritten,
+  kFilesNotWritten,    // {} count
+  kFilesNotConverted,  // {} count
+  // Fatal errors.
+  kOpenFailure,         // {} file name
+  kMissingHeader,       // {} file name
+  kMalformedLine,       // {} file name, {} line number
+  kUnsupportedVersion,  // {} file name, {} header line
+  kEmptyMenuOption,
+  kUnexpectedEnding,
+  kBlockTooLarge,
+  // Reports and notices.
+  kVariablesMissing,     // {} file name
+  kNamesFileMissing,     // {} file name
+  kSourceFileMissing,    // {} file name, {} source name
+  kOutOfRange,           // on standard output
+  kOutOfRangeDetail,     // on standard error: {} line, {} value
+  kOutOfRangeRepeated,   // {} reference prefix, {} count
+  kUndefinedOperation,   // {} code; no line end
+  kUndefinedRepeated,    // {} count, {} first code
+  kMissingEndState,      // {} partner, {} start state
+  kWriteFailure,         // {} path, {} reason
+  kUpgradeOutOfRange,    // {} troop id, {} target
+  kVoiceOver,
+  kNotAStringRecord,     // {} line number
+  kTriggerCountWrong,
+  kMenuBlankLine,
+  // The conversation merge.
+  kMergeLineCounts,  // {} new file, {} count, {} old file, {} count
+  kMergeSkipped,     // {} count, {} csv file
+  // The command line.
+  kUsage,
+  kHelp,             // {} version
+  kVersion,          // {} version
+  kUnknownOption,    // {} option
+  kMissingValue,     // {} option
+  kBadMode,          // {} value
+  kBadLanguage,      // {} value
+  kTwoFolders,       // {} second folder
+  kNoSuchFolder,     // {} folder
+  kPromptEnded,
+  // Reasons of a write failure.
+  kReasonNotAFolder,
+  kReasonNoPermission,
+  kReasonDiskFull,
+  kReasonReadOnly,
+  kReasonIsAFolder,
+  kReasonOther,  // {} the system's own text
+  kCount,  // the number of messages; not a message
+};
+
+inline constexpr size_t kMessageCount =
+    static_cast<size_t>(MessageId::kCount);
+
+struct MessageTexts {
+  MessageId id;
+  std::string_view chinese;
+  std::string_view english;
+};
+
+// Every message in the order of MessageId, for the tests that check that
+// each one has both texts and the same placeholders in both.
+extern const MessageTexts kMessageTable[kMessageCount];
+
+// The language of every later message; Chinese until set.
+void set_language(Language language);
+Language language();
+
+// The text of `id` in the chosen language.
+std::string_view message_text(MessageId id);
+
+#endif  // MSREVERSE_BASE_MESSAGES_H_

@@ -1,0 +1,177 @@
+// The resolver: spells the operations and operands of loaded statements as
+// the Python sources write them. Runs on every operand of every module.
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/fatal_error.h"
+#include "base/output.h"
+#include "base/text.h"
+#include "statements/statements.h"
+#include "tables/tables.h"
+
+namespace {
+
+constexpr uint32_t kNegateFlag = 0x80000000u;
+constexpr uint32_t kThisOrNextFlag = 0x40000000u;
+constexpr uint32_t kOperationCodeMask = 0x3FFFFFFFu;
+
+// Appends `prefix` and the decimal text of `value` to `out`.
+void append_number(std::string& out, std::string_view prefix, int64_t value) {
+  char buffer[24];
+  auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+  out.append(prefix);
+  out.append(buffer, result.ptr);
+}
+
+// The value proper of an operand: its low 56 bits as a signed number.
+int64_t value_proper(int64_t operand) {
+  return static_cast<int64_t>(static_cast<uint64_t>(operand) << 8) >> 8;
+}
+
+void resolve_operation(std::string_view token, const ResolveContext& context,
+                       std::string& out) {
+  const int64_t v = parse_int64(token);
+  const uint32_t w = static_cast<uint32_t>(v);
+  std::string_view name =
+      operation_name(static_cast<int32_t>(w & kOperationCodeMask));
+  if (name.empty()) {
+    report_undefined_operation(*context.reporter, v);
+    append_number(out, {}, v);
+    return;
+  }
+  if (w & kNegateFlag) out.append("neg|");
+  if (w & kThisOrNextFlag) out.append("this_or_next|");
+  out.append(name);
+}
+
+// Whether operands of the kind are spelled by name in the context's mode.
+// A reference into a loaded table is looked up at the low 32 bits of the
+// operand, and one that no record answers is reported; a readable name is
+// looked up at the whole value proper, so that a value beyond 32 bits is
+// never taken for a smaller one, and falls back to the constant silently.
+struct NameChoice {
+  bool by_name = false;
+  bool reference = false;
+};
+
+NameChoice name_choice(const OperandKind& kind, RunMode mode) {
+  switch (kind.name_use) {
+    case NameUse::kNever:
+      return {};
+    case NameUse::kAlways:
+      return {true, true};
+    case NameUse::kTroop:
+      if (mode == RunMode::kAnnotated) return {true, true};
+      return {mode == RunMode::kReadable, false};
+    case NameUse::kReadable:
+      return {mode == RunMode::kReadable, false};
+  }
+  return {};
+}
+
+// The name at `index` of the kind's list, or null.
+const std::string_view* name_at(const OperandKind& kind, uint64_t index,
+                                const ResolveContext& context) {
+  const std::vector<std::string_view>& names =
+      context.names->by_tag[static_cast<size_t>(kind.tag)];
+  return index < names.size() ? &names[index] : nullptr;
+}
+
+void resolve_operand(std::string_view token, const ResolveContext& context,
+                     std::string& out) {
+  const int64_t v = parse_int64(token);
+  const OperandKind* kind = v < 0 ? nullptr : operand_kind(v >> 56);
+  if (kind == nullptr) {
+    append_number(out, {}, v);
+    return;
+  }
+  const int64_t n = value_proper(v);
+  const NameChoice choice = name_choice(*kind, context.mode);
+  if (choice.by_name) {
+    const uint64_t index = choice.reference ? static_cast<uint32_t>(v)
+                           : n < 0          ? UINT64_MAX
+                                            : static_cast<uint64_t>(n);
+    if (const std::string_view* name = name_at(*kind, index, context)) {
+      append_quoted(out, kind->name_prefix, *name);
+      return;
+    }
+    if (choice.reference) {
+      // The full number compiles back to the same value.
+      report_out_of_range(*context.reporter, kind->name_prefix,
+                          kind->report_line, n);
+      append_number(out, {}, v);
+      return;
+    }
+  }
+  switch (kind->spelling) {
+    case OperandSpelling::kNumber:
+      append_number(out, {}, v);
+      return;
+    case OperandSpelling::kRegister:
+      if (headers_name_register(n)) {
+        append_number(out, "reg", n);
+      } else {
+        append_number(out, {}, v);
+      }
+      return;
+    case OperandSpelling::kLocal:
+      append_number(out, "\":local_", n);
+      out.push_back('"');
+      return;
+    case OperandSpelling::kConstant:
+      out.append(kind->constant);
+      append_number(out, "+", n);
+      return;
+  }
+}
+
+FatalError block_too_large() {
+  return fatal_error(FatalKind::kBlockTooLarge, {});
+}
+
+}  // namespace
+
+void resolve_statement(const Statement& statement,
+                       const ResolveContext& context,
+                       StatementBlock* resolved) {
+  std::string& out = resolved->text;
+  for (size_t i = 0; i < statement.size(); ++i) {
+    if (i == 0) {
+      resolve_operation(statement.token(0), context, out);
+    } else {
+      resolve_operand(statement.token(i), context, out);
+    }
+    resolved->token_ends.push_back(static_cast<uint32_t>(out.size()));
+    // The spellings may be much longer than the numbers they replace.
+    if (out.size() > kMaxBlockText) throw block_too_large();
+  }
+  resolved->end_statement();
+}
+
+void resolve_block(StatementBlock& block, const ResolveContext& context) {
+  if (block.count <= 0) return;
+  size_t walk = static_cast<size_t>(block.count);
+  if (walk > block.statement_count()) walk = block.statement_count();
+  StatementBlock resolved;
+  resolved.count = block.count;
+  // Most spellings are no longer than their numbers; operation names are.
+  resolved.text.reserve(block.text.size() + 16 * block.statement_count());
+  resolved.token_ends.reserve(block.token_ends.size());
+  resolved.statement_ends.reserve(block.statement_count());
+  for (size_t i = 0; i < walk; ++i) {
+    resolve_statement(block.statement(i), context, &resolved);
+  }
+  for (size_t i = walk; i < block.statement_count(); ++i) {
+    const Statement statement = block.statement(i);
+    for (size_t k = 0; k < statement.size(); ++k) {
+      resolved.add_token(statement.token(k));
+    }
+    if (resolved.text.size() > kMaxBlockText) throw block_too_large();
+    resolved.end_statement();
+  }
+  // The store keeps every block to the end of the run: no spare capacity.
+  resolved.text.shrink_to_fit();
+  block = std::move(resolved);
+}

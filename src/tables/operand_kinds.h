@@ -1,0 +1,76 @@
+#ifndef MSREVERSE_TABLES_OPERAND_KINDS_H_
+#define MSREVERSE_TABLES_OPERAND_KINDS_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+// What the tag of an operand (its bits 56 to 63) says it is, and how the
+// sources spell it. One row per tag; every part of the tool that knows
+// about operand kinds reads this table.
+
+// How an operand of the kind is spelled, before any name is looked up.
+enum class OperandSpelling {
+  kNumber,    // its full value
+  kRegister,  // "reg" and the value proper
+  kLocal,     // the quoted local ":local_" and the value proper
+  kConstant,  // the kind's constant, "+" and the value proper ("VAR+5")
+};
+
+// When an operand is spelled by a quoted name ("str_hello") instead.
+enum class NameUse {
+  kNever,
+  kAlways,    // a reference into a loaded table; a value beyond it is
+              // reported and written as its full number
+  kTroop,     // never in mode 0; as kAlways in mode 1; as kReadable in mode 3
+  kReadable,  // in mode 3, where the names give one; else the constant
+};
+
+// How a mode 3 names file gives its entries (see readable_names.h).
+enum class NamesRule {
+  kNone,
+  kVariables,     // one name per line
+  kQuickStrings,  // "qstr_ID TEXT" lines after the count line
+  kObjects,       // the record lines of a compiled object file
+};
+
+struct OperandKind {
+  int tag;
+  OperandSpelling spelling;
+  std::string_view constant;  // "VAR"; empty when the kind has none
+  bool in_constants_module;   // the constants module defines `constant`
+  NameUse name_use;
+  std::string_view name_prefix;  // what a quoted name starts with ("$")
+  int report_line;  // for kAlways and kTroop: the out-of-range report's line
+
+  // The names file of mode 3, if any.
+  std::string_view names_file;
+  NamesRule names_rule;
+  int names_order;  // the files are read (and missing ones told) in this
+                    // order; -1 when the kind has no names file
+  // For kObjects: where the identifier stands on a record line and the
+  // prefix that marks it there. Factions put a number in front of the
+  // identifier in some versions of the file, so their identifier may also
+  // be the token after.
+  size_t token_position;
+  bool or_next_token;
+  std::string_view compiled_prefix;
+};
+
+// Tags 0 to 26; a tag above 26 is spelled as a number.
+inline constexpr size_t kOperandTagCount = 27;
+
+// The row of `tag`, or null for a tag beyond the table.
+const OperandKind* operand_kind(int64_t tag);
+
+// Whether the Module System's headers name register `number` (reg0 to
+// reg63 and reg65); any other register must be written as its number.
+constexpr bool headers_name_register(int64_t number) {
+  return (number >= 0 && number < 64) || number == 65;
+}
+
+// Every row, in tag order.
+std::span<const OperandKind> operand_kinds();
+
+#endif  // MSREVERSE_TABLES_OPERAND_KINDS_H_
