@@ -10,6 +10,7 @@
 
 #include "converters/converters.h"
 #include "driver/console.h"
+#include "driver/output.h"
 #include "driver/text.h"
 
 namespace {
@@ -159,16 +160,20 @@ void format_troop(TroopRecord& troop) {
   // the second is not looked at.
   if (troop.upgrade1 != "0") {
     troop.upgrade1 = upgrade_target(troop, troop.upgrade1);
+    // Whether there is a second target is decided on its token: the id that
+    // the token names may itself read "0".
+    const bool two_targets = troop.upgrade2 != "0";
+    if (two_targets) troop.upgrade2 = upgrade_target(troop, troop.upgrade2);
     std::string& statement = troop.upgrade_statement;
-    if (troop.upgrade2 == "0") {
-      statement.assign("upgrade(troops,\"").append(troop.id);
-      statement.append("\",\"").append(troop.upgrade1).append("\")");
-    } else {
-      troop.upgrade2 = upgrade_target(troop, troop.upgrade2);
-      statement.assign("upgrade2(troops,\"").append(troop.id);
-      statement.append("\",\"").append(troop.upgrade1);
-      statement.append("\",\"").append(troop.upgrade2).append("\")");
+    statement.assign(two_targets ? "upgrade2(troops," : "upgrade(troops,");
+    append_quoted(statement, troop.id);
+    statement.push_back(',');
+    append_quoted(statement, troop.upgrade1);
+    if (two_targets) {
+      statement.push_back(',');
+      append_quoted(statement, troop.upgrade2);
     }
+    statement.push_back(')');
   }
 
   // The cut at " 0" leaves a blank in front of every piece but the first.

@@ -86,31 +86,45 @@ constexpr std::string_view kEmptyFaceKey =
 void append_troop(const TroopRecord& troop, std::string& out) {
   out.append("#=====================New Troop Begin=====================\n");
 
-  out.append("  [\"").append(troop.id);
-  out.append("\",\"").append(troop.name);
-  out.append("\",\"").append(troop.plural_name).append("\",");
-  out.append(troop.token4).append(",");
-  out.append(troop.token5).append(",");
-  out.append(troop.token6).append(",");
-  out.append(troop.token7).append(",\n");
+  out.append("  [");
+  append_quoted(out, troop.id);
+  out.push_back(',');
+  append_quoted(out, troop.name);
+  out.push_back(',');
+  append_quoted(out, troop.plural_name);
+  // The number fields stand bare, as the file holds them; whatever bytes a
+  // hostile file puts there, the listing stays valid UTF-8.
+  for (const std::string* field :
+       {&troop.token4, &troop.token5, &troop.token6, &troop.token7}) {
+    out.push_back(',');
+    append_readable_text(out, *field);
+  }
+  out.append(",\n");
 
   // Empty slots ("-1") are dropped; the comma after a piece depends only on
   // its position, so a list ending in empty slots keeps a trailing comma.
   out.append("  [");
   for (size_t j = 0; j < troop.inventory.size(); ++j) {
     if (troop.inventory[j] == "-1") continue;
-    out.append(troop.inventory[j]);
+    append_readable_text(out, troop.inventory[j]);
     if (j + 1 != troop.inventory.size()) out.push_back(',');
   }
   out.append("],\n");
 
-  out.append("  ").append(troop.attributes).append(",");
-  out.append(troop.proficiencies).append(",\n");
-  out.append("  ").append(troop.skills).append(",\n");
+  out.append("  ");
+  append_readable_text(out, troop.attributes);
+  out.push_back(',');
+  append_readable_text(out, troop.proficiencies);
+  out.append(",\n  ");
+  append_readable_text(out, troop.skills);
+  out.append(",\n");
 
   out.append("  ").append(troop.face_key1);
   if (troop.face_key2 != kEmptyFaceKey) out.append(",").append(troop.face_key2);
-  if (troop.token3 != "0") out.append(",").append(troop.token3);
+  if (troop.token3 != "0") {
+    out.push_back(',');
+    append_readable_text(out, troop.token3);
+  }
   out.append("],\n");
 }
 
@@ -159,7 +173,9 @@ void write_module_troops() {
     if (troop.upgrade_statement.empty()) continue;
     out.append(troop.upgrade_statement).append("\n");
   }
-  // The listing is a text for reading, not a source: no coding line.
+  // The listing is a text for reading, but it reads as a source and quotes
+  // its texts as one: the same coding line tells editors, and Python when a
+  // modder takes entries into a source, that they are UTF-8.
   write_output_file(output_path(kTroopListingName), out,
-                    /*python_source=*/false);
+                    /*python_source=*/true);
 }

@@ -239,6 +239,33 @@ TEST_F(TroopsTest, CutShortTroopsAreFormatErrorsAtTheirLine) {
   }
 }
 
+// Ids and names are quoted as every source quotes its texts; the number
+// fields stand bare, and a hostile file's stray bytes there become escapes,
+// so the listing is UTF-8 under its coding line whatever the file holds.
+TEST_F(TroopsTest, ListingQuotesItsTextsAndStaysUtf8) {
+  ASSERT_EQ(load("troopsfile version 2\n 1\n"
+                 "trp_a\xCD N\xE4\xBD\xA0\rx P\\ 1\xFF 2\xC0 0 0 0 0 0\n"
+                 " 12\xE9 0 -1 0\n"
+                 " 1 \xF5 1 1 1\n"
+                 " 0 0 0 0 0 0 0\n"
+                 " 0 0 0 0 0 0\n"
+                 " 0 0 0 0 0 0 0 0\n"),
+            "");
+  format_troops();
+  write_module_troops();
+  std::string text = listing();
+  EXPECT_EQ(text.substr(0, 25), "# -*- coding: utf-8 -*-\r\n");
+  const std::string want =
+      "  [\"a\\xcd\",\"N\xE4\xBD\xA0\\rx\",\"P\\\\\",2\\xc0,0,0,0,\r\n"
+      "  [12\\xe9,],\r\n"
+      "  (1)|(\\xf5<<8)|(1<<16)|(1<<24)|level(1),wp_one_handed(0)|"
+      "wp_two_handed(0)|wp_polearm(0)|wp_archery(0)|wp_crossbow(0)|"
+      "wp_throwing(0)|wp_firearm(0),\r\n"
+      "  (0)|(0<<32)|(0<<64)|(0<<96)|(0<<128)|(0<<160),\r\n"
+      "  0x" + std::string(64, '0') + ",1\\xff],\r\n";
+  EXPECT_NE(text.find(want), std::string::npos) << text;
+}
+
 // The listings of the end-to-end fixtures, built by the troop converter
 // alone: the other converters' output does not matter here.
 TEST_F(TroopsTest, ListingsMatchTheEndToEndFixtures) {
