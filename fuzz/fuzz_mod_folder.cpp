@@ -214,13 +214,22 @@ void check_completed_run(int mode, const std::string& out) {
   }
 }
 
-// Checks every written .py of the last run.
+// Checks every written .py of the last run, and the encoding of the troop
+// listing.
 void check_sources(int mode) {
   const Folder& f = folder();
   fs::path reversed = f.mod / "reversed";
   std::error_code error;
   if (!fs::is_directory(reversed, error)) return;
   for (const fs::directory_entry& entry : fs::directory_iterator(reversed)) {
+    if (entry.path().filename() == fs::u8path(kTroopListingName)) {
+      std::string offence = check_utf8_text(read_file(entry.path()));
+      if (!offence.empty()) {
+        fail("mode " + std::to_string(mode) + ", the troop listing, " +
+             offence);
+      }
+      continue;
+    }
     if (entry.path().extension() != ".py") continue;
     std::string source = read_file(entry.path());
     std::string offence = check_python_source(source);

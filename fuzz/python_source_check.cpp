@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/text.h"
 #include "tables/operand_kinds.h"
 #include "tables/operation_names.h"
 #include "tables/tables.h"
@@ -37,7 +38,6 @@ constexpr const char* kFixedNames[] = {
 // Whole comments, from the "#" to the end of the line.
 constexpr const char* kFixedComments[] = {
     "# -*- coding: utf-8 -*-",
-    "# -*- coding: latin-1 -*-",
     "#**************************************************",
     "#*               New Script Begin                 *",
     "#*              New Trigger Begin                 *",
@@ -123,7 +123,28 @@ std::string describe(std::string_view what, std::string_view source,
 
 }  // namespace
 
+std::string check_utf8_text(std::string_view text) {
+  constexpr std::string_view kCodingLine = "# -*- coding: utf-8 -*-\r\n";
+  bool coding_line_first = text.substr(0, kCodingLine.size()) == kCodingLine;
+  for (size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    if (!coding_line_first) {
+      return describe("byte above ASCII without the utf-8 coding line first",
+                      text, i);
+    }
+    size_t length = decode_utf8(text, i, nullptr);
+    if (length == 0) return describe("byte that is not UTF-8", text, i);
+    i += length;
+  }
+  return {};
+}
+
 std::string check_python_source(std::string_view source) {
+  std::string offence = check_utf8_text(source);
+  if (!offence.empty()) return offence;
   const Allowed& table = allowed();
   std::vector<char> brackets;
   size_t i = 0;

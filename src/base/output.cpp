@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/platform.h"
+#include "base/text.h"
 
 std::string output_path(std::string_view file_name) {
   std::string path("reversed");
@@ -17,12 +18,40 @@ std::string output_path(std::string_view file_name) {
 
 namespace {
 
-// The bytes that a string literal cannot hold as they are.
+// The bytes that a string literal cannot hold as they are, and the bytes
+// above 0x7F, which it holds only inside a well-formed UTF-8 sequence.
 constexpr std::array<bool, 256> kSpecialInLiteral = [] {
   std::array<bool, 256> special{};
   for (unsigned char c : {'\\', '"', '\r', '\0'}) special[c] = true;
+  for (size_t c = 0x80; c < special.size(); ++c) special[c] = true;
   return special;
 }();
+
+void append_byte_escape(std::string& out, unsigned char byte) {
+  static constexpr char kHexDigits[] = "0123456789abcdef";
+  const char escape[] = {'\\', 'x', kHexDigits[byte >> 4],
+                         kHexDigits[byte & 0xF]};
+  out.append(escape, sizeof(escape));
+}
+
+// The one rule for bytes above 0x7F in every written text. `text[*i]` is
+// such a byte and `*plain_start` the start of the run of bytes not yet
+// appended. A well-formed UTF-8 sequence stays in the run, and `*i` moves to
+// its last byte, so that editors and Python show the character; any other
+// byte ends the run and is written as \xNN, which Python reads back as that
+// byte (and which takes exactly two digits, so it cannot swallow what
+// follows).
+void pass_byte_above_ascii(std::string& out, std::string_view text, size_t* i,
+                           size_t* plain_start) {
+  size_t length = decode_utf8(text, *i, nullptr);
+  if (length > 0) {
+    *i += length - 1;
+    return;
+  }
+  out.append(text, *plain_start, *i - *plain_start);
+  append_byte_escape(out, static_cast<unsigned char>(text[*i]));
+  *plain_start = *i + 1;
+}
 
 }  // namespace
 
@@ -34,6 +63,10 @@ void append_quoted(std::string& out, std::string_view prefix,
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (!kSpecialInLiteral[static_cast<unsigned char>(c)]) continue;
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      pass_byte_above_ascii(out, text, &i, &plain_start);
+      continue;
+    }
     out.append(text, plain_start, i - plain_start);
     if (c == '\\') {
       // An escape pair of the normaliser passes as it is; a backslash that
@@ -50,7 +83,7 @@ void append_quoted(std::string& out, std::string_view prefix,
     } else if (c == '\r') {
       out.append("\\r");
     } else {
-      out.append("\\x00");
+      append_byte_escape(out, 0);
     }
     plain_start = i + 1;
   }
@@ -58,55 +91,31 @@ void append_quoted(std::string& out, std::string_view prefix,
   out.push_back('"');
 }
 
+void append_readable_text(std::string& out, std::string_view text) {
+  size_t plain_start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) >= 0x80) {
+      pass_byte_above_ascii(out, text, &i, &plain_start);
+    }
+  }
+  out.append(text, plain_start, text.size() - plain_start);
+}
+
 namespace {
 
-// Strict UTF-8, as Python's decoder accepts it: no overlong forms, no
-// surrogates, nothing above U+10FFFF. Sets `*ascii` when every byte is
-// below 0x80.
-bool is_valid_utf8(std::string_view text, bool* ascii) {
-  *ascii = true;
+// Whether a byte of `text` is above 0x7F. ASCII runs, the bulk of every
+// source, are passed eight bytes at a time.
+bool has_byte_above_ascii(std::string_view text) {
   size_t i = 0;
-  while (i < text.size()) {
-    // ASCII runs, the bulk of every source, are passed eight bytes at a time.
+  for (; i + sizeof(uint64_t) <= text.size(); i += sizeof(uint64_t)) {
     uint64_t word;
-    if (i + sizeof(word) <= text.size()) {
-      std::memcpy(&word, text.data() + i, sizeof(word));
-      if ((word & 0x8080808080808080ull) == 0) {
-        i += sizeof(word);
-        continue;
-      }
-    }
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    *ascii = false;
-    size_t length;
-    unsigned char low = 0x80, high = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-      length = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      length = 3;
-      if (c == 0xE0) low = 0xA0;
-      if (c == 0xED) high = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      length = 4;
-      if (c == 0xF0) low = 0x90;
-      if (c == 0xF4) high = 0x8F;
-    } else {
-      return false;
-    }
-    if (i + length > text.size()) return false;
-    for (size_t k = 1; k < length; ++k) {
-      unsigned char next = static_cast<unsigned char>(text[i + k]);
-      unsigned char min = k == 1 ? low : 0x80;
-      unsigned char max = k == 1 ? high : 0xBF;
-      if (next < min || next > max) return false;
-    }
-    i += length;
+    std::memcpy(&word, text.data() + i, sizeof(word));
+    if ((word & 0x8080808080808080ull) != 0) return true;
   }
-  return true;
+  for (; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return true;
+  }
+  return false;
 }
 
 // Writes `content` with every "\n" stored as CR LF, through a buffer of
@@ -137,9 +146,8 @@ bool write_with_crlf(std::FILE* stream, std::string_view content) {
 }  // namespace
 
 std::string_view coding_line(std::string_view content) {
-  bool ascii;
-  if (!is_valid_utf8(content, &ascii)) return "# -*- coding: latin-1 -*-\n";
-  return ascii ? std::string_view() : "# -*- coding: utf-8 -*-\n";
+  return has_byte_above_ascii(content) ? "# -*- coding: utf-8 -*-\n"
+                                       : std::string_view();
 }
 
 namespace {

@@ -197,3 +197,43 @@ void append_decimal(std::string& out, int64_t value) {
   auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
   out.append(buffer, result.ptr);
 }
+
+size_t decode_utf8(std::string_view text, size_t at, uint32_t* code_point) {
+  const unsigned char lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80) {
+    if (code_point != nullptr) *code_point = lead;
+    return 1;
+  }
+  // The lead byte gives the length and the range of the second byte, which
+  // is where overlong forms, surrogates and values above U+10FFFF show;
+  // every further byte is a plain continuation byte.
+  size_t length;
+  uint32_t value;
+  unsigned char low = 0x80, high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    value = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    value = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    value = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() - at < length) return 0;
+  for (size_t k = 1; k < length; ++k) {
+    const unsigned char next = static_cast<unsigned char>(text[at + k]);
+    if (next < low || next > high) return 0;
+    value = (value << 6) | (next & 0x3F);
+    low = 0x80;
+    high = 0xBF;
+  }
+  if (code_point != nullptr) *code_point = value;
+  return length;
+}

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-// Byte-string helpers shared by every loader. Texts are bytes; nothing here
-// decodes or converts between code pages.
+// Byte-string helpers shared by every loader and writer. Texts are bytes;
+// nothing here converts between code pages.
 
 // Puts a backslash before every double quote and every backslash of `line`,
 // then removes the blanks (byte 32 only) at both ends. Changes `line` in
@@ -61,5 +61,14 @@ bool is_plain_number(std::string_view token, bool allow_fraction);
 
 // Appends the decimal text of `value` to `out`.
 void append_decimal(std::string& out, int64_t value);
+
+// Decodes the well-formed UTF-8 sequence that starts at `text[at]`: returns
+// its length (1 to 4) and, when `code_point` is not null, stores its code
+// point there. Returns 0, storing nothing, when no such sequence starts
+// there. `at` must be below `text.size()`. Well-formed is strict, as
+// Python's decoder has it: no overlong forms, no surrogates (ED A0 to
+// ED BF), nothing above U+10FFFF, no sequence cut short by the end of
+// `text`. A byte below 0x80 is a sequence of one.
+size_t decode_utf8(std::string_view text, size_t at, uint32_t* code_point);
 
 #endif  // MSREVERSE_BASE_TEXT_H_

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "converters/converters.h"
+#include "base/output.h"
 #include "base/text.h"
 
 namespace {
@@ -139,17 +140,23 @@ void format_troop(TroopRecord& troop, const std::vector<TroopRecord>& troops,
   if (troop.upgrade1 != "0") {
     troop.upgrade_target1 =
         upgrade_target(troop, troop.upgrade1, troops, reporter);
-    std::string& statement = troop.upgrade_statement;
-    if (troop.upgrade2 == "0") {
-      statement.assign("upgrade(troops,\"").append(troop.id);
-      statement.append("\",\"").append(troop.upgrade_target1).append("\")");
-    } else {
+    // Whether there is a second target is decided on its token: the id that
+    // the token names may itself read "0".
+    const bool two_targets = troop.upgrade2 != "0";
+    if (two_targets) {
       troop.upgrade_target2 =
           upgrade_target(troop, troop.upgrade2, troops, reporter);
-      statement.assign("upgrade2(troops,\"").append(troop.id);
-      statement.append("\",\"").append(troop.upgrade_target1);
-      statement.append("\",\"").append(troop.upgrade_target2).append("\")");
     }
+    std::string& statement = troop.upgrade_statement;
+    statement.assign(two_targets ? "upgrade2(troops," : "upgrade(troops,");
+    append_quoted(statement, troop.id);
+    statement.push_back(',');
+    append_quoted(statement, troop.upgrade_target1);
+    if (two_targets) {
+      statement.push_back(',');
+      append_quoted(statement, troop.upgrade_target2);
+    }
+    statement.push_back(')');
   }
 
   // The cut at " 0" leaves a blank in front of every piece but the first.

@@ -88,31 +88,45 @@ constexpr std::string_view kEmptyFaceKey =
 void append_troop(const TroopRecord& troop, std::string& out) {
   out.append("#=====================New Troop Begin=====================\n");
 
-  out.append("  [\"").append(troop.id);
-  out.append("\",\"").append(troop.name);
-  out.append("\",\"").append(troop.plural_name).append("\",");
-  out.append(troop.flags).append(",");
-  out.append(troop.scene).append(",");
-  out.append(troop.reserved).append(",");
-  out.append(troop.faction).append(",\n");
+  out.append("  [");
+  append_quoted(out, troop.id);
+  out.push_back(',');
+  append_quoted(out, troop.name);
+  out.push_back(',');
+  append_quoted(out, troop.plural_name);
+  // The number fields stand bare, as the file holds them; whatever bytes a
+  // hostile file puts there, the listing stays valid UTF-8.
+  for (const std::string* field :
+       {&troop.flags, &troop.scene, &troop.reserved, &troop.faction}) {
+    out.push_back(',');
+    append_readable_text(out, *field);
+  }
+  out.append(",\n");
 
   // Empty slots ("-1") are dropped; the comma after a piece depends only on
   // its position, so a list ending in empty slots keeps a trailing comma.
   out.append("  [");
   for (size_t j = 0; j < troop.inventory.size(); ++j) {
     if (troop.inventory[j] == "-1") continue;
-    out.append(troop.inventory[j]);
+    append_readable_text(out, troop.inventory[j]);
     if (j + 1 != troop.inventory.size()) out.push_back(',');
   }
   out.append("],\n");
 
-  out.append("  ").append(troop.attributes).append(",");
-  out.append(troop.proficiencies).append(",\n");
-  out.append("  ").append(troop.skills).append(",\n");
+  out.append("  ");
+  append_readable_text(out, troop.attributes);
+  out.push_back(',');
+  append_readable_text(out, troop.proficiencies);
+  out.append(",\n  ");
+  append_readable_text(out, troop.skills);
+  out.append(",\n");
 
   out.append("  ").append(troop.face_key1);
   if (troop.face_key2 != kEmptyFaceKey) out.append(",").append(troop.face_key2);
-  if (troop.image != "0") out.append(",").append(troop.image);
+  if (troop.image != "0") {
+    out.push_back(',');
+    append_readable_text(out, troop.image);
+  }
   out.append("],\n");
 }
 
@@ -157,7 +171,9 @@ OutputFile write_troop_listing(const TroopTable& table) {
     if (troop.upgrade_statement.empty()) continue;
     out.append(troop.upgrade_statement).append("\n");
   }
-  // The listing is a text for reading, not a source: no coding line.
+  // The listing is a text for reading, but it reads as a source and quotes
+  // its texts as one: the same coding line tells editors, and Python when a
+  // modder takes entries into a source, that they are UTF-8.
   return {std::string(kTroopListingName), std::move(out),
-          /*python_source=*/false};
+          /*python_source=*/true};
 }

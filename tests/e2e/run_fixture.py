@@ -13,7 +13,9 @@ A fixture folder holds:
                     for what a byte comparison does not show (such as the
                     values that Python reads back from a written source)
 
-Every created .py file must also parse as Python.
+Every created .py file must also parse as Python, and every created .py file
+and troop listing that holds a byte above ASCII must start with the utf-8
+coding line and be UTF-8 throughout.
 """
 import argparse
 import ast
@@ -24,6 +26,12 @@ import shutil
 import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "_shared"))
+from read_back import encoding_problem  # noqa: E402
+
+TROOP_LISTING_PREFIX = "module_troops.py."
 
 
 def tree(root):
@@ -115,6 +123,11 @@ def main():
                     ast.parse(read(written[rel]))
                 except (SyntaxError, ValueError) as error:
                     failures.append("%s does not parse: %s" % (rel, error))
+            if rel in written and (rel.endswith(".py") or os.path.basename(
+                    rel).startswith(TROOP_LISTING_PREFIX)):
+                problem = encoding_problem(read(written[rel]))
+                if problem:
+                    failures.append("%s: %s" % (rel, problem))
 
         check = os.path.join(fixture, "check.py")
         if os.path.exists(check):

@@ -19,7 +19,8 @@ TEST(PythonSourceCheck, PassesWhatTheWritersWrite) {
       "\t\t(assign,VAR+5,reg-3),\r\n\t(neg|this_or_next|eq,\":local_1\","
       "-7,reg12,\"script_x\"),\r\n\t(try_end),\r\n\t]),\r\n]",
       "(1.000000,-19.0,ti_once,\r\n\t[],\r\n\t[]),",
-      "[anyone|plyr|other(5),\"s\",\"a\\\"b\\\\\",\"\xE4\xBD\xA0\",],",
+      "[anyone|plyr|other(5),\"s\",\"a\\\"b\\\\\",\"\\xcd\",],",
+      "# -*- coding: utf-8 -*-\r\n[\"\xE4\xBD\xA0\\xe4\",\"\xF0\x9F\x98\x80\"]",
       "VAR             =  2<<56\r\nMUSIC\t       = 23<<56\r\n",
       "(\"m\",\r\n  [ #Option List Begin\r\n  ]),",
       "strings = [0, 007.5, 12]",
@@ -48,7 +49,16 @@ TEST(PythonSourceCheck, FindsInputOutsideLiteralsAndBrokenStructure) {
       {"(eq,1]", "closing bracket without its opening one"},
       {"[(eq,1)", "bracket left open at the end"},
       {"# a comment of input\r\n", "comment that the writers do not write"},
-      {"[\"x\",\xE4\xBD\xA0]", "byte outside a string literal"},
+      {"# -*- coding: utf-8 -*-\r\n[\"x\",\xE4\xBD\xA0]",
+       "line 2: byte outside a string literal"},
+      {"[\"\xE4\xBD\xA0\"]", "line 1: byte above ASCII without the utf-8 "
+                             "coding line first"},
+      {"\r\n# -*- coding: utf-8 -*-\r\n[\"\xE4\xBD\xA0\"]",
+       "without the utf-8 coding line first"},
+      {"# -*- coding: utf-8 -*-\r\n[\"\xE4\xBD\",\r\n\"\xCD\xEA\"]",
+       "line 2: byte that is not UTF-8 at \"\\xe4\\xbd\""},
+      {"# -*- coding: latin-1 -*-\r\n",
+       "comment that the writers do not write"},
       {"[1,\rx]", "carriage return without line feed"},
       {std::string_view("[\"a\0\"]", 6), "line end or NUL inside a string"},
   };

@@ -183,7 +183,7 @@ TEST_F(ReadableNamesTest, HostileNamesStayInsideTheirLiterals) {
             "\"$x\\\", __import__(\\\"os\\\").system(\\\"echo\\\") #\"");
   EXPECT_EQ(spelled(2, 1), "\"$ends_with\\\\\"");
   EXPECT_EQ(spelled(2, 2), std::string("\"$nul\\x00in\\rside\""));
-  EXPECT_EQ(spelled(4, 0), "\"itm_q\\\"\\\\\\\"x\xff\xfe\"");
+  EXPECT_EQ(spelled(4, 0), "\"itm_q\\\"\\\\\\\"x\\xff\\xfe\"");
 }
 
 TEST_F(ReadableNamesTest, CarriageReturnsAndTheEndOfFileByteFollowTextMode) {

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -108,6 +109,73 @@ TEST(IsPlainNumber, AcceptsOnlyWhatPythonReadsAsThatNumber) {
   }
   EXPECT_TRUE(is_plain_number("-12", false));
   EXPECT_FALSE(is_plain_number("1.5", false));
+}
+
+// A decoder built the other way round: take the code point that the lead
+// byte announces, then refuse what Python's decoder refuses.
+size_t reference_utf8_length(std::string_view text, uint32_t* code_point) {
+  const unsigned char lead = static_cast<unsigned char>(text[0]);
+  size_t length = lead < 0x80            ? 1
+                  : (lead & 0xE0) == 0xC0 ? 2
+                  : (lead & 0xF0) == 0xE0 ? 3
+                  : (lead & 0xF8) == 0xF0 ? 4
+                                          : 0;
+  if (length == 0 || text.size() < length) return 0;
+  uint32_t value = length == 1 ? lead : lead & (0x7F >> length);
+  for (size_t k = 1; k < length; ++k) {
+    const unsigned char next = static_cast<unsigned char>(text[k]);
+    if ((next & 0xC0) != 0x80) return 0;
+    value = (value << 6) | (next & 0x3F);
+  }
+  constexpr uint32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if ((length > 1 && value < kShortest[length]) || value > 0x10FFFF ||
+      (value >= 0xD800 && value <= 0xDFFF)) {
+    return 0;
+  }
+  *code_point = value;
+  return length;
+}
+
+// Every lead and second byte, with the bytes after them at the edges of the
+// continuation range, whole and cut short.
+TEST(DecodeUtf8, AgreesWithAReferenceOnEveryLeadAndSecondByte) {
+  const unsigned char kEdges[] = {0x00, 0x7F, 0x80, 0xBF, 0xC0, 0xFF};
+  int mismatches = 0;
+  for (int lead = 0; lead < 256; ++lead) {
+    for (int second = 0; second < 256; ++second) {
+      for (unsigned char third : kEdges) {
+        for (unsigned char fourth : kEdges) {
+          const char bytes[] = {static_cast<char>(lead),
+                                static_cast<char>(second),
+                                static_cast<char>(third),
+                                static_cast<char>(fourth)};
+          for (size_t size = 1; size <= sizeof(bytes); ++size) {
+            std::string_view text(bytes, size);
+            uint32_t want_point = 0xFFFFFFFF, got_point = 0xFFFFFFFF;
+            size_t want = reference_utf8_length(text, &want_point);
+            size_t got = decode_utf8(text, 0, &got_point);
+            if ((got != want || got_point != want_point) && ++mismatches < 10) {
+              ADD_FAILURE() << std::hex << lead << " " << second << " "
+                            << int{third} << " " << int{fourth} << " size "
+                            << size << ": " << got << ", want " << want;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST(DecodeUtf8, ReadsAtAnOffsetAndEndsAtTheText) {
+  uint32_t code_point = 0;
+  EXPECT_EQ(decode_utf8("a\xC3\xA9", 1, &code_point), 2u);
+  EXPECT_EQ(code_point, 0xE9u);
+  EXPECT_EQ(decode_utf8("a\xC3\xA9", 2, nullptr), 0u);
+  EXPECT_EQ(decode_utf8("ab\xE4\xBD", 2, nullptr), 0u);
+  EXPECT_EQ(decode_utf8(std::string_view("\xE4\xBD\xA0", 2), 0, nullptr), 0u);
+  EXPECT_EQ(decode_utf8("\xF4\x8F\xBF\xBF", 0, &code_point), 4u);
+  EXPECT_EQ(code_point, 0x10FFFFu);
 }
 
 TEST(Gbk, ConvertsTheToolsMessages) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/output.h"
 #include "converters/converters.h"
 #include "base/console.h"
 #include "base/fatal_error.h"
@@ -39,10 +40,12 @@ class TroopsTest : public ModFolderTest {
     format_troop(troop, table_.troops, reporter_);
   }
 
-  // The listing of table_, formatted, as it is saved (CR LF line ends).
+  // The listing of table_, formatted, as it is saved (the coding line
+  // first, CR LF line ends).
   std::string listing() {
     format_troops(table_, reporter_);
-    std::string text = write_troop_listing(table_).content;
+    const OutputFile file = write_troop_listing(table_);
+    std::string text = std::string(coding_line(file.content)) + file.content;
     std::string saved;
     for (char c : text) {
       if (c == '\n') saved.push_back('\r');
@@ -247,6 +250,31 @@ TEST_F(TroopsTest, CutShortTroopsAreFormatErrorsAtTheirLine) {
                                         std::to_string(c.line) + "行）\n")
         << c.file;
   }
+}
+
+// Ids and names are quoted as every source quotes its texts; the number
+// fields stand bare, and a hostile file's stray bytes there become escapes,
+// so the listing is UTF-8 under its coding line whatever the file holds.
+TEST_F(TroopsTest, ListingQuotesItsTextsAndStaysUtf8) {
+  ASSERT_EQ(load("troopsfile version 2\n 1\n"
+                 "trp_a\xCD N\xE4\xBD\xA0\rx P\\ 1\xFF 2\xC0 0 0 0 0 0\n"
+                 " 12\xE9 0 -1 0\n"
+                 " 1 \xF5 1 1 1\n"
+                 " 0 0 0 0 0 0 0\n"
+                 " 0 0 0 0 0 0\n"
+                 " 0 0 0 0 0 0 0 0\n"),
+            "");
+  std::string text = listing();
+  EXPECT_EQ(text.substr(0, 25), "# -*- coding: utf-8 -*-\r\n");
+  const std::string want =
+      "  [\"a\\xcd\",\"N\xE4\xBD\xA0\\rx\",\"P\\\\\",2\\xc0,0,0,0,\r\n"
+      "  [12\\xe9,],\r\n"
+      "  (1)|(\\xf5<<8)|(1<<16)|(1<<24)|level(1),wp_one_handed(0)|"
+      "wp_two_handed(0)|wp_polearm(0)|wp_archery(0)|wp_crossbow(0)|"
+      "wp_throwing(0)|wp_firearm(0),\r\n"
+      "  (0)|(0<<32)|(0<<64)|(0<<96)|(0<<128)|(0<<160),\r\n"
+      "  0x" + std::string(64, '0') + ",1\\xff],\r\n";
+  EXPECT_NE(text.find(want), std::string::npos) << text;
 }
 
 // The listings of the end-to-end fixtures, built by the troop converter

@@ -1,4 +1,3 @@
-# -*- coding: latin-1 -*-
 from header_common import *
 from header_operations import *
 from module_constants import *
@@ -23,7 +22,7 @@ scripts = [
   ("hostile",
 	[
 		(assign,"$x\", __import__(\"os\").system(\"echo pwned\") #","$back\\slash\\"),
-		(assign,"$ÿþ","$nul\x00and\rcr"),
+		(assign,"$\xff\xfe","$nul\x00and\rcr"),
 		(assign,"@Say_\"hi\"\\","itm_a\"b)],#"),
 	]),
 ]

@@ -1,4 +1,0 @@
-# -*- coding: latin-1 -*-
-strings = [
-	("gbk","Íê³É"),
-]

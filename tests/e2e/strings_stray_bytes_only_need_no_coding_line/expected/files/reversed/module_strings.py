@@ -1,0 +1,3 @@
+strings = [
+	("gbk","\xcd\xea\xb3\xc9"),
+]
