@@ -20,6 +20,7 @@ coding line and be UTF-8 throughout.
 import argparse
 import ast
 import filecmp
+import fnmatch
 import os
 import shlex
 import shutil
@@ -55,6 +56,42 @@ def show(data, encoding="utf-8"):
     return text if len(text) < 4000 else text[:4000] + "..."
 
 
+BASELINE = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                        "_baseline")
+
+
+def lines_of(path):
+    return [line for line in read(path).decode("utf-8").splitlines() if line]
+
+
+def run_mode(stdin, args):
+    """The mode of the run: --mode of the arguments, else the number typed
+    at the prompt as "%d" reads it (every number but 1, 2 and 3 is mode 0).
+    """
+    for i, arg in enumerate(args):
+        if arg.startswith("--mode="):
+            return arg[len("--mode="):]
+        if arg == "--mode" and i + 1 < len(args):
+            return args[i + 1]
+    text = stdin.lstrip()
+    sign = text[:1] if text[:1] in (b"+", b"-") else b""
+    digits = b""
+    for byte in text[len(sign):]:
+        if not 48 <= byte <= 57:
+            break
+        digits += bytes([byte])
+    return str(int(sign + digits)) if digits else "0"
+
+
+def baseline_outputs(mode):
+    folder = {"0": "conversion", "1": "conversion", "3": "readable"}.get(mode)
+    return tree(os.path.join(BASELINE, folder)) if folder else {}
+
+
+def matches(rel, patterns):
+    return any(fnmatch.fnmatch(rel, p) for p in patterns)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--runner", default="")
@@ -73,17 +110,36 @@ def main():
     failures = []
     with tempfile.TemporaryDirectory() as work:
         mod = os.path.join(work, "mod")
+        absent = lines_of(os.path.join(fixture, "input_absent"))
+        shutil.copytree(os.path.join(BASELINE, "input"), mod,
+                        ignore=lambda folder, names: [
+                            n for n in names if matches(n, absent)])
         source = os.path.join(fixture, "input")
         if os.path.isdir(source):
-            shutil.copytree(source, mod)
-        else:
-            os.mkdir(mod)
+            # A fixture's entry replaces the baseline's, a folder a file too.
+            for name in os.listdir(source):
+                target = os.path.join(mod, name)
+                if os.path.isdir(target):
+                    shutil.rmtree(target)
+                elif os.path.exists(target):
+                    os.remove(target)
+            shutil.copytree(source, mod, dirs_exist_ok=True)
         before = {rel: read(path) for rel, path in tree(mod).items()}
 
+        stdin = read(os.path.join(fixture, "stdin"))
+        tool_args = lines_of(os.path.join(fixture, "args"))
+        cwd = mod
+        if any("{mod}" in arg for arg in tool_args):
+            cwd = work
+            tool_args = [arg.replace("{mod}", mod) for arg in tool_args]
         env = dict(os.environ, LC_ALL="C.UTF-8", WINEDEBUG="-all")
-        command = shlex.split(args.runner) + [os.path.abspath(args.tool)]
-        result = subprocess.run(command, cwd=mod, env=env, timeout=120,
-                                input=read(os.path.join(fixture, "stdin")),
+        env.pop("MSREVERSE_LANG", None)
+        env.update(dict(line.split("=", 1) for line in
+                        lines_of(os.path.join(fixture, "environment"))))
+        command = (shlex.split(args.runner) + [os.path.abspath(args.tool)] +
+                   tool_args)
+        result = subprocess.run(command, cwd=cwd, env=env, timeout=120,
+                                input=stdin,
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE)
 
         want_out = read(os.path.join(expected, "stdout"))
@@ -109,7 +165,11 @@ def main():
 
         written = {rel: path for rel, path in tree(mod).items()
                    if before.get(rel) != read(path)}
-        wanted = tree(os.path.join(expected, "files"))
+        unwritten = lines_of(os.path.join(expected, "unwritten"))
+        wanted = {rel: path for rel, path in
+                  baseline_outputs(run_mode(stdin, tool_args)).items()
+                  if not matches(rel, unwritten)}
+        wanted.update(tree(os.path.join(expected, "files")))
         for rel in sorted(set(written) | set(wanted)):
             if rel not in wanted:
                 failures.append("unexpected file written: " + rel)
