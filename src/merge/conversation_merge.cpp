@@ -1,16 +1,26 @@
 // Run mode 2: re-keys dialogs.csv from the old dialog ids to the new ones.
 //
-// The two conversation files are paired line by line: the i-th dialog line of
-// conversation_old.txt and the i-th of conversation_new.txt are the same
-// line, possibly under another id. A csv line is keyed by its first field,
-// the text before its first '|'. Every csv line is re-keyed once, against
-// the old ids only: the k-th csv line keyed X takes the new id of the k-th
-// dialog line whose old id is X. Matching whole fields in one pass keeps an
-// id that is a leading part of another (dlga_x:y inside dlga_x:y.1) and a
-// rename that reuses an id freed by another rename from touching the wrong
-// line.
+// The dialog lines of the two conversation files are paired by content: a
+// line's key is its partner and its text, the two fields that an update
+// leaves alone when it merely renames states (which changes the id) or
+// renumbers what the statement blocks refer to. The two sequences of keys
+// are aligned as a diff aligns two texts (pair_sequences), so that lines
+// added or removed by the update shift nothing: the lines around them keep
+// their partners, and a line whose text changed pairs with the line at its
+// place.
+//
+// A csv line is keyed by its first field, the text before its first '|'.
+// Every csv line is re-keyed once, against the old ids only: the k-th csv
+// line keyed X takes the new id of the k-th old dialog line with id X, or
+// stays as it is when that line was removed. Matching whole fields in one
+// pass keeps an id that is a leading part of another (dlga_x:y inside
+// dlga_x:y.1) and a rename that reuses an id freed by another rename from
+// touching the wrong line.
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +32,7 @@
 #include "driver/platform.h"
 #include "driver/text.h"
 #include "merge/merge.h"
+#include "statements/statements.h"
 
 namespace {
 
@@ -29,6 +40,31 @@ constexpr std::string_view kNewConversation = "conversation_new.txt";
 constexpr std::string_view kOldConversation = "conversation_old.txt";
 constexpr std::string_view kDialogTexts = "dialogs.csv";
 constexpr std::string_view kMergedDialogTexts = "dialogs.csv.new";
+constexpr std::string_view kUntranslatedDialogs = "dialogs.csv.untranslated";
+
+// The console messages of the merge; "{}" stands for a count.
+constexpr std::string_view kPairedByPositionNotice =
+    "注意：conversation_old.txt和conversation_new.txt差别太大，比对没有做完，"
+    "其余的对话按位置配对。\n";
+constexpr std::string_view kChangedIdsReport = "有{}个对话的id改变了。\n";
+constexpr std::string_view kRekeyedLinesReport =
+    "dialogs.csv中有{}行换成了新的id。\n";
+constexpr std::string_view kRemovedDialogsReport =
+    "有{}个旧对话已被删除，它们在dialogs.csv中的行保持不变。\n";
+constexpr std::string_view kUntranslatedDialogsReport =
+    "有{}个新对话还没有翻译，已写入reversed文件夹下的"
+    "dialogs.csv.untranslated。\n";
+constexpr std::string_view kSkippedIdsNotice =
+    "注意：有{}个改动的对话id在dialogs.csv中没有对应的行，已跳过。\n";
+
+// Prints `message` with its "{}" replaced by the decimal `count`.
+void print_count(std::string_view message, size_t count) {
+  const size_t at = message.find("{}");
+  std::string text(message.substr(0, at));
+  append_decimal(text, static_cast<int64_t>(count));
+  text.append(message.substr(at + 2));
+  print(text);
+}
 
 TextFile read_input_file(std::string_view name) {
   TextFile file;
@@ -36,82 +72,187 @@ TextFile read_input_file(std::string_view name) {
   return file;
 }
 
-// The ids of the dialog lines of a compiled conversation file: the first
-// token of every line after the two header lines, blank lines skipped. The
-// tokens are taken from the line as it stands, not from its normalised
-// form: splitting at blanks drops the outer blanks just the same, and the id
-// must keep its bytes to match the csv and to be written into it.
-std::vector<std::string> read_dialog_ids(TextFile& file) {
-  std::vector<std::string> ids;
+// A dialog line as the merge sees it. The id and the text keep the bytes of
+// the file: the id to match the csv and to be written into it, the text to
+// be shown to the translator as the game holds it.
+struct DialogLine {
+  std::string id;
+  std::string text;  // empty when the line cannot be read this far
+  uint32_t key = 0;  // equal keys: equal partner and text
+};
+
+// Numbers the keys of both files, so that the diff compares numbers.
+struct KeyNumbers {
+  std::map<std::string, uint32_t, std::less<>> numbers;
+  uint32_t next = 0;
+};
+
+// Finds the partner and the text of a dialog line: id, partner, start state,
+// conditions block, text, ... Returns false when the conditions block cannot
+// be read or the line ends before the text; never reads past `tokens`.
+bool find_key_fields(std::span<const std::string_view> tokens,
+                     std::string_view* partner, std::string_view* text) {
+  if (tokens.size() < 5) return false;
+  StatementBlock conditions;
+  const int32_t used = read_block(tokens.subspan(3), &conditions);
+  if (used == kMalformedBlock) return false;
+  const size_t position = 3 + static_cast<size_t>(used);
+  if (position >= tokens.size()) return false;
+  *partner = tokens[1];
+  *text = tokens[position];
+  return true;
+}
+
+// The dialog lines of a compiled conversation file: every line after the two
+// header lines, blank lines skipped. The tokens are taken from the line as
+// it stands, not from its normalised form: splitting at blanks drops the
+// outer blanks just the same, and the id and the text keep their bytes. A
+// line whose text cannot be found gets a key of its own, which matches no
+// other line, so it pairs by its position only.
+std::vector<DialogLine> read_dialog_lines(TextFile& file, KeyNumbers& keys) {
+  std::vector<DialogLine> lines;
   std::string line;
-  std::vector<std::string> tokens;
+  std::vector<std::string_view> tokens;
   for (int i = 0; i < 2; ++i) {
-    if (!next_line(file, &line)) return ids;
+    if (!next_line(file, &line)) return lines;
   }
+  std::string key;
   while (next_line(file, &line)) {
     split_line(line, " ", &tokens);
-    if (!tokens.empty()) ids.push_back(tokens[0]);
+    if (tokens.empty()) continue;
+    DialogLine dialog;
+    dialog.id = tokens[0];
+    std::string_view partner;
+    std::string_view text;
+    if (find_key_fields(tokens, &partner, &text)) {
+      dialog.text = text;
+      key.assign(partner).append(" ").append(text);
+      auto [entry, added] = keys.numbers.try_emplace(key, keys.next);
+      if (added) ++keys.next;
+      dialog.key = entry->second;
+    } else {
+      dialog.key = keys.next++;
+    }
+    lines.push_back(std::move(dialog));
   }
-  return ids;
+  return lines;
+}
+
+std::vector<uint32_t> keys_of(const std::vector<DialogLine>& lines) {
+  std::vector<uint32_t> keys;
+  keys.reserve(lines.size());
+  for (const DialogLine& line : lines) keys.push_back(line.key);
+  return keys;
 }
 
 bool is_blank(std::string_view line) {
   return line.find_first_not_of(' ') == std::string_view::npos;
 }
 
-// The new ids of every old id, in the order in which the old id occurs.
-using NewIdsByOldId =
-    std::map<std::string, std::vector<std::string>, std::less<>>;
-using LineCounts = std::map<std::string, size_t, std::less<>>;
-
-NewIdsByOldId pair_ids(const std::vector<std::string>& old_ids,
-                       const std::vector<std::string>& new_ids) {
-  NewIdsByOldId pairs;
-  for (size_t i = 0; i < old_ids.size(); ++i) {
-    pairs[old_ids[i]].push_back(new_ids[i]);
-  }
-  return pairs;
+std::string_view first_field(std::string_view line) {
+  return line.substr(0, line.find('|'));
 }
 
-// Re-keys every non-blank line of `csv` and returns the new csv text, each
-// line followed by "\n"; everything but the first field passes unchanged.
-// `keyed_lines` receives how many csv lines each old id keyed.
-std::string rekey_csv(TextFile& csv, const NewIdsByOldId& pairs,
-                      LineCounts* keyed_lines) {
-  std::string merged;
+// For every old id, the new line of each old line with that id, in the
+// order of the old file; null for an old line that was removed.
+using NewLinesByOldId =
+    std::map<std::string, std::vector<const DialogLine*>, std::less<>>;
+using LineCounts = std::map<std::string, size_t, std::less<>>;
+
+NewLinesByOldId pair_ids(const std::vector<DialogLine>& old_lines,
+                         const std::vector<DialogLine>& new_lines,
+                         const std::vector<LinePair>& pairs) {
+  NewLinesByOldId ids;
+  size_t next_pair = 0;
+  for (size_t i = 0; i < old_lines.size(); ++i) {
+    const DialogLine* new_line = nullptr;
+    if (next_pair < pairs.size() && pairs[next_pair].old_index == i) {
+      new_line = &new_lines[pairs[next_pair++].new_index];
+    }
+    ids[old_lines[i].id].push_back(new_line);
+  }
+  return ids;
+}
+
+// What re-keying the csv gave.
+struct RekeyedCsv {
+  std::string text;           // every line followed by "\n"
+  size_t changed_lines = 0;   // lines whose first field changed
+  LineCounts keyed_lines;     // how many csv lines each old id keyed
+  std::set<std::string, std::less<>> ids;  // the first field of every line
+};
+
+// Re-keys every non-blank line of `csv`; everything but the first field
+// passes unchanged. The k-th line keyed X belongs to the k-th old line with
+// id X: it takes that line's new id, or stays as it is when that line was
+// removed.
+RekeyedCsv rekey_csv(TextFile& csv, const NewLinesByOldId& pairs) {
+  RekeyedCsv merged;
   std::string line;
   while (next_line(csv, &line)) {
     if (is_blank(line)) continue;
     std::string_view view(line);
-    std::string_view field = view.substr(0, view.find('|'));
+    std::string_view field = first_field(view);
     auto pair = pairs.find(field);
     if (pair != pairs.end()) {
-      size_t occurrence = (*keyed_lines)[pair->first]++;
-      if (occurrence < pair->second.size()) {
-        merged.append(pair->second[occurrence]);
-        merged.append(view.substr(field.size()));
-        merged.push_back('\n');
+      size_t occurrence = merged.keyed_lines[pair->first]++;
+      if (occurrence < pair->second.size() &&
+          pair->second[occurrence] != nullptr) {
+        const std::string& new_id = pair->second[occurrence]->id;
+        if (new_id != field) ++merged.changed_lines;
+        merged.ids.insert(new_id);
+        merged.text.append(new_id);
+        merged.text.append(view.substr(field.size()));
+        merged.text.push_back('\n');
         continue;
       }
     }
-    merged.append(line);
-    merged.push_back('\n');
+    merged.ids.emplace(field);
+    merged.text.append(line);
+    merged.text.push_back('\n');
   }
   return merged;
 }
 
 // The number of changed ids that found no csv line to re-key.
-size_t count_unmatched_changes(const NewIdsByOldId& pairs,
+size_t count_unmatched_changes(const NewLinesByOldId& pairs,
                                const LineCounts& keyed) {
   size_t unmatched = 0;
-  for (const auto& [old_id, new_ids] : pairs) {
+  for (const auto& [old_id, new_lines] : pairs) {
     auto found = keyed.find(old_id);
     size_t matched = found == keyed.end() ? 0 : found->second;
-    for (size_t k = matched; k < new_ids.size(); ++k) {
-      if (new_ids[k] != old_id) ++unmatched;
+    for (size_t k = matched; k < new_lines.size(); ++k) {
+      if (new_lines[k] != nullptr && new_lines[k]->id != old_id) ++unmatched;
     }
   }
   return unmatched;
+}
+
+size_t count_changed_ids(const std::vector<DialogLine>& old_lines,
+                         const std::vector<DialogLine>& new_lines,
+                         const std::vector<LinePair>& pairs) {
+  size_t changed = 0;
+  for (const LinePair& pair : pairs) {
+    if (old_lines[pair.old_index].id != new_lines[pair.new_index].id) {
+      ++changed;
+    }
+  }
+  return changed;
+}
+
+// The new dialogs whose id is the first field of no line of the re-keyed
+// csv, as "id|text" lines in the order of the new file, each id once.
+std::string list_untranslated(const std::vector<DialogLine>& new_lines,
+                              const std::set<std::string, std::less<>>& ids,
+                              size_t* count) {
+  std::string list;
+  std::set<std::string_view> listed;
+  for (const DialogLine& line : new_lines) {
+    if (ids.contains(line.id) || !listed.insert(line.id).second) continue;
+    list.append(line.id).append("|").append(line.text).append("\n");
+  }
+  *count = listed.size();
+  return list;
 }
 
 }  // namespace
@@ -123,35 +264,32 @@ bool merge_conversation() {
   TextFile old_file = read_input_file(kOldConversation);
   TextFile csv = read_input_file(kDialogTexts);
 
-  std::vector<std::string> new_ids = read_dialog_ids(new_file);
-  std::vector<std::string> old_ids = read_dialog_ids(old_file);
-  if (new_ids.size() != old_ids.size()) {
-    std::string warning("警告：");
-    warning.append(kNewConversation).append("有");
-    append_decimal(warning, static_cast<int64_t>(new_ids.size()));
-    warning.append("行对话，").append(kOldConversation).append("有");
-    append_decimal(warning, static_cast<int64_t>(old_ids.size()));
-    warning.append("行对话，行数不一致，请检查这两个文件。\n");
-    print(warning);
-    return false;
-  }
+  KeyNumbers keys;
+  std::vector<DialogLine> new_lines = read_dialog_lines(new_file, keys);
+  std::vector<DialogLine> old_lines = read_dialog_lines(old_file, keys);
+  SequencePairing pairing =
+      pair_sequences(keys_of(old_lines), keys_of(new_lines));
 
-  NewIdsByOldId pairs = pair_ids(old_ids, new_ids);
-  LineCounts keyed_lines;
-  std::string merged = rekey_csv(csv, pairs, &keyed_lines);
+  NewLinesByOldId ids = pair_ids(old_lines, new_lines, pairing.pairs);
+  RekeyedCsv merged = rekey_csv(csv, ids);
+  size_t untranslated = 0;
+  std::string untranslated_list =
+      list_untranslated(new_lines, merged.ids, &untranslated);
 
   make_directory("reversed");
-  if (!write_silent_output_file(output_path(kMergedDialogTexts), merged,
-                                /*python_source=*/false)) {
+  if (!write_silent_output_file(output_path(kMergedDialogTexts), merged.text,
+                                /*python_source=*/false) ||
+      !write_silent_output_file(output_path(kUntranslatedDialogs),
+                                untranslated_list, /*python_source=*/false)) {
     return false;
   }
-  size_t unmatched = count_unmatched_changes(pairs, keyed_lines);
-  if (unmatched > 0) {
-    std::string note("注意：有");
-    append_decimal(note, static_cast<int64_t>(unmatched));
-    note.append("个改动的对话id在").append(kDialogTexts);
-    note.append("中没有对应的行，已跳过。\n");
-    print(note);
-  }
+  if (pairing.work_limit_reached) print(kPairedByPositionNotice);
+  print_count(kChangedIdsReport,
+              count_changed_ids(old_lines, new_lines, pairing.pairs));
+  print_count(kRekeyedLinesReport, merged.changed_lines);
+  print_count(kRemovedDialogsReport, old_lines.size() - pairing.pairs.size());
+  print_count(kUntranslatedDialogsReport, untranslated);
+  size_t unmatched = count_unmatched_changes(ids, merged.keyed_lines);
+  if (unmatched > 0) print_count(kSkippedIdsNotice, unmatched);
   return true;
 }

@@ -161,4 +161,42 @@ TEST_F(MergeModeTest, UnwritableOutputIsNotReportedAsSuccess) {
   EXPECT_EQ(out_.find("ALL DONE"), std::string::npos) << out_;
 }
 
+// The same when only the second file fails: the counts are not printed
+// either, since they describe both files.
+TEST_F(MergeModeTest, UnwritableUntranslatedListIsNotReportedAsSuccess) {
+  write_file("conversation_old.txt", "h\n1\ndlga_a 1\n");
+  write_file("conversation_new.txt", "h\n1\ndlga_b 1\n");
+  write_file("dialogs.csv", "dlga_a|ay\n");
+  std::filesystem::create_directories("reversed/dialogs.csv.untranslated");
+
+  EXPECT_EQ(run_mode(2), 1);
+  EXPECT_EQ(read_file("reversed/dialogs.csv.new"), "dlga_b|ay\r\n");
+  EXPECT_NE(out_.find("错误：无法写入文件 reversed"), std::string::npos) << out_;
+  EXPECT_EQ(out_.find("个对话的id改变了"), std::string::npos) << out_;
+  EXPECT_EQ(out_.find("ALL DONE"), std::string::npos) << out_;
+}
+
+// Two large files with nothing in common would take the search minutes:
+// it stops at its work limit, says so, and the lines pair by position.
+TEST_F(MergeModeTest, UnrelatedLargeFilesPairByPositionWithANotice) {
+  std::string old_file = "dialogsfile version 2\n10000\n";
+  std::string new_file = old_file;
+  for (int i = 0; i < 10000; ++i) {
+    const std::string n = std::to_string(i);
+    old_file += "dlga_old" + n + " 4095 0 0 old_text_" + n + " 1 0 NO_VOICEOVER\n";
+    new_file += "dlga_new" + n + " 4095 0 0 new_text_" + n + " 1 0 NO_VOICEOVER\n";
+  }
+  write_file("conversation_old.txt", old_file);
+  write_file("conversation_new.txt", new_file);
+  write_file("dialogs.csv", "dlga_old0|a\ndlga_old5000|b\ndlga_old9999|c\n");
+
+  EXPECT_EQ(run_mode(2), 0);
+  EXPECT_NE(out_.find("注意：conversation_old.txt和conversation_new.txt差别太大"),
+            std::string::npos)
+      << out_;
+  EXPECT_NE(out_.find("有10000个对话的id改变了。"), std::string::npos) << out_;
+  EXPECT_EQ(read_file("reversed/dialogs.csv.new"),
+            "dlga_new0|a\r\ndlga_new5000|b\r\ndlga_new9999|c\r\n");
+}
+
 }  // namespace
