@@ -18,11 +18,10 @@
 // touching the wrong line.
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "driver/console.h"
@@ -66,6 +65,17 @@ void print_count(std::string_view message, size_t count) {
   print(text);
 }
 
+// Hashes texts and views alike, so that a view finds a text without a copy.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>{}(text);
+  }
+};
+template <typename Value>
+using TextMap =
+    std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+
 TextFile read_input_file(std::string_view name) {
   TextFile file;
   if (!read_text_file(name, &file)) throw open_failure(name);
@@ -83,7 +93,7 @@ struct DialogLine {
 
 // Numbers the keys of both files, so that the diff compares numbers.
 struct KeyNumbers {
-  std::map<std::string, uint32_t, std::less<>> numbers;
+  TextMap<uint32_t> numbers;
   uint32_t next = 0;
 };
 
@@ -153,76 +163,87 @@ std::string_view first_field(std::string_view line) {
   return line.substr(0, line.find('|'));
 }
 
-// For every old id, the new line of each old line with that id, in the
-// order of the old file; null for an old line that was removed.
-using NewLinesByOldId =
-    std::map<std::string, std::vector<const DialogLine*>, std::less<>>;
-using LineCounts = std::map<std::string, size_t, std::less<>>;
+// What the csv needs to know of one old id: the new line of each old line
+// with that id, in the order of the old file (null for an old line that was
+// removed), and how many csv lines the id keyed.
+struct OldIdUse {
+  std::vector<const DialogLine*> new_lines;
+  size_t csv_lines = 0;
+};
+using OldIdUses = TextMap<OldIdUse>;
 
-NewLinesByOldId pair_ids(const std::vector<DialogLine>& old_lines,
-                         const std::vector<DialogLine>& new_lines,
-                         const std::vector<LinePair>& pairs) {
-  NewLinesByOldId ids;
+OldIdUses pair_ids(const std::vector<DialogLine>& old_lines,
+                   const std::vector<DialogLine>& new_lines,
+                   const std::vector<LinePair>& pairs) {
+  OldIdUses ids;
   size_t next_pair = 0;
   for (size_t i = 0; i < old_lines.size(); ++i) {
     const DialogLine* new_line = nullptr;
     if (next_pair < pairs.size() && pairs[next_pair].old_index == i) {
       new_line = &new_lines[pairs[next_pair++].new_index];
     }
-    ids[old_lines[i].id].push_back(new_line);
+    ids[old_lines[i].id].new_lines.push_back(new_line);
   }
   return ids;
 }
 
-// What re-keying the csv gave.
-struct RekeyedCsv {
-  std::string text;           // every line followed by "\n"
-  size_t changed_lines = 0;   // lines whose first field changed
-  LineCounts keyed_lines;     // how many csv lines each old id keyed
-  std::set<std::string, std::less<>> ids;  // the first field of every line
-};
+// For every id of the new file, whether a line of the re-keyed csv carries
+// it. The views point into the new file's lines.
+using NewIdMarks = std::unordered_map<std::string_view, bool>;
 
-// Re-keys every non-blank line of `csv`; everything but the first field
-// passes unchanged. The k-th line keyed X belongs to the k-th old line with
-// id X: it takes that line's new id, or stays as it is when that line was
-// removed.
-RekeyedCsv rekey_csv(TextFile& csv, const NewLinesByOldId& pairs) {
-  RekeyedCsv merged;
+NewIdMarks new_id_marks(const std::vector<DialogLine>& new_lines) {
+  NewIdMarks marks;
+  marks.reserve(new_lines.size());
+  for (const DialogLine& line : new_lines) marks.try_emplace(line.id, false);
+  return marks;
+}
+
+// Re-keys every non-blank line of `csv` and returns the new csv text, each
+// line followed by "\n"; everything but the first field passes unchanged.
+// The k-th line keyed X belongs to the k-th old line with id X: it takes
+// that line's new id, or stays as it is when that line was removed. Counts
+// the csv lines of every old id into `ids` and the lines whose first field
+// changed into `changed_lines`, and marks the new ids that a line carries.
+std::string rekey_csv(TextFile& csv, OldIdUses& ids, NewIdMarks& translated,
+                      size_t* changed_lines) {
+  std::string merged;
   std::string line;
+  auto mark = [&](std::string_view id) {
+    auto found = translated.find(id);
+    if (found != translated.end()) found->second = true;
+  };
   while (next_line(csv, &line)) {
     if (is_blank(line)) continue;
     std::string_view view(line);
     std::string_view field = first_field(view);
-    auto pair = pairs.find(field);
-    if (pair != pairs.end()) {
-      size_t occurrence = merged.keyed_lines[pair->first]++;
-      if (occurrence < pair->second.size() &&
-          pair->second[occurrence] != nullptr) {
-        const std::string& new_id = pair->second[occurrence]->id;
-        if (new_id != field) ++merged.changed_lines;
-        merged.ids.insert(new_id);
-        merged.text.append(new_id);
-        merged.text.append(view.substr(field.size()));
-        merged.text.push_back('\n');
+    auto use = ids.find(field);
+    if (use != ids.end()) {
+      const size_t occurrence = use->second.csv_lines++;
+      const std::vector<const DialogLine*>& new_lines = use->second.new_lines;
+      if (occurrence < new_lines.size() && new_lines[occurrence] != nullptr) {
+        const std::string& new_id = new_lines[occurrence]->id;
+        if (new_id != field) ++*changed_lines;
+        mark(new_id);
+        merged.append(new_id);
+        merged.append(view.substr(field.size()));
+        merged.push_back('\n');
         continue;
       }
     }
-    merged.ids.emplace(field);
-    merged.text.append(line);
-    merged.text.push_back('\n');
+    mark(field);
+    merged.append(line);
+    merged.push_back('\n');
   }
   return merged;
 }
 
 // The number of changed ids that found no csv line to re-key.
-size_t count_unmatched_changes(const NewLinesByOldId& pairs,
-                               const LineCounts& keyed) {
+size_t count_unmatched_changes(const OldIdUses& ids) {
   size_t unmatched = 0;
-  for (const auto& [old_id, new_lines] : pairs) {
-    auto found = keyed.find(old_id);
-    size_t matched = found == keyed.end() ? 0 : found->second;
-    for (size_t k = matched; k < new_lines.size(); ++k) {
-      if (new_lines[k] != nullptr && new_lines[k]->id != old_id) ++unmatched;
+  for (const auto& [old_id, use] : ids) {
+    for (size_t k = use.csv_lines; k < use.new_lines.size(); ++k) {
+      const DialogLine* new_line = use.new_lines[k];
+      if (new_line != nullptr && new_line->id != old_id) ++unmatched;
     }
   }
   return unmatched;
@@ -241,17 +262,19 @@ size_t count_changed_ids(const std::vector<DialogLine>& old_lines,
 }
 
 // The new dialogs whose id is the first field of no line of the re-keyed
-// csv, as "id|text" lines in the order of the new file, each id once.
+// csv, as "id|text" lines in the order of the new file, each id once (a
+// listed id is marked as done).
 std::string list_untranslated(const std::vector<DialogLine>& new_lines,
-                              const std::set<std::string, std::less<>>& ids,
-                              size_t* count) {
+                              NewIdMarks& translated, size_t* count) {
   std::string list;
-  std::set<std::string_view> listed;
+  *count = 0;
   for (const DialogLine& line : new_lines) {
-    if (ids.contains(line.id) || !listed.insert(line.id).second) continue;
+    bool& done = translated.find(line.id)->second;
+    if (done) continue;
+    done = true;
+    ++*count;
     list.append(line.id).append("|").append(line.text).append("\n");
   }
-  *count = listed.size();
   return list;
 }
 
@@ -270,14 +293,16 @@ bool merge_conversation() {
   SequencePairing pairing =
       pair_sequences(keys_of(old_lines), keys_of(new_lines));
 
-  NewLinesByOldId ids = pair_ids(old_lines, new_lines, pairing.pairs);
-  RekeyedCsv merged = rekey_csv(csv, ids);
+  OldIdUses ids = pair_ids(old_lines, new_lines, pairing.pairs);
+  NewIdMarks translated = new_id_marks(new_lines);
+  size_t changed_lines = 0;
+  std::string merged = rekey_csv(csv, ids, translated, &changed_lines);
   size_t untranslated = 0;
   std::string untranslated_list =
-      list_untranslated(new_lines, merged.ids, &untranslated);
+      list_untranslated(new_lines, translated, &untranslated);
 
   make_directory("reversed");
-  if (!write_silent_output_file(output_path(kMergedDialogTexts), merged.text,
+  if (!write_silent_output_file(output_path(kMergedDialogTexts), merged,
                                 /*python_source=*/false) ||
       !write_silent_output_file(output_path(kUntranslatedDialogs),
                                 untranslated_list, /*python_source=*/false)) {
@@ -286,10 +311,10 @@ bool merge_conversation() {
   if (pairing.work_limit_reached) print(kPairedByPositionNotice);
   print_count(kChangedIdsReport,
               count_changed_ids(old_lines, new_lines, pairing.pairs));
-  print_count(kRekeyedLinesReport, merged.changed_lines);
+  print_count(kRekeyedLinesReport, changed_lines);
   print_count(kRemovedDialogsReport, old_lines.size() - pairing.pairs.size());
   print_count(kUntranslatedDialogsReport, untranslated);
-  size_t unmatched = count_unmatched_changes(ids, merged.keyed_lines);
+  size_t unmatched = count_unmatched_changes(ids);
   if (unmatched > 0) print_count(kSkippedIdsNotice, unmatched);
   return true;
 }
