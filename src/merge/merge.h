@@ -13,7 +13,8 @@
 // with the pairs and writes reversed/dialogs.csv.new and, one "id|text" line
 // per new dialog that no csv line carries, reversed/dialogs.csv.untranslated.
 // Prints how many ids changed, csv lines were re-keyed, old dialogs were
-// removed and new dialogs are untranslated. Returns true when both files
+// removed and new dialogs are untranslated, after a notice when the pairing
+// stopped at its work limit. Returns true when both files
 // were written; a write failure is reported by the writer and gives false;
 // a missing input file throws FatalError.
 bool merge_conversation();
