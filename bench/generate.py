@@ -2,6 +2,7 @@
 """Writes a large synthetic mod folder for the benchmark.
 
 Usage: generate.py OUT_DIR [MEGABYTES]   (default 50)
+       generate.py --unrelated OUT_DIR LINES
 
 The folder holds every module file of the tool (scripts.txt, triggers.txt,
 mission_templates.txt, conversation.txt, menus.txt, strings.txt, troops.txt,
@@ -11,8 +12,14 @@ menus with options, troops, mission templates with spawn records and
 triggers. Every reference names a record that exists, so the run prints no
 reports. The names files that the readable mode reads (quick_strings.txt,
 item_kinds1.txt, factions.txt, ...) are there too, a few per cent of the
-size; every named operand kind finds its name. The output is the same for the same size on every run and every
-machine; its size is within a few per cent of MEGABYTES.
+size; every named operand kind finds its name. The inputs of the merge mode
+(conversation_old.txt, conversation_new.txt, dialogs.csv) are a synthetic
+update of conversation.txt and its translation. The output is the same for
+the same size on every run and every machine; its size without the merge
+inputs is within a few per cent of MEGABYTES.
+
+With --unrelated, writes only the merge inputs, two conversation files of
+LINES lines that have no line in common and a csv for the old one.
 """
 import os
 import random
@@ -203,22 +210,98 @@ def write_mission_templates(mod, path, budget):
                 record)
 
 
+STATES = ["start", "close_window", "member_chat", "prisoner_chat",
+          "event_triggered"] + ["state_%d" % i for i in range(3000)]
+
+
+def dialog_line(dialog, number):
+    """The compiled line of a dialog record, its id numbered `number`."""
+    start, end, partner, conditions, text, consequences, voice = dialog
+    return "dlga_%s:%s.%d %d %d %s %s %d %s %s \n" % (
+        STATES[start], STATES[end], number, partner, start, conditions, text,
+        end, consequences, voice)
+
+
 def write_conversation(mod, path, budget):
     rng = mod.rng
-    states = ["start", "close_window", "member_chat", "prisoner_chat",
-              "event_triggered"] + ["state_%d" % i for i in range(3000)]
+    # The records, kept for the files of the merge mode.
+    mod.dialogs = []
 
     def record(i):
-        start = rng.randrange(len(states))
-        end = rng.randrange(len(states))
+        start = rng.randrange(len(STATES))
+        end = rng.randrange(len(STATES))
         partner = rng.choice((0xFFF, 0xFFF | 0x10000, 0x20000 | 5,
                               rng.randrange(1, 2400), 0xFFF | 0x3000))
         voice = "NO_VOICEOVER" if rng.random() < 0.97 else mod.words(1, 2)
-        return "dlga_%s:%s.%d %d %d %s %s %d %s %s \n" % (
-            states[start], states[end], i, partner, start,
-            mod.block(rng.randrange(0, 4)), mod.words(3, 25), end,
-            mod.block(rng.randrange(0, 6)), voice)
+        dialog = (start, end, partner, mod.block(rng.randrange(0, 4)),
+                  mod.words(3, 25), mod.block(rng.randrange(0, 6)), voice)
+        mod.dialogs.append(dialog)
+        return dialog_line(dialog, i)
     return fill(path, "dialogsfile version 2\n%d\n" % 60000, budget, record)
+
+
+def write_merge_files(mod, out):
+    """The inputs of the merge mode: conversation_old.txt holds the dialogs
+    of conversation.txt; conversation_new.txt a synthetic update of them,
+    with one line in a hundred inserted, deleted or given a changed text, and
+    a block of lines moved; every id is numbered by its line's position, so
+    that every line after a change gets a new id. dialogs.csv holds a
+    translation line for nineteen dialogs in twenty of the old file."""
+    rng = random.Random(20240918)
+    letters = "abcdefghijklmnopqrstuvwxyz"
+
+    def words():
+        return "_".join("".join(rng.choice(letters)
+                                for _ in range(rng.randrange(2, 9)))
+                        for _ in range(rng.randrange(3, 25)))
+
+    old = mod.dialogs
+    new = list(old)
+    for _ in range(max(4, len(old) // 100)):
+        at = rng.randrange(len(new))
+        kind = rng.random()
+        if kind < 0.35:
+            new.insert(at, new[rng.randrange(len(new))][:4] + (words(),) +
+                       new[at][5:])
+        elif kind < 0.7:
+            del new[at]
+        else:
+            new[at] = new[at][:4] + (words(),) + new[at][5:]
+    size = min(40, len(new) // 4)
+    at = rng.randrange(len(new) - size)
+    block = new[at:at + size]
+    del new[at:at + size]
+    to = rng.randrange(len(new))
+    new[to:to] = block
+
+    for name, dialogs in (("conversation_old.txt", old),
+                          ("conversation_new.txt", new)):
+        with open(os.path.join(out, name), "w", newline="\n") as f:
+            f.write("dialogsfile version 2\n%d\n" % len(dialogs))
+            f.write("".join(dialog_line(d, i) for i, d in enumerate(dialogs)))
+    with open(os.path.join(out, "dialogs.csv"), "w", newline="\n") as f:
+        for i, dialog in enumerate(old):
+            if rng.random() < 0.95:
+                f.write("dlga_%s:%s.%d|%s\n" % (STATES[dialog[0]],
+                                                STATES[dialog[1]], i,
+                                                words().replace("_", " ")))
+
+
+def write_unrelated_merge_files(out, lines):
+    """Merge inputs whose two conversation files have no line in common:
+    the search's worst case."""
+    rng = random.Random(20240919)
+    os.makedirs(out, exist_ok=True)
+    for name in ("conversation_old.txt", "conversation_new.txt"):
+        with open(os.path.join(out, name), "w", newline="\n") as f:
+            f.write("dialogsfile version 2\n%d\n" % lines)
+            for i in range(lines):
+                f.write("dlga_%s_%d:close_window 4095 0 0 %s_%d 1 0 "
+                        "NO_VOICEOVER \n" % (name[13:16], i,
+                                              "%016x" % rng.getrandbits(64), i))
+    with open(os.path.join(out, "dialogs.csv"), "w", newline="\n") as f:
+        f.write("".join("dlga_old_%d:close_window|translation %d\n" % (i, i)
+                        for i in range(lines)))
 
 
 def write_menus(mod, path, budget):
@@ -273,6 +356,9 @@ def write_troops(mod, path, budget):
 
 
 def main():
+    if sys.argv[1] == "--unrelated":
+        write_unrelated_merge_files(sys.argv[2], int(sys.argv[3]))
+        return
     out = sys.argv[1]
     megabytes = float(sys.argv[2]) if len(sys.argv) > 2 else 50.0
     total = int(megabytes * 1000 * 1000)
@@ -297,6 +383,7 @@ def main():
             sys.exit("%s: %d records, references need %d; raise the size"
                      % (name, count, minimum[name]))
     write_names_files(mod, out)
+    write_merge_files(mod, out)
 
 
 # The names files of the readable mode: file, compiled prefix, token

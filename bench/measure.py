@@ -4,7 +4,8 @@
 Usage: measure.py TOOL REFERENCE REPEATS MODE LABEL=FOLDER...
 
 For each mod folder: runs the tool in MODE (typed on standard input) and the
-reference pass over the files that the mode reads, each REPEATS times, and
+reference pass over the files that the mode reads (in mode 2 the two
+conversation files and dialogs.csv), each REPEATS times, and
 reports the best wall time, the peak resident memory, the input rate, and
 the two ratios of the goals: tool time / reference time (goal: at most 2)
 and tool peak memory / input size (goal: at most 3).
@@ -23,6 +24,14 @@ NAMES_INPUTS = ["quick_strings.txt", "item_kinds1.txt", "factions.txt",
                 "scenes.txt", "particle_systems.txt", "scene_props.txt",
                 "sounds.txt", "skills.txt", "meshes.txt", "presentations.txt",
                 "tableau_materials.txt"]
+# What the merge mode reads instead.
+MERGE_INPUTS = ["conversation_old.txt", "conversation_new.txt", "dialogs.csv"]
+
+
+def mode_inputs(mode):
+    if mode == 2:
+        return MERGE_INPUTS
+    return INPUTS + (NAMES_INPUTS if mode == 3 else [])
 
 
 def measure(command, folder, stdin, repeats):
@@ -54,7 +63,7 @@ def main():
     rows = []
     for argument in sys.argv[5:]:
         label, folder = argument.split("=", 1)
-        inputs = [name for name in INPUTS + (NAMES_INPUTS if mode == 3 else [])
+        inputs = [name for name in mode_inputs(mode)
                   if os.path.exists(os.path.join(folder, name))]
         size = sum(os.path.getsize(os.path.join(folder, name))
                    for name in inputs)

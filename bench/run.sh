@@ -7,7 +7,10 @@
 #
 # Usage: bench/run.sh [MEGABYTES [REPEATS [MODE]]]
 #   defaults: 50 MB, best of 3, mode 0; mode 3 (the readable mode) also
-#   reads the names files, and the reference pass reads them too.
+#   reads the names files, and the reference pass reads them too. Mode 2
+#   (the merge) reads the synthetic update of each folder's conversation,
+#   and is also measured on its worst case: two unrelated conversation files
+#   of 10,000 lines.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 megabytes=${1:-50}
@@ -24,7 +27,8 @@ compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' build-bench/CMakeCache.txt)
 
 stamp=$(sha1sum bench/generate.py | cut -c1-12)
 # Folders of an earlier generator are stale.
-find build-bench -maxdepth 1 -name 'mod-*' ! -name "*-$stamp" -exec rm -rf {} +
+find build-bench -maxdepth 1 \( -name 'mod-*' -o -name 'unrelated-*' \) \
+  ! -name "*-$stamp" -exec rm -rf {} +
 folders=()
 labels=(quarter full)
 sizes=($(python3 -c "print($megabytes / 4, $megabytes)"))
@@ -39,5 +43,14 @@ for i in 0 1; do
   fi
   folders+=("${labels[$i]}=$PWD/$folder")
 done
+if ((mode == 2)); then
+  folder=build-bench/unrelated-$stamp
+  if [[ ! -f $folder/.complete ]]; then
+    rm -rf "$folder"
+    python3 bench/generate.py --unrelated "$folder" 10000
+    touch "$folder/.complete"
+  fi
+  folders+=("unrelated=$PWD/$folder")
+fi
 python3 bench/measure.py "$PWD/build-bench/msreverse" \
   "$PWD/build-bench/reference_pass" "$repeats" "$mode" "${folders[@]}"

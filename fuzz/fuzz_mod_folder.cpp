@@ -204,6 +204,7 @@ void check_completed_run(int mode, const std::string& out) {
   };
   if (mode == 2) {
     require("dialogs.csv.new");
+    require("dialogs.csv.untranslated");
     return;
   }
   require("marvek_constant.py");

@@ -115,10 +115,25 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
     {kMenuBlankLine, "上级menu不存在，不可预料的空行\n",
      "an unexpected blank line where a menu should be; the rest of the file "
      "is not read\n"},
-    {kMergeLineCounts,
-     "警告：{}有{}行对话，{}有{}行对话，行数不一致，请检查这两个文件。\n",
-     "warning: {} has {} dialog lines, {} has {}; the counts differ, please "
-     "check the two files.\n"},
+    {kMergePairedByPosition,
+     "注意：conversation_old.txt和conversation_new.txt差别太大，比对没有做完，"
+     "其余的对话按位置配对。\n",
+     "note: conversation_old.txt and conversation_new.txt differ too much; "
+     "the comparison stopped and the remaining dialogs are paired by "
+     "position.\n"},
+    {kMergeChangedIds, "有{}个对话的id改变了。\n",
+     "{} dialogs changed their id.\n"},
+    {kMergeRekeyedLines, "dialogs.csv中有{}行换成了新的id。\n",
+     "{} lines of dialogs.csv were given their new id.\n"},
+    {kMergeRemovedDialogs,
+     "有{}个旧对话已被删除，它们在dialogs.csv中的行保持不变。\n",
+     "{} old dialogs were removed; their lines in dialogs.csv stay as they "
+     "are.\n"},
+    {kMergeUntranslated,
+     "有{}个新对话还没有翻译，已写入reversed文件夹下的"
+     "dialogs.csv.untranslated。\n",
+     "{} new dialogs have no translation yet; they are listed in "
+     "dialogs.csv.untranslated in the folder reversed.\n"},
     {kMergeSkipped, "注意：有{}个改动的对话id在{}中没有对应的行，已跳过。\n",
      "note: {} changed dialog ids have no line in {}; skipped.\n"},
     {kUsage,

@@ -62,8 +62,12 @@ enum class MessageId {
   kTriggerCountWrong,
   kMenuBlankLine,
   // The conversation merge.
-  kMergeLineCounts,  // {} new file, {} count, {} old file, {} count
-  kMergeSkipped,     // {} count, {} csv file
+  kMergePairedByPosition,
+  kMergeChangedIds,      // {} count
+  kMergeRekeyedLines,    // {} count
+  kMergeRemovedDialogs,  // {} count
+  kMergeUntranslated,    // {} count
+  kMergeSkipped,         // {} count, {} csv file
   // The command line.
   kUsage,
   kHelp,             // {} version

@@ -1,26 +1,37 @@
 // Run mode 2: re-keys dialogs.csv from the old dialog ids to the new ones.
 //
-// The two conversation files are paired line by line: the i-th dialog line of
-// conversation_old.txt and the i-th of conversation_new.txt are the same
-// line, possibly under another id. A csv line is keyed by its first field,
-// the text before its first '|'. Every csv line is re-keyed once, against
-// the old ids only: the k-th csv line keyed X takes the new id of the k-th
-// dialog line whose old id is X. Matching whole fields in one pass keeps an
-// id that is a leading part of another (dlga_x:y inside dlga_x:y.1) and a
-// rename that reuses an id freed by another rename from touching the wrong
-// line.
+// The dialog lines of the two conversation files are paired by content: a
+// line's key is its partner and its text, the two fields that an update
+// leaves alone when it merely renames states (which changes the id) or
+// renumbers what the statement blocks refer to. The two sequences of keys
+// are aligned as a diff aligns two texts (pair_sequences), so that lines
+// added or removed by the update shift nothing: the lines around them keep
+// their partners, and a line whose text changed pairs with the line at its
+// place.
+//
+// A csv line is keyed by its first field, the text before its first '|'.
+// Every csv line is re-keyed once, against the old ids only: the k-th csv
+// line keyed X takes the new id of the k-th old dialog line with id X, or
+// stays as it is when that line was removed. Matching whole fields in one
+// pass keeps an id that is a leading part of another (dlga_x:y inside
+// dlga_x:y.1) and a rename that reuses an id freed by another rename from
+// touching the wrong line.
+#include <cstdint>
 #include <functional>
-#include <map>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "base/console.h"
 #include "base/fatal_error.h"
 #include "base/input.h"
 #include "base/output.h"
 #include "base/platform.h"
 #include "base/text.h"
 #include "merge/merge.h"
+#include "statements/statements.h"
 
 namespace {
 
@@ -28,6 +39,18 @@ constexpr std::string_view kNewConversation = "conversation_new.txt";
 constexpr std::string_view kOldConversation = "conversation_old.txt";
 constexpr std::string_view kDialogTexts = "dialogs.csv";
 constexpr std::string_view kMergedDialogTexts = "dialogs.csv.new";
+constexpr std::string_view kUntranslatedDialogs = "dialogs.csv.untranslated";
+
+// Hashes texts and views alike, so that a view finds a text without a copy.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>{}(text);
+  }
+};
+template <typename Value>
+using TextMap =
+    std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
 
 TextFile read_input_file(std::string_view name) {
   TextFile file;
@@ -37,64 +60,155 @@ TextFile read_input_file(std::string_view name) {
   return file;
 }
 
-// The ids of the dialog lines of a compiled conversation file: the first
-// token of every line after the two header lines, blank lines skipped. The
-// tokens are taken from the line as it stands, not from its normalised
-// form: splitting at blanks drops the outer blanks just the same, and the id
-// must keep its bytes to match the csv and to be written into it.
-std::vector<std::string> read_dialog_ids(TextFile& file) {
-  std::vector<std::string> ids;
+// A dialog line as the merge sees it. The id and the text keep the bytes of
+// the file: the id to match the csv and to be written into it, the text to
+// be shown to the translator as the game holds it.
+struct DialogLine {
+  std::string id;
+  std::string text;  // empty when the line cannot be read this far
+  uint32_t key = 0;  // equal keys: equal partner and text
+};
+
+// Numbers the keys of both files, so that the diff compares numbers.
+struct KeyNumbers {
+  TextMap<uint32_t> numbers;
+  uint32_t next = 0;
+};
+
+// Finds the partner and the text of a dialog line: id, partner, start state,
+// conditions block, text, ... Returns false when the conditions block cannot
+// be read or the line ends before the text; never reads past `tokens`.
+bool find_key_fields(std::span<const std::string_view> tokens,
+                     std::string_view* partner, std::string_view* text) {
+  if (tokens.size() < 5) return false;
+  StatementBlock conditions;
+  const std::optional<size_t> used = take_block(tokens.subspan(3), &conditions);
+  if (!used) return false;
+  const size_t position = 3 + *used;
+  if (position >= tokens.size()) return false;
+  *partner = tokens[1];
+  *text = tokens[position];
+  return true;
+}
+
+// The dialog lines of a compiled conversation file: every line after the two
+// header lines, blank lines skipped. The tokens are taken from the line as
+// it stands, not from its normalised form: splitting at blanks drops the
+// outer blanks just the same, and the id and the text keep their bytes. A
+// line whose text cannot be found gets a key of its own, which matches no
+// other line, so it pairs by its position only.
+std::vector<DialogLine> read_dialog_lines(TextFile& file, KeyNumbers& keys) {
+  std::vector<DialogLine> lines;
   std::string line;
-  std::vector<std::string> tokens;
+  std::vector<std::string_view> tokens;
   for (int i = 0; i < 2; ++i) {
-    if (!next_line(file, &line)) return ids;
+    if (!next_line(file, &line)) return lines;
   }
+  std::string key;
   while (next_line(file, &line)) {
     split_line(line, " ", &tokens);
-    if (!tokens.empty()) ids.push_back(tokens[0]);
+    if (tokens.empty()) continue;
+    DialogLine dialog;
+    dialog.id = tokens[0];
+    std::string_view partner;
+    std::string_view text;
+    if (find_key_fields(tokens, &partner, &text)) {
+      dialog.text = text;
+      key.assign(partner).append(" ").append(text);
+      auto [entry, added] = keys.numbers.try_emplace(key, keys.next);
+      if (added) ++keys.next;
+      dialog.key = entry->second;
+    } else {
+      dialog.key = keys.next++;
+    }
+    lines.push_back(std::move(dialog));
   }
-  return ids;
+  return lines;
+}
+
+std::vector<uint32_t> keys_of(const std::vector<DialogLine>& lines) {
+  std::vector<uint32_t> keys;
+  keys.reserve(lines.size());
+  for (const DialogLine& line : lines) keys.push_back(line.key);
+  return keys;
 }
 
 bool is_blank(std::string_view line) {
   return line.find_first_not_of(' ') == std::string_view::npos;
 }
 
-// The new ids of every old id, in the order in which the old id occurs.
-using NewIdsByOldId =
-    std::map<std::string, std::vector<std::string>, std::less<>>;
-using LineCounts = std::map<std::string, size_t, std::less<>>;
+std::string_view first_field(std::string_view line) {
+  return line.substr(0, line.find('|'));
+}
 
-NewIdsByOldId pair_ids(const std::vector<std::string>& old_ids,
-                       const std::vector<std::string>& new_ids) {
-  NewIdsByOldId pairs;
-  for (size_t i = 0; i < old_ids.size(); ++i) {
-    pairs[old_ids[i]].push_back(new_ids[i]);
+// What the csv needs to know of one old id: the new line of each old line
+// with that id, in the order of the old file (null for an old line that was
+// removed), and how many csv lines the id keyed.
+struct OldIdUse {
+  std::vector<const DialogLine*> new_lines;
+  size_t csv_lines = 0;
+};
+using OldIdUses = TextMap<OldIdUse>;
+
+OldIdUses pair_ids(const std::vector<DialogLine>& old_lines,
+                   const std::vector<DialogLine>& new_lines,
+                   const std::vector<LinePair>& pairs) {
+  OldIdUses ids;
+  size_t next_pair = 0;
+  for (size_t i = 0; i < old_lines.size(); ++i) {
+    const DialogLine* new_line = nullptr;
+    if (next_pair < pairs.size() && pairs[next_pair].old_index == i) {
+      new_line = &new_lines[pairs[next_pair++].new_index];
+    }
+    ids[old_lines[i].id].new_lines.push_back(new_line);
   }
-  return pairs;
+  return ids;
+}
+
+// For every id of the new file, whether a line of the re-keyed csv carries
+// it. The views point into the new file's lines.
+using NewIdMarks = std::unordered_map<std::string_view, bool>;
+
+NewIdMarks new_id_marks(const std::vector<DialogLine>& new_lines) {
+  NewIdMarks marks;
+  marks.reserve(new_lines.size());
+  for (const DialogLine& line : new_lines) marks.try_emplace(line.id, false);
+  return marks;
 }
 
 // Re-keys every non-blank line of `csv` and returns the new csv text, each
 // line followed by "\n"; everything but the first field passes unchanged.
-// `keyed_lines` receives how many csv lines each old id keyed.
-std::string rekey_csv(TextFile& csv, const NewIdsByOldId& pairs,
-                      LineCounts* keyed_lines) {
+// The k-th line keyed X belongs to the k-th old line with id X: it takes
+// that line's new id, or stays as it is when that line was removed. Counts
+// the csv lines of every old id into `ids` and the lines whose first field
+// changed into `changed_lines`, and marks the new ids that a line carries.
+std::string rekey_csv(TextFile& csv, OldIdUses& ids, NewIdMarks& translated,
+                      size_t* changed_lines) {
   std::string merged;
   std::string line;
+  auto mark = [&](std::string_view id) {
+    auto found = translated.find(id);
+    if (found != translated.end()) found->second = true;
+  };
   while (next_line(csv, &line)) {
     if (is_blank(line)) continue;
     std::string_view view(line);
-    std::string_view field = view.substr(0, view.find('|'));
-    auto pair = pairs.find(field);
-    if (pair != pairs.end()) {
-      size_t occurrence = (*keyed_lines)[pair->first]++;
-      if (occurrence < pair->second.size()) {
-        merged.append(pair->second[occurrence]);
+    std::string_view field = first_field(view);
+    auto use = ids.find(field);
+    if (use != ids.end()) {
+      const size_t occurrence = use->second.csv_lines++;
+      const std::vector<const DialogLine*>& new_lines = use->second.new_lines;
+      if (occurrence < new_lines.size() && new_lines[occurrence] != nullptr) {
+        const std::string& new_id = new_lines[occurrence]->id;
+        if (new_id != field) ++*changed_lines;
+        mark(new_id);
+        merged.append(new_id);
         merged.append(view.substr(field.size()));
         merged.push_back('\n');
         continue;
       }
     }
+    mark(field);
     merged.append(line);
     merged.push_back('\n');
   }
@@ -102,17 +216,44 @@ std::string rekey_csv(TextFile& csv, const NewIdsByOldId& pairs,
 }
 
 // The number of changed ids that found no csv line to re-key.
-size_t count_unmatched_changes(const NewIdsByOldId& pairs,
-                               const LineCounts& keyed) {
+size_t count_unmatched_changes(const OldIdUses& ids) {
   size_t unmatched = 0;
-  for (const auto& [old_id, new_ids] : pairs) {
-    auto found = keyed.find(old_id);
-    size_t matched = found == keyed.end() ? 0 : found->second;
-    for (size_t k = matched; k < new_ids.size(); ++k) {
-      if (new_ids[k] != old_id) ++unmatched;
+  for (const auto& [old_id, use] : ids) {
+    for (size_t k = use.csv_lines; k < use.new_lines.size(); ++k) {
+      const DialogLine* new_line = use.new_lines[k];
+      if (new_line != nullptr && new_line->id != old_id) ++unmatched;
     }
   }
   return unmatched;
+}
+
+size_t count_changed_ids(const std::vector<DialogLine>& old_lines,
+                         const std::vector<DialogLine>& new_lines,
+                         const std::vector<LinePair>& pairs) {
+  size_t changed = 0;
+  for (const LinePair& pair : pairs) {
+    if (old_lines[pair.old_index].id != new_lines[pair.new_index].id) {
+      ++changed;
+    }
+  }
+  return changed;
+}
+
+// The new dialogs whose id is the first field of no line of the re-keyed
+// csv, as "id|text" lines in the order of the new file, each id once (a
+// listed id is marked as done).
+std::string list_untranslated(const std::vector<DialogLine>& new_lines,
+                              NewIdMarks& translated, size_t* count) {
+  std::string list;
+  *count = 0;
+  for (const DialogLine& line : new_lines) {
+    bool& done = translated.find(line.id)->second;
+    if (done) continue;
+    done = true;
+    ++*count;
+    list.append(line.id).append("|").append(line.text).append("\n");
+  }
+  return list;
 }
 
 }  // namespace
@@ -124,26 +265,40 @@ bool merge_conversation(Reporter& reporter) {
   TextFile old_file = read_input_file(kOldConversation);
   TextFile csv = read_input_file(kDialogTexts);
 
-  std::vector<std::string> new_ids = read_dialog_ids(new_file);
-  std::vector<std::string> old_ids = read_dialog_ids(old_file);
-  if (new_ids.size() != old_ids.size()) {
-    report(reporter, MessageId::kMergeLineCounts,
-           {kNewConversation, new_ids.size(), kOldConversation,
-            old_ids.size()});
-    return false;
-  }
+  KeyNumbers keys;
+  std::vector<DialogLine> new_lines = read_dialog_lines(new_file, keys);
+  std::vector<DialogLine> old_lines = read_dialog_lines(old_file, keys);
+  SequencePairing pairing =
+      pair_sequences(keys_of(old_lines), keys_of(new_lines));
 
-  NewIdsByOldId pairs = pair_ids(old_ids, new_ids);
-  LineCounts keyed_lines;
-  std::string merged = rekey_csv(csv, pairs, &keyed_lines);
+  OldIdUses ids = pair_ids(old_lines, new_lines, pairing.pairs);
+  NewIdMarks translated = new_id_marks(new_lines);
+  size_t changed_lines = 0;
+  std::string merged = rekey_csv(csv, ids, translated, &changed_lines);
+  size_t untranslated = 0;
+  std::string untranslated_list =
+      list_untranslated(new_lines, translated, &untranslated);
 
   make_directory("reversed");
-  const std::string path = output_path(kMergedDialogTexts);
-  if (int error = save_output_file(path, merged, /*python_source=*/false)) {
-    report_write_failure(reporter, path, error);
-    return false;
+  for (auto [name, content] : {std::pair{kMergedDialogTexts, &merged},
+                                std::pair{kUntranslatedDialogs,
+                                          &untranslated_list}}) {
+    const std::string path = output_path(name);
+    if (int error = save_output_file(path, *content, /*python_source=*/false)) {
+      report_write_failure(reporter, path, error);
+      return false;
+    }
   }
-  size_t unmatched = count_unmatched_changes(pairs, keyed_lines);
+  if (pairing.work_limit_reached) {
+    report(reporter, MessageId::kMergePairedByPosition);
+  }
+  print(MessageId::kMergeChangedIds,
+        {count_changed_ids(old_lines, new_lines, pairing.pairs)});
+  print(MessageId::kMergeRekeyedLines, {changed_lines});
+  print(MessageId::kMergeRemovedDialogs,
+        {old_lines.size() - pairing.pairs.size()});
+  print(MessageId::kMergeUntranslated, {untranslated});
+  size_t unmatched = count_unmatched_changes(ids);
   if (unmatched > 0) {
     report(reporter, MessageId::kMergeSkipped, {unmatched, kDialogTexts});
   }

@@ -119,7 +119,10 @@ TEST_F(DialogsTest, EndStateWithoutNameIsReportedAndLeftOut) {
                            .text = "t",
                            .end_state = "4",
                            .consequences = {},
-                           .voice_over = "NO_VOICEOVER"});
+                           .voice_over = "NO_VOICEOVER",
+                           .partner_expression = {},
+                           .start_state_name = {},
+                           .end_state_name = {}});
   resolve_dialogs(dialogs, resolve_context());
   EXPECT_EQ(out_, "ERROR: 发现没有output token --anyone|plyr 3\n");
   std::string written;
