@@ -137,8 +137,10 @@ class Build:
         self.state = state
 
     def ids(self, key):
-        """The source ids of a kind's records, in file order."""
-        return [as_text(record[0], "an id") for record in self.lists[key]]
+        """The source ids of a kind's records, in file order (none for a
+        module that a partial build lacks)."""
+        return [as_text(record[0], "an id")
+                for record in self.lists.get(key, [])]
 
 
 # --- loading ---------------------------------------------------------------
@@ -255,11 +257,8 @@ def assignment_blocks(lists):
 def count_global_assignments(build, reserved):
     for name in reserved:
         build.state.globals.assign(name)
-    try:
-        for block, where in assignment_blocks(build.lists):
-            count_assignments(block, build.state, where)
-    except (IndexError, TypeError) as error:
-        raise BuildError("a record with statements is malformed: %s" % error)
+    for block, where in assignment_blocks(build.lists):
+        count_assignments(block, build.state, where)
 
 
 # --- outputs ---------------------------------------------------------------
@@ -341,19 +340,22 @@ def build(sources_dir, export_dir, id_dir=None, partial=False):
     header = folder.load("header_operations")
     lhs_codes = list(header.lhs_operations) + list(
         header.global_lhs_operations)
-    build_ = Build(lists, None)
-    build_.state = BuildState(make_references(build_), lhs_codes, warnings)
-    for name in read_starting_globals(sources_dir, partial):
-        build_.state.globals.append(name, 1)
-    count_global_assignments(build_, reserved)
+    current = Build(lists, None)
     try:
-        outputs = build_files(build_)
-        id_files = {kind.id_file: id_file_text(build_, kind) for kind in KINDS
-                    if kind.id_file and kind.key in lists}
-    except (IndexError, TypeError, AttributeError) as error:
+        current.state = BuildState(make_references(current), lhs_codes,
+                                   warnings)
+        for name in read_starting_globals(sources_dir, partial):
+            current.state.globals.append(name, 1)
+        count_global_assignments(current, reserved)
+        outputs = build_files(current)
+        id_files = {kind.id_file: id_file_text(current, kind)
+                    for kind in KINDS if kind.id_file and kind.key in lists}
+    except (IndexError, TypeError) as error:
+        # A record too short or of the wrong shape for a field that the
+        # writers do not check one by one.
         raise BuildError("a record is malformed: %s: %s"
                          % (type(error).__name__, error))
-    compare_id_files(folder, id_files, build_.state.warn)
+    compare_id_files(folder, id_files, current.state.warn)
     write_folder(export_dir, outputs)
     if id_dir is not None:
         write_folder(id_dir, {name + ".py": text

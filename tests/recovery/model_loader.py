@@ -48,8 +48,9 @@ def literal_bytes(token, encoding, name):
         prefix_end += 1
     prefix = token[:prefix_end].lower()
     body = token[prefix_end:]
-    if "r" in prefix:
-        # A raw literal keeps its backslashes: its bytes are its text.
+    if "r" in prefix or ("u" not in prefix and "\\" not in body):
+        # Without escapes (or in a raw literal, which keeps them) the
+        # literal's bytes are its text.
         quote = 3 if body[:3] in ('"""', "'''") else 1
         return body[quote:-quote].encode(encoding)
     try:
@@ -85,6 +86,10 @@ def rewrite_source(data, name):
     string literal a bytes literal, every `123L` a plain number. Non-ASCII
     bytes need a coding line, as Python 2 requires."""
     encoding = source_encoding(data, name)
+    if data.startswith(codecs.BOM_UTF8):
+        data = data[len(codecs.BOM_UTF8):]
+        encoding = encoding or "utf-8"
+    # Python 2 imports with universal newlines.
     data = data.replace(b"\r\n", b"\n").replace(b"\r", b"\n")
     if encoding is None:
         if any(b >= 0x80 for b in data):
@@ -120,9 +125,13 @@ def rewrite_source(data, name):
             previous = token
     except (tokenize.TokenError, SyntaxError) as error:
         raise BuildError("%s: cannot be tokenized: %s" % (name, error))
-    for start, end, replacement in reversed(edits):
-        text = text[:start] + replacement + text[end:]
-    return text
+    pieces = []
+    done = 0
+    for start, end, replacement in edits:
+        pieces += [text[done:start], replacement]
+        done = end
+    pieces.append(text[done:])
+    return "".join(pieces)
 
 
 class SourceFolder:
@@ -166,8 +175,11 @@ class SourceFolder:
         with open(self.path(name), "rb") as f:
             data = f.read()
         file_name = name + ".py"
-        code = compile(rewrite_source(data, file_name), self.path(name),
-                       "exec", dont_inherit=True)
+        try:
+            code = compile(rewrite_source(data, file_name), self.path(name),
+                           "exec", dont_inherit=True)
+        except SyntaxError as error:
+            raise BuildError("%s: %s" % (file_name, error))
         module = types.ModuleType(name)
         module.__file__ = self.path(name)
         module.__builtins__ = self.builtins

@@ -23,18 +23,17 @@ class GlobalList:
     def __init__(self):
         self.names = []
         self.uses = []
+        self._first = {}
 
     def append(self, name, uses):
+        self._first.setdefault(name, len(self.names))
         self.names.append(name)
         self.uses.append(uses)
         return len(self.names) - 1
 
     def find(self, name):
         """The position of the first entry named exactly `name`, or -1."""
-        try:
-            return self.names.index(name)
-        except ValueError:
-            return -1
+        return self._first.get(name, -1)
 
     def assign(self, name):
         """One assignment: the count of `name` drops by one; a name not yet
@@ -61,23 +60,25 @@ class QuickStrings:
     def __init__(self):
         self.keys = []
         self.texts = []
+        self._positions = {}
+        self._taken = set()
 
     def position(self, text):
         """The position of `text` (blanks and tabs already '_'), added
         under a new key when it is new."""
-        try:
-            return self.texts.index(text)
-        except ValueError:
-            pass
+        if text in self._positions:
+            return self._positions[text]
         length = QUICK_KEY_LENGTH
         while True:
             key = b"qstr_" + id_rule(text[:length], lower=False)
-            if key not in self.keys:
+            if key not in self._taken:
                 break
             if length >= len(text):
                 raise BuildError("quick string %r: every key it can have is "
                                  "taken by another text" % text)
             length += 1
+        self._positions[text] = len(self.texts)
+        self._taken.add(key)
         self.keys.append(key)
         self.texts.append(text)
         return len(self.texts) - 1

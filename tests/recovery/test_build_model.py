@@ -9,6 +9,7 @@ from the model's output.
 """
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -446,6 +447,122 @@ class BuildLists(unittest.TestCase):
         self.assertEqual(outputs["variables.txt"], b"")
 
 
+class Lookups(unittest.TestCase):
+    """Which record a repeated id reaches, lookup by lookup."""
+
+    def test_relations_reach_the_last_faction_with_the_id(self):
+        outputs, _ = build_sources({"module_factions":
+            'factions = [("a", "A", 0, 0.1, [("b", 0.5)], []),'
+            ' ("b", "B", 0, 0.2, [], []), ("b", "B2", 0, 0.3, [], [])]\n'})
+        relation_lines = outputs["factions.txt"].split(b"\n")[3::2]
+        self.assertEqual(relation_lines, [
+            b" 0.100000  0.000000  0.500000 ",
+            b" 0.000000  0.200000  0.000000 ",
+            b" 0.500000  0.000000  0.300000 "])
+
+    def test_passages_and_chest_troops_match_exactly_and_first(self):
+        scene = '("%s", 0, "none", "none", (0, 0), (1, 1), 0, "0x0", %s, %s)'
+        outputs, warnings = build_sources({
+            "module_scenes": "scenes = [%s, %s, %s]\n" % (
+                scene % ("s", '["S", "s", "exit", ""]', '["T", "t", "x"]'),
+                scene % ("S", "[]", "[]"), scene % ("s", "[]", "[]")),
+            "module_troops": "troops = [%s]\n" % ", ".join(
+                '["%s", "N", "P", 0, 0, 0, 0, [], 0, 0, 0, 0]' % troop_id
+                for troop_id in ("t", "T", "t")),
+        })
+        lines = outputs["scenes.txt"].split(b"\n")
+        self.assertEqual(lines[3], b"  4  1  0  100000  0 ")
+        self.assertEqual(lines[4], b"  3  1  0  0 ")
+        self.assertEqual(len(warnings), 1)
+        self.assertIn("'x'", warnings[0])
+
+    def test_a_repeated_global_is_read_at_its_first_entry(self):
+        outputs, _ = build_sources({"module_scripts": STATEMENT_HEADERS +
+                                    'scripts = [("a", [(eq, "$g", 0)])]\n'},
+                                   variables=b"g\n g \n")
+        self.assertEqual(outputs["variables.txt"], b"g\ng\n")
+        self.assertEqual(outputs["variable_uses.txt"], b"2\n1\n")
+
+
+class SourceShapes(unittest.TestCase):
+    """Sources that the build cannot compile stop the model."""
+
+    def test_rejected_sources(self):
+        cases = [
+            # The animations step overwrites each record's name in place.
+            ("module_animations", 'animations = [("a", 0, 0)]\n'),
+            # The triple of a sequence is one formatting argument.
+            ("module_animations",
+             'animations = [["a", 0, 0, [1.0, "r", 0, 1, 0, 0, [0, 0, 0]]]]\n'),
+            # The sounds step rewrites the sample list in place.
+            ("module_sounds", 'sounds = [("a", 0, ("x.ogg",))]\n'),
+            ("module_sounds", 'sounds = [("a", 0, [("x.ogg", 1)])]\n'),
+            ("module_parties",
+             'parties = [("p", "P", 0, 0, 0, 0, 0, 0, 0, [0.0, 0.0], [])]\n'),
+            # Short troop records are padded in place.
+            ("module_troops",
+             'troops = [("t", "T", "T", 0, 0, 0, 0, [], 0, 0, 0)]\n'),
+            ("module_scenes", 'scenes = [("s", 0, "none", "none", (0, 0),'
+             ' (1, 1), 0, "0x0", ["nowhere"], [])]\n'),
+            ("module_skills", 'skills = [("a", "A", "flags", 10, "")]\n'),
+            ("module_strings", 'strings = [("a",)]\n'),
+            ("module_strings", 'strings = [("a", undefined_name)]\n'),
+            ("module_strings", 'string_list = []\n'),
+            ("module_strings", 'print "a"\nstrings = []\n'),
+        ]
+        for module, source in cases:
+            with self.subTest(source):
+                with self.assertRaises(BuildError):
+                    build_sources({module: source})
+
+
+class Folders(unittest.TestCase):
+    """A whole build needs every file the compiler imports first, and says
+    where the sources' ID files disagree with the ones it writes."""
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="build_model_folders_")
+        self.sources = os.path.join(self.folder, "sources")
+        shutil.copytree(os.path.join(SMALL_MODULE, "sources"), self.sources)
+
+    def tearDown(self):
+        shutil.rmtree(self.folder)
+
+    def build(self):
+        return build_model.build(self.sources,
+                                 os.path.join(self.folder, "export"))
+
+    def test_missing_files_stop_a_whole_build(self):
+        for name in ("ID_postfx_params.py", "module_constants.py",
+                     "module_skins.py", "variables.txt"):
+            with self.subTest(name):
+                path = os.path.join(self.sources, name)
+                os.rename(path, path + ".away")
+                with self.assertRaises(BuildError):
+                    self.build()
+                os.rename(path + ".away", path)
+
+    def test_an_id_file_with_other_values_is_reported(self):
+        with open(os.path.join(self.sources, "ID_items.py"), "a") as f:
+            f.write("itm_oar = 5\n")
+        warnings = self.build()
+        self.assertEqual(len(warnings), 1)
+        self.assertIn("ID_items", warnings[0])
+
+    def test_command_line(self):
+        script = os.path.join(HERE, "build_model.py")
+        export = os.path.join(self.folder, "export")
+        done = subprocess.run([sys.executable, script, self.sources, export],
+                              capture_output=True)
+        self.assertEqual((done.returncode, done.stderr), (0, b""))
+        self.assertTrue(os.path.exists(os.path.join(export, "skins.txt")))
+        os.remove(os.path.join(self.sources, "module_skins.py"))
+        done = subprocess.run([sys.executable, script, self.sources, export],
+                              capture_output=True)
+        self.assertEqual(done.returncode, 1)
+        self.assertIn(b"module_skins.py", done.stderr)
+
+
 class Operands(unittest.TestCase):
 
     SCRIPTS = STATEMENT_HEADERS + 'scripts = [("Game_Start", [%s]), ("x", [])]\n'
@@ -508,6 +625,7 @@ class Loader(unittest.TestCase):
              b"\xcd\xeab"),
             (b'x = """a\nb"""\n', b"a\nb"),
             (b'x = 0x10L\n', 16),
+            (b'\xef\xbb\xbfx = "\xc3\xa9"\n', b"\xc3\xa9"),
         ]
         for source, expected in cases:
             with self.subTest(source):
