@@ -493,7 +493,8 @@ class SourceShapes(unittest.TestCase):
             ("module_animations", 'animations = [("a", 0, 0)]\n'),
             # The triple of a sequence is one formatting argument.
             ("module_animations",
-             'animations = [["a", 0, 0, [1.0, "r", 0, 1, 0, 0, [0, 0, 0]]]]\n'),
+             'animations = [["a", 0, 0,'
+             ' [1.0, "r", 0, 1, 0, 0, [0, 0, 0]]]]\n'),
             # The sounds step rewrites the sample list in place.
             ("module_sounds", 'sounds = [("a", 0, ("x.ogg",))]\n'),
             ("module_sounds", 'sounds = [("a", 0, [("x.ogg", 1)])]\n'),
@@ -565,7 +566,8 @@ class Folders(unittest.TestCase):
 
 class Operands(unittest.TestCase):
 
-    SCRIPTS = STATEMENT_HEADERS + 'scripts = [("Game_Start", [%s]), ("x", [])]\n'
+    SCRIPTS = (STATEMENT_HEADERS
+               + 'scripts = [("Game_Start", [%s]), ("x", [])]\n')
 
     def script_block(self, statements, extra=None):
         sources = {"module_scripts": self.SCRIPTS % statements}
