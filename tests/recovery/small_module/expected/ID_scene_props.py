@@ -1,0 +1,2 @@
+spr_mooring_post = 0
+spr_harbour_gate = 1

@@ -1,0 +1,2 @@
+snd_bell_harbour = 0
+snd_splash = 1

@@ -1,0 +1,2 @@
+tableau_pennant_small = 0
+tableau_ferry_sign = 1

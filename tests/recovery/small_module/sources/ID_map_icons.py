@@ -1,0 +1,3 @@
+icon_watchtower = 0
+icon_ferry_boat = 1
+icon_harbour_flag = 2

@@ -1,0 +1,2 @@
+mst_ferry_crossing = 0
+mst_empty_mission = 1

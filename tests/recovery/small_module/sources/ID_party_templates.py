@@ -1,0 +1,2 @@
+pt_smugglers = 0
+pt_odd_one = 1

@@ -1,0 +1,1 @@
+prsnt_harbour_chart = 0

@@ -1,0 +1,4 @@
+info_pages = [
+  ("sailing", "Sailing", "Boats move faster downstream."),
+  ("harbour", "The Harbour", "Ships dock here."),
+]
