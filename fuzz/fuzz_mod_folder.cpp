@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "converters/converters.h"
+#include "converters/store.h"
 #include "base/console.h"
 #include "driver/driver.h"
 #include "driver/run_state.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "driver/file_kinds.h"
 #include "tables/operand_kinds.h"
 #include "tables/operation_names.h"
 #include "tables/tables.h"
@@ -24,7 +25,7 @@ constexpr const char* kFixedNames[] = {
     "marvek_constant", "ID_animations", "ID_troops", "ID_party_templates",
     "ID_factions", "ID_items", "ID_scenes",
     "scripts", "triggers", "mission_templates", "dialogs", "game_menus",
-    "strings", "troops",
+    "strings", "troops", "skills",
     // Operation flags.
     "neg", "this_or_next",
     // Registers; the constants of the operand kinds come from their table.
@@ -47,9 +48,15 @@ constexpr const char* kFixedComments[] = {
     "#Option List Begin",
 };
 
+// The comment of an ID file's line whose id is no Python name: the id
+// follows as a literal.
+constexpr std::string_view kIdCommentPrefix = "# not a Python name: ";
+
 struct Allowed {
   std::unordered_set<std::string_view> names;
   std::unordered_set<std::string_view> comments;
+  // ID constants: a known prefix and any name characters after it.
+  std::vector<std::string_view> id_prefixes;
 };
 
 const Allowed& allowed() {
@@ -69,6 +76,13 @@ const Allowed& allowed() {
     }
     made->names.insert(trigger_interval_name(100000000.0));
     for (const char* comment : kFixedComments) made->comments.insert(comment);
+    for (const FileKind& kind : file_kinds()) {
+      if (kind.id_file.empty()) continue;
+      made->id_prefixes.push_back(kind.id_prefix);
+      // The module that an import line names: "ID_items".
+      made->names.insert(kind.id_file.substr(0, kind.id_file.size() - 3));
+    }
+    made->id_prefixes.push_back("qsttag_");
     return made;
   }();
   return *table;
@@ -81,6 +95,14 @@ bool is_name_start(char c) {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 bool is_name_char(char c) { return is_name_start(c) || is_digit(c); }
+
+// An ID constant: a prefix of an ID file and name characters after it.
+bool is_id_constant(std::string_view name, const Allowed& table) {
+  for (std::string_view prefix : table.id_prefixes) {
+    if (name.size() > prefix.size() && name.starts_with(prefix)) return true;
+  }
+  return false;
+}
 
 // "reg" followed by digits: the register spelling.
 bool is_register_name(std::string_view name) {
@@ -163,7 +185,13 @@ std::string check_python_source(std::string_view source) {
              source[end] != '\r') {
         ++end;
       }
-      if (table.comments.count(source.substr(i, end - i)) == 0) {
+      std::string_view comment = source.substr(i, end - i);
+      if (comment.starts_with(kIdCommentPrefix)) {
+        // The id quoted in it holds input bytes: no NUL may reach Python.
+        if (comment.find('\0') != std::string_view::npos) {
+          return describe("NUL inside a comment", source, i);
+        }
+      } else if (table.comments.count(comment) == 0) {
         return describe("comment that the writers do not write", source, i);
       }
       i = end;
@@ -199,10 +227,23 @@ std::string check_python_source(std::string_view source) {
     } else if (is_digit(c)) {
       size_t start = i;
       while (i < source.size() && is_digit(source[i])) ++i;
+      bool is_float = false;
       if (i < source.size() && source[i] == '.') {
         ++i;
+        is_float = true;
         while (i < source.size() && is_digit(source[i])) ++i;
-      } else if (source[start] == '0' && i - start > 1) {
+      }
+      // An exponent, as the shortest float literals have one ("1e-05").
+      if (i + 1 < source.size() && (source[i] == 'e' || source[i] == 'E')) {
+        size_t at = i + 1;
+        if (source[at] == '+' || source[at] == '-') ++at;
+        if (at < source.size() && is_digit(source[at])) {
+          while (at < source.size() && is_digit(source[at])) ++at;
+          i = at;
+          is_float = true;
+        }
+      }
+      if (!is_float && source[start] == '0' && i - start > 1) {
         // Python refuses such an integer (a float may have leading zeros).
         return describe("integer with a leading zero", source, start);
       }
@@ -213,7 +254,8 @@ std::string check_python_source(std::string_view source) {
       size_t start = i;
       while (i < source.size() && is_name_char(source[i])) ++i;
       std::string_view name = source.substr(start, i - start);
-      if (table.names.count(name) == 0 && !is_register_name(name)) {
+      if (table.names.count(name) == 0 && !is_register_name(name) &&
+          !is_id_constant(name, table)) {
         return describe("name that the writers do not spell", source, start);
       }
       if (i < source.size() && (source[i] == '"' || source[i] == '\'')) {

@@ -95,11 +95,8 @@ TextFile open_module_file(std::string_view name, WhenMissing when_missing,
   return file;
 }
 
-namespace {
-
-// Whether `line` (trimmed) names another version of the format that
-// `expected` names: the same name, the word "version" and other digits.
 bool names_other_version(std::string_view line, std::string_view expected) {
+  line = trim_blanks(line);
   constexpr std::string_view kVersion = " version ";
   const size_t name_end = expected.find(kVersion);
   const std::string_view name = expected.substr(0, name_end + kVersion.size());
@@ -112,8 +109,6 @@ bool names_other_version(std::string_view line, std::string_view expected) {
          line != expected;
 }
 
-}  // namespace
-
 void read_header(TextFile& file, bool required,
                  std::string_view expected_first_line) {
   std::string line;
@@ -123,8 +118,7 @@ void read_header(TextFile& file, bool required,
       continue;
     }
     if (i > 0) continue;
-    std::string_view trimmed = trim_blanks(line);
-    if (names_other_version(trimmed, expected_first_line)) {
+    if (names_other_version(line, expected_first_line)) {
       throw fatal_error(FatalKind::kUnsupportedVersion, file.name, 0, line);
     }
   }

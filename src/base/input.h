@@ -52,6 +52,11 @@ TextFile open_module_file(std::string_view name,
                           WhenMissing when_missing = WhenMissing::kFails,
                           bool* found = nullptr);
 
+// Whether `line` (blanks at both ends ignored) names another version of the
+// format that `expected` ("NAME version N") names: NAME, "version" and
+// other digits.
+bool names_other_version(std::string_view line, std::string_view expected);
+
 // Reads the two header lines. When `required` is set and the file ends
 // before either, throws the missing-header error of the file.
 // When the first line (blanks at both ends ignored) names another version of

@@ -22,7 +22,7 @@ namespace {
 // above 0x7F, which it holds only inside a well-formed UTF-8 sequence.
 constexpr std::array<bool, 256> kSpecialInLiteral = [] {
   std::array<bool, 256> special{};
-  for (unsigned char c : {'\\', '"', '\r', '\0'}) special[c] = true;
+  for (unsigned char c : {'\\', '"', '\r', '\n', '\0'}) special[c] = true;
   for (size_t c = 0x80; c < special.size(); ++c) special[c] = true;
   return special;
 }();
@@ -53,10 +53,10 @@ void pass_byte_above_ascii(std::string& out, std::string_view text, size_t* i,
   *plain_start = *i + 1;
 }
 
-}  // namespace
-
-void append_quoted(std::string& out, std::string_view prefix,
-                   std::string_view text) {
+// The literal of `text`; `normalised` tells whether its quotes and
+// backslashes come escaped already.
+void append_literal(std::string& out, std::string_view prefix,
+                    std::string_view text, bool normalised) {
   out.push_back('"');
   out.append(prefix);
   size_t plain_start = 0;
@@ -72,7 +72,8 @@ void append_quoted(std::string& out, std::string_view prefix,
       // An escape pair of the normaliser passes as it is; a backslash that
       // lost its partner (a prefix cut through a pair, or the end of the
       // text) is doubled so that it cannot escape what follows.
-      if (i + 1 < text.size() && (text[i + 1] == '\\' || text[i + 1] == '"')) {
+      if (normalised && i + 1 < text.size() &&
+          (text[i + 1] == '\\' || text[i + 1] == '"')) {
         out.append(text, i, 2);
         ++i;
       } else {
@@ -82,6 +83,8 @@ void append_quoted(std::string& out, std::string_view prefix,
       out.append("\\\"");
     } else if (c == '\r') {
       out.append("\\r");
+    } else if (c == '\n') {
+      out.append("\\n");
     } else {
       append_byte_escape(out, 0);
     }
@@ -89,6 +92,18 @@ void append_quoted(std::string& out, std::string_view prefix,
   }
   out.append(text, plain_start, text.size() - plain_start);
   out.push_back('"');
+}
+
+}  // namespace
+
+void append_quoted(std::string& out, std::string_view prefix,
+                   std::string_view text) {
+  append_literal(out, prefix, text, /*normalised=*/true);
+}
+
+void append_quoted_bytes(std::string& out, std::string_view prefix,
+                         std::string_view bytes) {
+  append_literal(out, prefix, bytes, /*normalised=*/false);
 }
 
 void append_readable_text(std::string& out, std::string_view text) {

@@ -26,6 +26,14 @@ inline void append_quoted(std::string& out, std::string_view text) {
   append_quoted(out, {}, text);
 }
 
+// The same for a text of raw bytes, not normalised: every quote and every
+// backslash of `bytes` is escaped.
+void append_quoted_bytes(std::string& out, std::string_view prefix,
+                         std::string_view bytes);
+inline void append_quoted_bytes(std::string& out, std::string_view bytes) {
+  append_quoted_bytes(out, {}, bytes);
+}
+
 // Appends `text` to `out` as it stands, except that a byte above 0x7F that
 // belongs to no well-formed UTF-8 sequence becomes a \xNN escape, as inside
 // a literal. For the bare fields of the troop listing, a text for reading

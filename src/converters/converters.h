@@ -1,6 +1,7 @@
 #ifndef MSREVERSE_CONVERTERS_CONVERTERS_H_
 #define MSREVERSE_CONVERTERS_CONVERTERS_H_
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -9,8 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/input.h"
 #include "base/reporter.h"
 #include "statements/statements.h"
+#include "tables/operand_kinds.h"
 #include "tables/run_mode.h"
 
 // One converter per compiled module file, each in three phases:
@@ -33,6 +36,29 @@ struct OutputFile {
   std::string name;
   std::string content;
   bool python_source = true;  // gets the coding line of save_output_file
+};
+
+// The ID constants of one kind of record, for number fields that refer to
+// its records (see converters/layout.h): record k is named by
+// "<prefix><id k>" when that is a Python name and no later record has the
+// same id (Python rebinding lets the last one win).
+struct IdConstants {
+  std::string prefix;
+  std::vector<std::string> ids;
+  std::vector<bool> named;  // one per record
+};
+
+// The ID constants of every kind that mode 3 converts, by operand tag; a
+// kind whose file was not converted has none, and its number fields stay
+// numbers.
+struct ModuleIds {
+  std::array<IdConstants, kOperandTagCount> by_tag;
+};
+
+// What a writer reads besides its records.
+struct WriteContext {
+  RunMode mode = RunMode::kCompilable;
+  const ModuleIds* ids = nullptr;  // mode 3 only
 };
 
 // ---- scripts.txt -> module_scripts.py ----
@@ -66,6 +92,27 @@ bool parse_trigger(std::span<const std::string_view> tokens,
                    TriggerRecord* trigger);
 void resolve_trigger(TriggerRecord& trigger, const ResolveContext& context);
 void write_trigger(const TriggerRecord& trigger, std::string& out);
+
+// One trigger of a simple trigger list, as the object files with triggers
+// (items, map icons, scene props, presentations) hold them: "%f " and a
+// statement block on a line of its own.
+struct SimpleTrigger {
+  std::string interval;  // the "%f" text as compiled
+  StatementBlock block;
+};
+
+// Reads `count` trigger lines of a simple trigger list from `file`, then the
+// empty line that ends every list. Every token must be a plain integer as
+// the compiler prints it and every block complete; otherwise, and when the
+// file ends early, throws the malformed-line error at the line.
+std::vector<SimpleTrigger> read_simple_triggers(TextFile& file,
+                                                int64_t count);
+void resolve_simple_triggers(std::vector<SimpleTrigger>& triggers,
+                             const ResolveContext& context);
+// Appends "[" and, per trigger, "(interval," (its ti_ name when it has one,
+// else a float literal), the block and "),", then "]".
+void write_simple_triggers(const std::vector<SimpleTrigger>& triggers,
+                           std::string& out);
 
 std::vector<TriggerRecord> load_triggers(const LoadContext& context);
 void resolve_triggers(std::vector<TriggerRecord>& triggers,
@@ -242,24 +289,5 @@ bool parse_face_key_word(std::string_view token, uint64_t* word);
 // The listing's file name inside "reversed".
 inline constexpr std::string_view kTroopListingName =
     "module_troops.py.因为关联过多_该文件只可以用来阅读.txt";
-
-// ---- The store ----
-
-// Every loaded record, by value, in file order: a record's number is its
-// position in its table, counted from 0.
-struct ModuleStore {
-  TroopTable troops;
-  DialogTable dialogs;
-  std::vector<ScriptRecord> scripts;
-  std::vector<TriggerRecord> triggers;
-  std::vector<MissionTemplateRecord> mission_templates;
-  std::vector<MenuRecord> menus;
-  std::vector<StringRecord> strings;
-};
-
-// The names that statements refer to records of the store by: string ids
-// (tag 3), troop ids (5), mission template names (11), menu ids (12) and
-// script ids (13). The lists view the store's texts.
-void add_store_names(const ModuleStore& store, OperandNames* names);
 
 #endif  // MSREVERSE_CONVERTERS_CONVERTERS_H_

@@ -1,5 +1,5 @@
 // The names of the store's records that statements refer to.
-#include "converters/converters.h"
+#include "converters/store.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "converters/converters.h"
+#include "converters/layout.h"
 #include "base/fatal_error.h"
 #include "base/input.h"
 #include "base/output.h"
@@ -69,6 +70,63 @@ void write_trigger(const TriggerRecord& trigger, std::string& out) {
   out.push_back(',');
   write_block(trigger.consequences, out);
   out.append("),\n");
+}
+
+std::vector<SimpleTrigger> read_simple_triggers(TextFile& file,
+                                                int64_t count) {
+  std::vector<SimpleTrigger> triggers;
+  std::string line;
+  std::vector<std::string_view> tokens;
+  for (int64_t i = 0; i < count; ++i) {
+    if (!next_line(file, &line)) {
+      throw fatal_error(FatalKind::kMalformedLine, file.name,
+                        file.line_number + 1);
+    }
+    split_line(line, " ", &tokens);
+    SimpleTrigger trigger;
+    // The interval, then a block that takes every further token: a line of
+    // any other shape comes from no compiler.
+    if (tokens.size() < 2 || !is_fixed6(tokens[0])) throw_malformed(file);
+    for (std::string_view token : tokens) {
+      if (token != tokens[0] && !is_decimal(token)) throw_malformed(file);
+    }
+    std::span<const std::string_view> block_tokens(tokens);
+    block_tokens = block_tokens.subspan(1);
+    std::optional<size_t> used = take_block(block_tokens, &trigger.block);
+    if (!used || *used != block_tokens.size() ||
+        trigger.block.statement_count() !=
+            static_cast<size_t>(trigger.block.count)) {
+      throw_malformed(file);
+    }
+    trigger.interval = tokens[0];
+    triggers.push_back(std::move(trigger));
+  }
+  read_empty_line(file);
+  return triggers;
+}
+
+void resolve_simple_triggers(std::vector<SimpleTrigger>& triggers,
+                             const ResolveContext& context) {
+  for (SimpleTrigger& trigger : triggers) resolve_block(trigger.block, context);
+}
+
+void write_simple_triggers(const std::vector<SimpleTrigger>& triggers,
+                           std::string& out) {
+  out.push_back('[');
+  for (const SimpleTrigger& trigger : triggers) {
+    out.append("\n  (");
+    std::string_view name =
+        trigger_interval_name(parse_double(trigger.interval));
+    if (!name.empty()) {
+      out.append(name);
+    } else {
+      append_float_literal(out, trigger.interval);
+    }
+    out.push_back(',');
+    write_block(trigger.block, out);
+    out.append("),");
+  }
+  out.push_back(']');
 }
 
 std::vector<TriggerRecord> load_triggers(const LoadContext& /*context*/) {

@@ -16,6 +16,7 @@
 #include "driver/command_line.h"
 #include "driver/file_kinds.h"
 #include "driver/run_state.h"
+#include "converters/layout.h"
 #include "merge/merge.h"
 #include "tables/readable_names.h"
 #include "tables/tables.h"
@@ -89,19 +90,20 @@ bool save(RunState& state, const OutputFile& file) {
   return false;
 }
 
-// Loads the file of `kind`. A row whose errors end the run lets them pass;
-// otherwise its source is left out: a missing file is a notice, any other
-// error is told and counted.
-void load_kind(RunState& state, const FileKind& kind) {
+// Loads the file of `kind` and returns whether it was loaded. A row whose
+// errors end the run lets them pass; otherwise its source is left out: a
+// missing file is a notice, any other error is told and counted.
+bool load_kind(RunState& state, const FileKind& kind) {
   const LoadContext context{state.mode, &state.reporter};
   if (kind.errors_end_run) {
     kind.load(state.store, context);
     print(MessageId::kDone);
-    return;
+    return true;
   }
   try {
     kind.load(state.store, context);
     print(MessageId::kDone);
+    return true;
   } catch (const FatalError& error) {
     if (error.kind == FatalKind::kOpenFailure) {
       report(state.reporter, MessageId::kSourceFileMissing,
@@ -110,13 +112,47 @@ void load_kind(RunState& state, const FileKind& kind) {
       print_fatal_error(error);
       ++state.files_not_converted;
     }
+    return false;
   }
+}
+
+bool was_converted(const RunState& state, const FileKind& kind) {
+  return std::find(state.converted.begin(), state.converted.end(), &kind) !=
+         state.converted.end();
 }
 
 void write_kind(RunState& state, const FileKind& kind) {
   print(MessageId::kConverting, {kind.progress_name});
-  if (save(state, kind.write(state.store, state.mode))) {
+  const WriteContext context{state.mode, &state.module_ids};
+  if (save(state, kind.write(state.store, context))) {
     print(MessageId::kDone);
+  }
+  // The ID files are the build's own; a complete module needs them before
+  // its first step, so mode 3 writes them beside the sources, silently.
+  if (state.mode == RunMode::kReadable && kind.ids != nullptr) {
+    save(state, write_id_file(kind.id_file, kind.id_prefix,
+                              kind.ids(state.store)));
+  }
+}
+
+// Mode 3: the names of the records of every converted file, for the
+// operands that refer to them and for the number fields (ID constants).
+// The names of a converted file replace those that the names files gave.
+void name_converted_records(RunState& state) {
+  for (const FileKind* kind : state.converted) {
+    if (kind->ids == nullptr || kind->tag < 0) continue;
+    std::vector<std::string> ids = kind->ids(state.store);
+    const OperandKind& operand = *operand_kind(kind->tag);
+    if (operand.name_use == NameUse::kReadable) {
+      std::vector<std::string>& names =
+          state.converted_names[operand.tag];
+      names.clear();
+      for (const std::string& id : ids) names.push_back(escape_quotes(id));
+      state.operand_names.by_tag[operand.tag].assign(names.begin(),
+                                                     names.end());
+    }
+    state.module_ids.by_tag[operand.tag] =
+        id_constants(kind->id_prefix, std::move(ids));
   }
 }
 
@@ -138,27 +174,40 @@ bool convert_mod_folder(RunState& state) {
   check_variables_file(state.reporter);
 
   for (const FileKind& kind : file_kinds()) {
-    if (converts_in(kind, state.mode)) load_kind(state, kind);
+    if (converts_in(kind, state.mode) && load_kind(state, kind)) {
+      state.converted.push_back(&kind);
+    }
   }
   // The resolver reads the names, so they are in place before its first
   // pass; other modes never read them.
   if (state.mode == RunMode::kReadable) {
-    state.readable_names = load_readable_names(state.reporter);
+    // A missing object file that mode 3 converts was told already.
+    std::vector<std::string_view> told;
+    for (const FileKind& kind : file_kinds()) {
+      if (!kind.errors_end_run) told.push_back(kind.input_file);
+    }
+    state.readable_names = load_readable_names(state.reporter, told);
     for (const OperandKind& kind : operand_kinds()) {
       for (const std::string& name : state.readable_names.by_tag[kind.tag]) {
         state.operand_names.by_tag[kind.tag].push_back(name);
       }
     }
+    name_converted_records(state);
   }
   add_store_names(state.store, &state.operand_names);
+  if (state.mode == RunMode::kReadable) {
+    mark_unreachable_names(&state.operand_names);
+  }
 
   const ResolveContext context{state.mode, &state.operand_names,
                                &state.reporter};
   for (const FileKind* kind : rows_by(state.mode, &FileKind::resolve_step)) {
-    if (kind->resolve != nullptr) kind->resolve(state.store, context);
+    if (kind->resolve != nullptr && was_converted(state, *kind)) {
+      kind->resolve(state.store, context);
+    }
   }
   for (const FileKind* kind : rows_by(state.mode, &FileKind::write_step)) {
-    write_kind(state, *kind);
+    if (was_converted(state, *kind)) write_kind(state, *kind);
   }
   print_repeated_reports(state.reporter);
 

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "converters/converters.h"
+#include "converters/store.h"
 #include "statements/statements.h"
 #include "tables/run_mode.h"
 
@@ -26,12 +28,25 @@ struct FileKind {
   bool errors_end_run;
   void (*load)(ModuleStore& store, const LoadContext& context);
   void (*resolve)(ModuleStore& store, const ResolveContext& context);
-  OutputFile (*write)(const ModuleStore& store, RunMode mode);
+  OutputFile (*write)(const ModuleStore& store, const WriteContext& context);
+
+  // How mode 3 names the kind's records: the operand tag of references to
+  // them (-1: none), the ID file that the sources import and the prefix of
+  // its constants, and the records' ids in file order (null: no ID file).
+  int tag = -1;
+  std::string_view id_file;
+  std::string_view id_prefix;
+  std::vector<std::string> (*ids)(const ModuleStore& store) = nullptr;
 };
 
 constexpr uint8_t mode_bit(RunMode mode) {
   return static_cast<uint8_t>(1u << static_cast<int>(mode));
 }
+
+inline constexpr uint8_t kConversionModes = mode_bit(RunMode::kCompilable) |
+                                            mode_bit(RunMode::kAnnotated) |
+                                            mode_bit(RunMode::kReadable);
+inline constexpr uint8_t kReadableModeOnly = mode_bit(RunMode::kReadable);
 
 constexpr bool converts_in(const FileKind& kind, RunMode mode) {
   return (kind.modes & mode_bit(mode)) != 0;

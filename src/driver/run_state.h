@@ -2,7 +2,8 @@
 #define MSREVERSE_DRIVER_RUN_STATE_H_
 
 #include "base/reporter.h"
-#include "converters/converters.h"
+#include "converters/store.h"
+#include "driver/file_kinds.h"
 #include "statements/statements.h"
 #include "tables/readable_names.h"
 #include "tables/run_mode.h"
@@ -13,7 +14,12 @@ struct RunState {
   RunMode mode = RunMode::kCompilable;
   ModuleStore store;
   ReadableNames readable_names;  // filled in the readable mode only
-  OperandNames operand_names;    // views of `store` and `readable_names`
+  OperandNames operand_names;    // views of the store and the names below
+  // Mode 3: the escaped ids of the converted object files, and the ID
+  // constants of every converted kind.
+  std::array<std::vector<std::string>, kOperandTagCount> converted_names;
+  ModuleIds module_ids;
+  std::vector<const FileKind*> converted;  // the rows that were loaded
   Reporter reporter;
   int files_not_written = 0;
   int files_not_converted = 0;  // sources left out for a malformed file

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "base/fatal_error.h"
 #include "base/output.h"
@@ -71,12 +72,16 @@ NameChoice name_choice(const OperandKind& kind, RunMode mode) {
   return {};
 }
 
-// The name at `index` of the kind's list, or null.
+// The name at `index` of the kind's list, or null, also when the name
+// reaches another record.
 const std::string_view* name_at(const OperandKind& kind, uint64_t index,
                                 const ResolveContext& context) {
-  const std::vector<std::string_view>& names =
-      context.names->by_tag[static_cast<size_t>(kind.tag)];
-  return index < names.size() ? &names[index] : nullptr;
+  const size_t tag = static_cast<size_t>(kind.tag);
+  const std::vector<std::string_view>& names = context.names->by_tag[tag];
+  if (index >= names.size()) return nullptr;
+  const std::vector<bool>& unreachable = context.names->unreachable[tag];
+  if (!unreachable.empty() && unreachable[index]) return nullptr;
+  return &names[index];
 }
 
 void resolve_operand(std::string_view token, const ResolveContext& context,
@@ -127,11 +132,34 @@ void resolve_operand(std::string_view token, const ResolveContext& context,
   }
 }
 
+// `name` with ASCII letters lower-cased.
+std::string folded(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
 FatalError block_too_large() {
   return fatal_error(FatalKind::kBlockTooLarge, {});
 }
 
 }  // namespace
+
+void mark_unreachable_names(OperandNames* names) {
+  for (size_t tag = 0; tag < kOperandTagCount; ++tag) {
+    const std::vector<std::string_view>& list = names->by_tag[tag];
+    const bool exact = tag == 2 || tag == 22;
+    std::unordered_set<std::string> seen;
+    std::vector<bool>& unreachable = names->unreachable[tag];
+    unreachable.assign(list.size(), false);
+    for (size_t i = 0; i < list.size(); ++i) {
+      unreachable[i] =
+          !seen.insert(exact ? std::string(list[i]) : folded(list[i])).second;
+    }
+  }
+}
 
 void resolve_statement(const Statement& statement,
                        const ResolveContext& context,

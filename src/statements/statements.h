@@ -86,10 +86,19 @@ std::optional<size_t> take_block(std::span<const std::string_view> tokens,
 
 // The names that operands may be spelled by, one list per operand tag:
 // entry k names value k. The texts are escaped for a quoted text and must
-// outlive the lists.
+// outlive the lists. Where `unreachable` holds a flag per entry, a set flag
+// means that the name would compile to another record (an earlier record
+// holds the same name), so the value is spelled as if it had none.
 struct OperandNames {
   std::array<std::vector<std::string_view>, kOperandTagCount> by_tag;
+  std::array<std::vector<bool>, kOperandTagCount> unreachable;
 };
+
+// Sets the `unreachable` flags of every list as the compiler looks names up:
+// a global ("$", tag 2) and a quick string ("@", tag 22) by its exact text,
+// every other reference ignoring the case of ASCII letters; the first entry
+// with a name is the one that the name reaches.
+void mark_unreachable_names(OperandNames* names);
 
 // What the resolver reads: the run mode, the names, and where it reports.
 struct ResolveContext {

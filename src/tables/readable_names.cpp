@@ -83,12 +83,16 @@ std::vector<const OperandKind*> kinds_with_names_files() {
 
 }  // namespace
 
-ReadableNames load_readable_names(Reporter& reporter) {
+ReadableNames load_readable_names(Reporter& reporter,
+                                  std::span<const std::string_view> told_files) {
   ReadableNames readable;
   for (const OperandKind* kind : kinds_with_names_files()) {
     TextFile file;
     if (!read_text_file(kind->names_file, &file)) {
-      report(reporter, MessageId::kNamesFileMissing, {kind->names_file});
+      if (std::find(told_files.begin(), told_files.end(), kind->names_file) ==
+          told_files.end()) {
+        report(reporter, MessageId::kNamesFileMissing, {kind->names_file});
+      }
       continue;
     }
     read_names(*kind, file, &readable.by_tag[kind->tag]);

@@ -2,6 +2,8 @@
 #define MSREVERSE_TABLES_READABLE_NAMES_H_
 
 #include <array>
+#include <span>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -30,8 +32,11 @@ struct ReadableNames {
 //                      position starts with the compiled prefix ("itm_");
 //                      the name is that token less the prefix
 // Lines are normalised, so every entry is escaped for a quoted text. A file
-// that cannot be opened is reported ("注意：未找到FILE，这一类引用保持数字形式")
-// and leaves its list empty. Prints no progress lines.
-ReadableNames load_readable_names(Reporter& reporter);
+// that cannot be opened leaves its list empty and is reported
+// ("注意：未找到FILE，这一类引用保持数字形式"), unless it is one of
+// `told_files`, whose absence the caller tells otherwise. Prints no progress
+// lines.
+ReadableNames load_readable_names(Reporter& reporter,
+                                  std::span<const std::string_view> told_files = {});
 
 #endif  // MSREVERSE_TABLES_READABLE_NAMES_H_

@@ -12,7 +12,7 @@
 #include "base/console.h"
 #include "base/fatal_error.h"
 #include "base/reporter.h"
-#include "converters/converters.h"
+#include "converters/store.h"
 #include "driver/driver.h"
 #include "driver/run_state.h"
 #include "statements/statements.h"

@@ -24,6 +24,8 @@ TEST(PythonSourceCheck, PassesWhatTheWritersWrite) {
       "VAR             =  2<<56\r\nMUSIC\t       = 23<<56\r\n",
       "(\"m\",\r\n  [ #Option List Begin\r\n  ]),",
       "strings = [0, 007.5, 12]",
+      "skills = [(\"a\", 1e-05, -0.0, 2.5e+16, skl_sword, trp_x2)]",
+      "skl_a = 0\r\n# not a Python name: \"skl_a b\\r\" = 1\r\n",
   };
   for (const char* source : sources) {
     EXPECT_EQ(check_python_source(source), "") << source;
@@ -44,7 +46,11 @@ TEST(PythonSourceCheck, FindsInputOutsideLiteralsAndBrokenStructure) {
       {"[r\"x\"]", "name that the writers do not spell"},
       {"[b\"x\"]", "name that the writers do not spell"},
       {"[07]", "integer with a leading zero"},
-      {"[5e3]", "number run into a name or a dot"},
+      {"[5e]", "number run into a name or a dot"},
+      {"[1e-05x]", "number run into a name or a dot"},
+      {"[itm_]", "name that the writers do not spell"},
+      {std::string_view("# not a Python name: \"a\0\" = 1\r\n", 33),
+       "NUL inside a comment"},
       {"[1.2.3]", "number run into a name or a dot"},
       {"(eq,1]", "closing bracket without its opening one"},
       {"[(eq,1)", "bracket left open at the end"},

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "converters/converters.h"
+#include "converters/store.h"
 #include "driver/driver.h"
 #include "driver/run_state.h"
 #include "tables/tables.h"
@@ -36,7 +36,9 @@ TEST(StoreNames, NameRecordsByPositionAndReset) {
   store.strings.push_back({"a", ""});
   store.strings.push_back({"a", "second"});
   store.scripts.push_back({"s", {}});
-  store.mission_templates.push_back({.id = "mst_t", .name = "t"});
+  MissionTemplateRecord mission;
+  mission.name = "t";
+  store.mission_templates.push_back(mission);
   OperandNames names;
   add_store_names(store, &names);
   EXPECT_EQ(names.by_tag[3], (std::vector<std::string_view>{"a", "a"}));

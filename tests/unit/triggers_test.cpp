@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "converters/converters.h"
+#include "converters/store.h"
 #include "base/console.h"
 #include "base/fatal_error.h"
 #include "mod_folder_test.h"

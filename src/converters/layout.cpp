@@ -1,0 +1,268 @@
+#include "converters/layout.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <unordered_map>
+
+#include "base/fatal_error.h"
+#include "base/output.h"
+#include "base/text.h"
+
+std::vector<std::string_view> split_fields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  size_t start = 0;
+  while (true) {
+    size_t blank = line.find(' ', start);
+    if (blank == std::string_view::npos) {
+      fields.push_back(line.substr(start));
+      return fields;
+    }
+    fields.push_back(line.substr(start, blank - start));
+    start = blank + 1;
+  }
+}
+
+void throw_malformed(const TextFile& file) {
+  throw fatal_error(FatalKind::kMalformedLine, file.name, file.line_number);
+}
+
+int64_t read_count_line(TextFile& file) {
+  std::string line;
+  std::vector<std::string_view> fields = read_fields(file, &line);
+  if (fields.size() == 2 && fields[0].empty()) fields.erase(fields.begin());
+  std::optional<int64_t> count =
+      fields.size() == 1 ? decimal_value(fields[0]) : std::nullopt;
+  if (!count || *count < 0) throw_malformed(file);
+  return *count;
+}
+
+void read_header_line(TextFile& file, std::string_view expected) {
+  std::string line;
+  if (!next_line(file, &line)) {
+    throw fatal_error(FatalKind::kMissingHeader, file.name);
+  }
+  if (line == expected) return;
+  if (names_other_version(line, expected)) {
+    throw fatal_error(FatalKind::kUnsupportedVersion, file.name, 0, line);
+  }
+  throw_malformed(file);
+}
+
+void expect_end_of_file(TextFile& file) {
+  std::string line;
+  while (next_line(file, &line)) {
+    if (!line.empty()) throw_malformed(file);
+  }
+}
+
+std::string join_fields(std::span<const std::string_view> fields) {
+  std::string joined;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) joined.push_back(' ');
+    joined.append(fields[i]);
+  }
+  return joined;
+}
+
+std::vector<std::string_view> read_fields(TextFile& file, std::string* line) {
+  if (!next_line(file, line)) {
+    throw fatal_error(FatalKind::kMalformedLine, file.name,
+                      file.line_number + 1);
+  }
+  return split_fields(*line);
+}
+
+void read_empty_line(TextFile& file) {
+  std::string line;
+  if (!next_line(file, &line)) {
+    throw fatal_error(FatalKind::kMalformedLine, file.name,
+                      file.line_number + 1);
+  }
+  if (!line.empty()) throw_malformed(file);
+}
+
+bool is_decimal(std::string_view field) {
+  size_t i = field.starts_with('-') ? 1 : 0;
+  if (i == field.size()) return false;
+  if (field[i] == '0') return field.size() == i + 1 && i == 0;
+  for (; i < field.size(); ++i) {
+    if (field[i] < '0' || field[i] > '9') return false;
+  }
+  return true;
+}
+
+std::optional<int64_t> decimal_value(std::string_view field) {
+  if (!is_decimal(field)) return std::nullopt;
+  int64_t value;
+  auto [end, error] =
+      std::from_chars(field.data(), field.data() + field.size(), value);
+  if (error != std::errc() || end != field.data() + field.size()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<uint64_t> unsigned_value(std::string_view field) {
+  if (!is_decimal(field) || field.starts_with('-')) return std::nullopt;
+  uint64_t value;
+  auto [end, error] =
+      std::from_chars(field.data(), field.data() + field.size(), value);
+  if (error != std::errc() || end != field.data() + field.size()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+bool is_fixed6(std::string_view field) {
+  size_t i = field.starts_with('-') ? 1 : 0;
+  const size_t digits_start = i;
+  while (i < field.size() && field[i] >= '0' && field[i] <= '9') ++i;
+  if (i == digits_start || i + 7 != field.size() || field[i] != '.') {
+    return false;
+  }
+  for (++i; i < field.size(); ++i) {
+    if (field[i] < '0' || field[i] > '9') return false;
+  }
+  return true;
+}
+
+std::string fixed6_text(double value) {
+  char buffer[400];
+  auto result = std::to_chars(buffer, buffer + sizeof(buffer), value,
+                              std::chars_format::fixed, 6);
+  return std::string(buffer, result.ptr);
+}
+
+namespace {
+
+// Appends `value` as Python's repr writes a float: the shortest digits that
+// round-trip, in fixed notation for decimal exponents from -4 to 15 (always
+// with a point: "100.0"), otherwise as "1e-05" or "1.5e+16".
+void append_python_repr(std::string& out, double value) {
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof(buffer), value,
+                              std::chars_format::scientific);
+  std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
+  if (text.starts_with('-')) {
+    out.push_back('-');
+    text.remove_prefix(1);
+  }
+  const size_t e = text.find('e');
+  std::string digits;
+  for (char c : text.substr(0, e)) {
+    if (c != '.') digits.push_back(c);
+  }
+  int exponent = 0;
+  std::string_view exponent_text = text.substr(e + 1);
+  if (exponent_text.starts_with('+')) exponent_text.remove_prefix(1);
+  std::from_chars(exponent_text.data(),
+                  exponent_text.data() + exponent_text.size(), exponent);
+  if (exponent >= -4 && exponent < 16) {
+    if (exponent < 0) {
+      out.append("0.").append(static_cast<size_t>(-exponent - 1), '0');
+      out.append(digits);
+      return;
+    }
+    const size_t whole = static_cast<size_t>(exponent) + 1;
+    if (digits.size() <= whole) {
+      out.append(digits).append(whole - digits.size(), '0').append(".0");
+    } else {
+      out.append(digits, 0, whole).push_back('.');
+      out.append(digits, whole, std::string::npos);
+    }
+    return;
+  }
+  out.push_back(digits[0]);
+  if (digits.size() > 1) out.append(".").append(digits, 1, std::string::npos);
+  out.append(exponent < 0 ? "e-" : "e+");
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  if (magnitude < 10) out.push_back('0');
+  out.append(std::to_string(magnitude));
+}
+
+}  // namespace
+
+bool append_float_literal(std::string& out, std::string_view fixed6) {
+  double value = 0;
+  std::from_chars(fixed6.data(), fixed6.data() + fixed6.size(), value);
+  if (fixed6_text(value) != fixed6) {
+    out.append(fixed6);
+    return false;
+  }
+  append_python_repr(out, value);
+  return true;
+}
+
+std::string identifier_rule(std::string_view text) {
+  std::string id;
+  id.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case ' ': case '\t': case '\'': case '`': case '(': case ')': case '-':
+        id.push_back('_');
+        break;
+      case ',': case '|':
+        break;
+      default:
+        id.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a')
+                                          : c);
+    }
+  }
+  return id;
+}
+
+bool is_python_name(std::string_view name) {
+  if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
+  for (char c : name) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                    (c >= '0' && c <= '9') || c == '_';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+OutputFile write_id_file(std::string_view file_name, std::string_view prefix,
+                         std::span<const std::string> ids) {
+  std::string out;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    std::string name(prefix);
+    name.append(ids[i]);
+    if (is_python_name(name)) {
+      out.append(name);
+    } else {
+      // Input bytes never stand bare here: quoted, a line end or a NUL
+      // cannot end the comment.
+      out.append("# not a Python name: ");
+      append_quoted_bytes(out, prefix, ids[i]);
+    }
+    out.append(" = ");
+    append_decimal(out, static_cast<int64_t>(i));
+    out.push_back('\n');
+  }
+  return {std::string(file_name), std::move(out)};
+}
+
+IdConstants id_constants(std::string_view prefix,
+                         std::vector<std::string> ids) {
+  IdConstants constants;
+  constants.prefix = prefix;
+  constants.named.assign(ids.size(), false);
+  std::unordered_map<std::string_view, size_t> last;
+  for (size_t i = 0; i < ids.size(); ++i) last[ids[i]] = i;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    constants.named[i] =
+        last[ids[i]] == i && is_python_name(constants.prefix + ids[i]);
+  }
+  constants.ids = std::move(ids);
+  return constants;
+}
+
+void append_id_constant(std::string& out, const IdConstants& constants,
+                        int64_t index) {
+  if (index >= 0 && static_cast<uint64_t>(index) < constants.named.size() &&
+      constants.named[static_cast<size_t>(index)]) {
+    out.append(constants.prefix).append(constants.ids[static_cast<size_t>(index)]);
+    return;
+  }
+  append_decimal(out, index);
+}

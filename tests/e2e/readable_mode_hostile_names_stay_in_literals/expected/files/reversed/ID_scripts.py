@@ -1,0 +1,1 @@
+script_hostile = 0

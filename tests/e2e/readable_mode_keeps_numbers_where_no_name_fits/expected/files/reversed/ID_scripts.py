@@ -1,0 +1,1 @@
+script_fallbacks = 0

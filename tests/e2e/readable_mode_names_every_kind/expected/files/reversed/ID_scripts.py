@@ -1,0 +1,1 @@
+script_game_start = 0

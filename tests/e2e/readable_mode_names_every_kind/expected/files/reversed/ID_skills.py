@@ -1,0 +1,1 @@
+skl_trade = 0

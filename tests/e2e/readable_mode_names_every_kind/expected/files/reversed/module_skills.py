@@ -1,0 +1,3 @@
+skills = [
+  ("trade", "Trade", 0, 10, "Trading_skill"),
+]

@@ -1,0 +1,1 @@
+script_pay_troops = 0

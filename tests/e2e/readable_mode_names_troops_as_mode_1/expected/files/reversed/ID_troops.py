@@ -1,0 +1,2 @@
+trp_first = 0
+trp_second = 1

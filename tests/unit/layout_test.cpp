@@ -1,0 +1,97 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "converters/layout.h"
+
+namespace {
+
+TEST(Layout, FieldsAreApartAtSingleBlanks) {
+  using Fields = std::vector<std::string_view>;
+  EXPECT_EQ(split_fields("a b"), (Fields{"a", "b"}));
+  EXPECT_EQ(split_fields(" a  b "), (Fields{"", "a", "", "b", ""}));
+  EXPECT_EQ(split_fields("a\tb"), (Fields{"a\tb"}));
+  EXPECT_EQ(split_fields(""), (Fields{""}));
+}
+
+TEST(Layout, NumbersAreThoseThatTheCompilerPrints) {
+  for (const char* yes : {"0", "7", "-7", "18446744073709551616", "-0"}) {
+    EXPECT_EQ(is_decimal(yes), std::string(yes) != "-0") << yes;
+  }
+  for (const char* no : {"", "-", "07", "+7", "1.0", "1x", " 1"}) {
+    EXPECT_FALSE(is_decimal(no)) << no;
+  }
+  EXPECT_EQ(decimal_value("-9223372036854775808"), INT64_MIN);
+  EXPECT_FALSE(decimal_value("9223372036854775808"));
+  EXPECT_EQ(unsigned_value("18446744073709551615"), UINT64_MAX);
+  EXPECT_FALSE(unsigned_value("-1"));
+  for (const char* yes : {"0.000000", "-0.000000", "12.500000", "-60.000000"}) {
+    EXPECT_TRUE(is_fixed6(yes)) << yes;
+  }
+  for (const char* no : {"0.0", "1.5000000", ".500000", "1,500000", "0"}) {
+    EXPECT_FALSE(is_fixed6(no)) << no;
+  }
+}
+
+// The shortest literal that parses to the nearest double of the "%f" text;
+// "%f" of it gives the text back.
+TEST(Layout, FloatsComeBackAsTheirShortestLiteral) {
+  struct Case {
+    const char* fixed6;
+    const char* literal;
+  } cases[] = {
+      {"0.050000", "0.05"},      {"-0.050000", "-0.05"},
+      {"0.000010", "1e-05"},     {"-0.000000", "-0.0"},
+      {"0.000000", "0.0"},       {"100.000000", "100.0"},
+      {"-60.000000", "-60.0"},   {"0.400000", "0.4"},
+      {"2.356194", "2.356194"},  {"100000000.000000", "100000000.0"},
+      {"1234567890123.000000", "1234567890123.0"},
+      {"12345678901234568.000000", "1.2345678901234568e+16"},
+      {"0.000100", "0.0001"},    {"-1.500000", "-1.5"},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    EXPECT_TRUE(append_float_literal(out, c.fixed6)) << c.fixed6;
+    EXPECT_EQ(out, c.literal) << c.fixed6;
+    EXPECT_EQ(fixed6_text(std::stod(out)), c.fixed6) << c.fixed6;
+  }
+  // No double prints as this text: it is written as it stands.
+  std::string out;
+  EXPECT_FALSE(append_float_literal(out, "12345678901234567.000000"));
+  EXPECT_EQ(out, "12345678901234567.000000");
+}
+
+TEST(Layout, IdentifierRuleAsTheCompilerHasIt) {
+  EXPECT_EQ(identifier_rule("Ferry Landing"), "ferry_landing");
+  EXPECT_EQ(identifier_rule("a\tb'c`d(e)f-g,h|i"), "a_b_c_d_e_f_ghi");
+  EXPECT_EQ(identifier_rule(identifier_rule("Mixed Case-1")), "mixed_case_1");
+  EXPECT_TRUE(is_python_name("itm_sword2"));
+  for (const char* no : {"", "2x", "itm x", "itm-x", "\xE4\xBD\xA0"}) {
+    EXPECT_FALSE(is_python_name(no)) << no;
+  }
+}
+
+TEST(Layout, IdConstantsNameOnlyTheRecordThatTheyReach) {
+  IdConstants constants =
+      id_constants("fac_", {"a", "dup", "b c", "dup", "x\"y"});
+  auto spelled = [&](int64_t index) {
+    std::string out;
+    append_id_constant(out, constants, index);
+    return out;
+  };
+  EXPECT_EQ(spelled(0), "fac_a");
+  EXPECT_EQ(spelled(1), "1");  // the later "dup" rebinds the name
+  EXPECT_EQ(spelled(2), "2");  // no Python name
+  EXPECT_EQ(spelled(3), "fac_dup");
+  EXPECT_EQ(spelled(4), "4");
+  EXPECT_EQ(spelled(5), "5");
+  EXPECT_EQ(spelled(-1), "-1");
+
+  const std::string ids[] = {"a", "b c", "q\"\r\n"};
+  EXPECT_EQ(write_id_file("ID_factions.py", "fac_", ids).content,
+            "fac_a = 0\n"
+            "# not a Python name: \"fac_b c\" = 1\n"
+            "# not a Python name: \"fac_q\\\"\\r\\n\" = 2\n");
+}
+
+}  // namespace
