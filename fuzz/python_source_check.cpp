@@ -25,7 +25,7 @@ constexpr const char* kFixedNames[] = {
     "marvek_constant", "ID_animations", "ID_troops", "ID_party_templates",
     "ID_factions", "ID_items", "ID_scenes",
     "scripts", "triggers", "mission_templates", "dialogs", "game_menus",
-    "strings", "troops", "skills",
+    "strings", "troops", "skills", "reserved_variables",
     // Operation flags.
     "neg", "this_or_next",
     // Registers; the constants of the operand kinds come from their table.
@@ -46,6 +46,7 @@ constexpr const char* kFixedComments[] = {
     "#*               New Dialog Begin                 *",
     "#*                New Menu Begin                  *",
     "#Option List Begin",
+    "# The registers that the headers do not name, as the sources use them.",
 };
 
 // The comment of an ID file's line whose id is no Python name: the id

@@ -5,6 +5,25 @@
 
 #include "converters/converters.h"
 #include "converters/skills.h"
+#include "converters/music.h"
+#include "converters/animations.h"
+#include "converters/meshes.h"
+#include "converters/sounds.h"
+#include "converters/skins.h"
+#include "converters/map_icons.h"
+#include "converters/factions.h"
+#include "converters/items.h"
+#include "converters/scenes.h"
+#include "converters/particle_systems.h"
+#include "converters/scene_props.h"
+#include "converters/tableau_materials.h"
+#include "converters/presentations.h"
+#include "converters/party_templates.h"
+#include "converters/parties.h"
+#include "converters/quests.h"
+#include "converters/info_pages.h"
+#include "converters/simple_triggers.h"
+#include "converters/postfx.h"
 #include "statements/statements.h"
 
 // Every loaded record, by value, in file order: a record's number is its
@@ -19,6 +38,25 @@ struct ModuleStore {
   std::vector<StringRecord> strings;
   // The object files of mode 3.
   std::vector<SkillRecord> skills;
+  std::vector<TrackRecord> music;
+  std::vector<AnimationRecord> animations;
+  std::vector<MeshRecord> meshes;
+  std::vector<SoundRecord> sounds;
+  std::vector<SkinRecord> skins;
+  std::vector<MapIconRecord> map_icons;
+  std::vector<FactionRecord> factions;
+  std::vector<ItemRecord> items;
+  std::vector<SceneRecord> scenes;
+  std::vector<ParticleSystemRecord> particle_systems;
+  std::vector<ScenePropRecord> scene_props;
+  std::vector<TableauMaterialRecord> tableau_materials;
+  std::vector<PresentationRecord> presentations;
+  std::vector<PartyTemplateRecord> party_templates;
+  std::vector<PartyRecord> parties;
+  std::vector<QuestRecord> quests;
+  std::vector<InfoPageRecord> info_pages;
+  std::vector<SimpleTriggerRecord> simple_triggers;
+  std::vector<PostfxRecord> postfx;
 };
 
 // The names that statements refer to records of the store by: string ids

@@ -199,8 +199,9 @@ bool convert_mod_folder(RunState& state) {
     mark_unreachable_names(&state.operand_names);
   }
 
-  const ResolveContext context{state.mode, &state.operand_names,
-                               &state.reporter};
+  const ResolveContext context{
+      state.mode, &state.operand_names, &state.reporter,
+      state.mode == RunMode::kReadable ? &state.extra_registers : nullptr};
   for (const FileKind* kind : rows_by(state.mode, &FileKind::resolve_step)) {
     if (kind->resolve != nullptr && was_converted(state, *kind)) {
       kind->resolve(state.store, context);
@@ -208,6 +209,20 @@ bool convert_mod_folder(RunState& state) {
   }
   for (const FileKind* kind : rows_by(state.mode, &FileKind::write_step)) {
     if (was_converted(state, *kind)) write_kind(state, *kind);
+  }
+  if (state.mode == RunMode::kReadable) {
+    // The sources and the build import every ID file from its first step
+    // on: a kind whose file was not converted gets an empty one.
+    for (const FileKind& kind : file_kinds()) {
+      if (kind.ids != nullptr && !was_converted(state, kind)) {
+        save(state, {std::string(kind.id_file), {}});
+      }
+    }
+    // The modules that every source and step imports; silent, as the
+    // constants module is.
+    save(state, {"module_constants.py",
+                 module_constants_text(state.extra_registers)});
+    save(state, {"module_variables.py", "reserved_variables = []\n"});
   }
   print_repeated_reports(state.reporter);
 

@@ -166,6 +166,367 @@ constexpr FileKind kFileKinds[] = {
      .ids = [](const ModuleStore& s) {
        return ids_of(s.skills, &SkillRecord::id);
      }},
+    {.input_file = "music.txt",
+     .progress_name = "module_music.py",
+     .modes = kReadableModeOnly,
+     .resolve_step = -1,
+     .write_step = 8,
+     .errors_end_run = false,
+     .load = [](ModuleStore& s, const LoadContext& c) {
+       s.music = load_music(c);
+     },
+     .resolve = nullptr,
+     .write = [](const ModuleStore& s, const WriteContext& c) {
+       return write_module_music(s.music, c);
+     },
+     .tag = 23,
+     .id_file = "ID_music.py",
+     .id_prefix = "track_",
+     .ids = [](const ModuleStore& s) {
+       return ids_of(s.music, &TrackRecord::id);
+     }},
+    {.input_file = "actions.txt",
+     .progress_name = "module_animations.py",
+     .modes = kReadableModeOnly,
+     .resolve_step = -1,
+     .write_step = 9,
+     .errors_end_run = false,
+     .load = [](ModuleStore& s, const LoadContext& c) {
+       s.animations = load_animations(c);
+     },
+     .resolve = nullptr,
+     .write = [](const ModuleStore& s, const WriteContext& c) {
+       return write_module_animations(s.animations, c);
+     },
+     .tag = 25,
+     .id_file = "ID_animations.py",
+     .id_prefix = "anim_",
+     .ids = [](const ModuleStore& s) {
+       return ids_of(s.animations, &AnimationRecord::id);
+     }},
+    {.input_file = "meshes.txt",
+     .progress_name = "module_meshes.py",
+     .modes = kReadableModeOnly,
+     .resolve_step = -1,
+     .write_step = 10,
+     .errors_end_run = false,
+     .load = [](ModuleStore& s, const LoadContext& c) {
+       s.meshes = load_meshes(c);
+     },
+     .resolve = nullptr,
+     .write = [](const ModuleStore& s, const WriteContext& c) {
+       return write_module_meshes(s.meshes, c);
+     },
+     .tag = 20,
+     .id_file = "ID_meshes.py",
+     .id_prefix = "mesh_",
+     .ids = [](const ModuleStore& s) {
+       return ids_of(s.meshes, &MeshRecord::id);
+     }},
+    {.input_file = "sounds.txt",
+     .progress_name = "module_sounds.py",
+     .modes = kReadableModeOnly,
+     .resolve_step = -1,
+     .write_step = 11,
+     .errors_end_run = false,
+     .load = [](ModuleStore& s, const LoadContext& c) {
+       s.sounds = load_sounds(c);
+     },
+     .resolve = nullptr,
+     .write = [](const ModuleStore& s, const WriteContext& c) {
+       return write_module_sounds(s.sounds, c);
+     },
+     .tag = 16,
+     .id_file = "ID_sounds.py",
+     .id_prefix = "snd_",
+     .ids = [](const ModuleStore& s) {
+       return ids_of(s.sounds, &SoundRecord::id);
+     }},
+    {.input_file = "skins.txt",
+     .progress_name = "module_skins.py",
+     .modes = kReadableModeOnly,
+     .resolve_step = -1,
+     .write_step = 12,
+     .errors_end_run = false,
+     .load = [](ModuleStore& s, const LoadContext& c) {
+       s.skins = load_skins(c);
+     },
+     .resolve = nullptr,
+     .write = [](const ModuleStore& s, const WriteContext& c) {
+       return write_module_skins(s.skins, c);
+     }},
+    {.input_file = "map_icons.txt",
+     .progress_name = "module_map_icons.py",
+     .modes = kReadableModeOnly,
+     .resolve_step = 11,
+     .write_step = 13,
+     .errors_end_run = false,
+     .load = [](ModuleStore& s, const LoadContext& c) {
+       s.map_icons = load_map_icons(c);
+     },
+     .resolve = [](ModuleStore& s, const ResolveContext& c) {
+       resolve_map_icons(s.map_icons, c);
+     },
+     .write = [](const ModuleStore& s, const WriteContext& c) {
+       return write_module_map_icons(s.map_icons, c);
+     },
+     .tag = 18,
+     .id_file = "ID_map_icons.py",
+     .id_prefix = "icon_",
+     .ids = [](const ModuleStore& s) {
+       return ids_of(s.map_icons, &MapIconRecord::id);
+     }},
+    {.input_file = "factions.txt",
+     .progress_name = "module_factions.py",
+     .modes = kReadableModeOnly,
+     .resolve_step = -1,
+     .write_step = 14,
+     .errors_end_run = false,
+     .load = [](ModuleStore& s, const LoadContext& c) {
+       s.factions = load_factions(c);
+     },
+     .resolve = nullptr,
+     .write = [](const ModuleStore& s, const WriteContext& c) {
+       return write_module_factions(s.factions, c);
+     },
+     .tag = 6,
+     .id_file = "ID_factions.py",
+     .id_prefix = "fac_",
+     .ids = [](const ModuleStore& s) {
+       return ids_of(s.factions, &FactionRecord::id);
+     }},
+    {.input_file = "item_kinds1.txt",
+     .progress_name = "module_items.py",
+     .modes = kReadableModeOnly,
+     .resolve_step = 13,
+     .write_step = 15,
+     .errors_end_run = false,
+     .load = [](ModuleStore& s, const LoadContext& c) {
+       s.items = load_items(c);
+     },
+     .resolve = [](ModuleStore& s, const ResolveContext& c) {
+       resolve_items(s.items, c);
+     },
+     .write = [](const ModuleStore& s, const WriteContext& c) {
+       return write_module_items(s.items, c);
+     },
+     .tag = 4,
+     .id_file = "ID_items.py",
+     .id_prefix = "itm_",
+     .ids = [](const ModuleStore& s) {
+       return ids_of(s.items, &ItemRecord::id);
+     }},
+    {.input_file = "scenes.txt",
+     .progress_name = "module_scenes.py",
+     .modes = kReadableModeOnly,
+     .resolve_step = -1,
+     .write_step = 16,
+     .errors_end_run = false,
+     .load = [](ModuleStore& s, const LoadContext& c) {
+       s.scenes = load_scenes(c);
+     },
+     .resolve = nullptr,
+     .write = [](const ModuleStore& s, const WriteContext& c) {
+       return write_module_scenes(s.scenes, c);
+     },
+     .tag = 10,
+     .id_file = "ID_scenes.py",
+     .id_prefix = "scn_",
+     .ids = [](const ModuleStore& s) {
+       return ids_of(s.scenes, &SceneRecord::id);
+     }},
+    {.input_file = "particle_systems.txt",
+     .progress_name = "module_particle_systems.py",
+     .modes = kReadableModeOnly,
+     .resolve_step = -1,
+     .write_step = 17,
+     .errors_end_run = false,
+     .load = [](ModuleStore& s, const LoadContext& c) {
+       s.particle_systems = load_particle_systems(c);
+     },
+     .resolve = nullptr,
+     .write = [](const ModuleStore& s, const WriteContext& c) {
+       return write_module_particle_systems(s.particle_systems, c);
+     },
+     .tag = 14,
+     .id_file = "ID_particle_systems.py",
+     .id_prefix = "psys_",
+     .ids = [](const ModuleStore& s) {
+       return ids_of(s.particle_systems, &ParticleSystemRecord::id);
+     }},
+    {.input_file = "scene_props.txt",
+     .progress_name = "module_scene_props.py",
+     .modes = kReadableModeOnly,
+     .resolve_step = 16,
+     .write_step = 18,
+     .errors_end_run = false,
+     .load = [](ModuleStore& s, const LoadContext& c) {
+       s.scene_props = load_scene_props(c);
+     },
+     .resolve = [](ModuleStore& s, const ResolveContext& c) {
+       resolve_scene_props(s.scene_props, c);
+     },
+     .write = [](const ModuleStore& s, const WriteContext& c) {
+       return write_module_scene_props(s.scene_props, c);
+     },
+     .tag = 15,
+     .id_file = "ID_scene_props.py",
+     .id_prefix = "spr_",
+     .ids = [](const ModuleStore& s) {
+       return ids_of(s.scene_props, &ScenePropRecord::id);
+     }},
+    {.input_file = "tableau_materials.txt",
+     .progress_name = "module_tableau_materials.py",
+     .modes = kReadableModeOnly,
+     .resolve_step = 17,
+     .write_step = 19,
+     .errors_end_run = false,
+     .load = [](ModuleStore& s, const LoadContext& c) {
+       s.tableau_materials = load_tableau_materials(c);
+     },
+     .resolve = [](ModuleStore& s, const ResolveContext& c) {
+       resolve_tableau_materials(s.tableau_materials, c);
+     },
+     .write = [](const ModuleStore& s, const WriteContext& c) {
+       return write_module_tableau_materials(s.tableau_materials, c);
+     },
+     .tag = 24,
+     .id_file = "ID_tableau_materials.py",
+     .id_prefix = "tableau_",
+     .ids = [](const ModuleStore& s) {
+       return ids_of(s.tableau_materials, &TableauMaterialRecord::id);
+     }},
+    {.input_file = "presentations.txt",
+     .progress_name = "module_presentations.py",
+     .modes = kReadableModeOnly,
+     .resolve_step = 18,
+     .write_step = 20,
+     .errors_end_run = false,
+     .load = [](ModuleStore& s, const LoadContext& c) {
+       s.presentations = load_presentations(c);
+     },
+     .resolve = [](ModuleStore& s, const ResolveContext& c) {
+       resolve_presentations(s.presentations, c);
+     },
+     .write = [](const ModuleStore& s, const WriteContext& c) {
+       return write_module_presentations(s.presentations, c);
+     },
+     .tag = 21,
+     .id_file = "ID_presentations.py",
+     .id_prefix = "prsnt_",
+     .ids = [](const ModuleStore& s) {
+       return ids_of(s.presentations, &PresentationRecord::id);
+     }},
+    {.input_file = "party_templates.txt",
+     .progress_name = "module_party_templates.py",
+     .modes = kReadableModeOnly,
+     .resolve_step = -1,
+     .write_step = 21,
+     .errors_end_run = false,
+     .load = [](ModuleStore& s, const LoadContext& c) {
+       s.party_templates = load_party_templates(c);
+     },
+     .resolve = nullptr,
+     .write = [](const ModuleStore& s, const WriteContext& c) {
+       return write_module_party_templates(s.party_templates, c);
+     },
+     .tag = 8,
+     .id_file = "ID_party_templates.py",
+     .id_prefix = "pt_",
+     .ids = [](const ModuleStore& s) {
+       return ids_of(s.party_templates, &PartyTemplateRecord::id);
+     }},
+    {.input_file = "parties.txt",
+     .progress_name = "module_parties.py",
+     .modes = kReadableModeOnly,
+     .resolve_step = -1,
+     .write_step = 22,
+     .errors_end_run = false,
+     .load = [](ModuleStore& s, const LoadContext& c) {
+       s.parties = load_parties(c);
+     },
+     .resolve = nullptr,
+     .write = [](const ModuleStore& s, const WriteContext& c) {
+       return write_module_parties(s.parties, c);
+     },
+     .tag = 9,
+     .id_file = "ID_parties.py",
+     .id_prefix = "p_",
+     .ids = [](const ModuleStore& s) {
+       return ids_of(s.parties, &PartyRecord::id);
+     }},
+    {.input_file = "quests.txt",
+     .progress_name = "module_quests.py",
+     .modes = kReadableModeOnly,
+     .resolve_step = -1,
+     .write_step = 23,
+     .errors_end_run = false,
+     .load = [](ModuleStore& s, const LoadContext& c) {
+       s.quests = load_quests(c);
+     },
+     .resolve = nullptr,
+     .write = [](const ModuleStore& s, const WriteContext& c) {
+       return write_module_quests(s.quests, c);
+     },
+     .tag = 7,
+     .id_file = "ID_quests.py",
+     .id_prefix = "qst_",
+     .ids = [](const ModuleStore& s) {
+       return ids_of(s.quests, &QuestRecord::id);
+     }},
+    {.input_file = "info_pages.txt",
+     .progress_name = "module_info_pages.py",
+     .modes = kReadableModeOnly,
+     .resolve_step = -1,
+     .write_step = 24,
+     .errors_end_run = false,
+     .load = [](ModuleStore& s, const LoadContext& c) {
+       s.info_pages = load_info_pages(c);
+     },
+     .resolve = nullptr,
+     .write = [](const ModuleStore& s, const WriteContext& c) {
+       return write_module_info_pages(s.info_pages, c);
+     },
+     .tag = -1,
+     .id_file = "ID_info_pages.py",
+     .id_prefix = "ip_",
+     .ids = [](const ModuleStore& s) {
+       return ids_of(s.info_pages, &InfoPageRecord::id);
+     }},
+    {.input_file = "simple_triggers.txt",
+     .progress_name = "module_simple_triggers.py",
+     .modes = kReadableModeOnly,
+     .resolve_step = 23,
+     .write_step = 25,
+     .errors_end_run = false,
+     .load = [](ModuleStore& s, const LoadContext& c) {
+       s.simple_triggers = load_simple_triggers(c);
+     },
+     .resolve = [](ModuleStore& s, const ResolveContext& c) {
+       resolve_simple_triggers(s.simple_triggers, c);
+     },
+     .write = [](const ModuleStore& s, const WriteContext& c) {
+       return write_module_simple_triggers(s.simple_triggers, c);
+     }},
+    {.input_file = "postfx.txt",
+     .progress_name = "module_postfx.py",
+     .modes = kReadableModeOnly,
+     .resolve_step = -1,
+     .write_step = 26,
+     .errors_end_run = false,
+     .load = [](ModuleStore& s, const LoadContext& c) {
+       s.postfx = load_postfx(c);
+     },
+     .resolve = nullptr,
+     .write = [](const ModuleStore& s, const WriteContext& c) {
+       return write_module_postfx(s.postfx, c);
+     },
+     .tag = -1,
+     .id_file = "ID_postfx_params.py",
+     .id_prefix = "pfx_",
+     .ids = [](const ModuleStore& s) {
+       return ids_of(s.postfx, &PostfxRecord::id);
+     }},
 };
 
 }  // namespace

@@ -34,8 +34,8 @@ struct FileKind {
   // them (-1: none), the ID file that the sources import and the prefix of
   // its constants, and the records' ids in file order (null: no ID file).
   int tag = -1;
-  std::string_view id_file;
-  std::string_view id_prefix;
+  std::string_view id_file = {};
+  std::string_view id_prefix = {};
   std::vector<std::string> (*ids)(const ModuleStore& store) = nullptr;
 };
 

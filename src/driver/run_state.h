@@ -1,6 +1,8 @@
 #ifndef MSREVERSE_DRIVER_RUN_STATE_H_
 #define MSREVERSE_DRIVER_RUN_STATE_H_
 
+#include <set>
+
 #include "base/reporter.h"
 #include "converters/store.h"
 #include "driver/file_kinds.h"
@@ -20,6 +22,7 @@ struct RunState {
   std::array<std::vector<std::string>, kOperandTagCount> converted_names;
   ModuleIds module_ids;
   std::vector<const FileKind*> converted;  // the rows that were loaded
+  std::set<int64_t> extra_registers;  // mode 3: see ResolveContext
   Reporter reporter;
   int files_not_written = 0;
   int files_not_converted = 0;  // sources left out for a malformed file

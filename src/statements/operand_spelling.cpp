@@ -117,6 +117,9 @@ void resolve_operand(std::string_view token, const ResolveContext& context,
     case OperandSpelling::kRegister:
       if (headers_name_register(n)) {
         append_number(out, "reg", n);
+      } else if (context.extra_registers != nullptr && n >= 0) {
+        context.extra_registers->insert(n);
+        append_number(out, "reg", n);
       } else {
         append_number(out, {}, v);
       }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -101,10 +102,14 @@ struct OperandNames {
 void mark_unreachable_names(OperandNames* names);
 
 // What the resolver reads: the run mode, the names, and where it reports.
+// In mode 3 it also collects the registers beyond those that the headers
+// name into `extra_registers`, which the module that the sources import
+// then defines, so that every register is spelled "regN".
 struct ResolveContext {
   RunMode mode = RunMode::kCompilable;
   const OperandNames* names = nullptr;
   Reporter* reporter = nullptr;
+  std::set<int64_t>* extra_registers = nullptr;
 };
 
 // Appends the spelling of every token of `statement` to `resolved` as one

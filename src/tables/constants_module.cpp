@@ -20,3 +20,14 @@ std::string constants_module_text() {
   text.append("\n\n");
   return text;
 }
+
+std::string module_constants_text(const std::set<int64_t>& registers) {
+  std::string text(
+      "# The registers that the headers do not name, as the sources use "
+      "them.\n");
+  for (int64_t number : registers) {
+    text.append("reg").append(std::to_string(number)).append(" = ");
+    text.append(std::to_string((int64_t{1} << 56) + number)).append("\n");
+  }
+  return text;
+}

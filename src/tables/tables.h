@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,11 @@ size_t operation_name_count();
 // The text of the constants module "marvek_constant.py": each operand kind's
 // constant bound to its tag in the top eight bits of a 64-bit operand.
 std::string constants_module_text();
+
+// The text of "module_constants.py" in mode 3: the sources import it, and
+// it defines the registers in `registers` (beyond those that the headers
+// name) by their operand values, one "regN = VALUE" line each.
+std::string module_constants_text(const std::set<int64_t>& registers);
 
 // Reports "variables.txt" with a key wait when it cannot be opened; the run
 // goes on either way.

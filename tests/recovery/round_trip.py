@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Round trip of full recovery: the tool's mode 3 turns a mod folder of
+compiled files into sources, the build model compiles those sources, and
+every compiled file that the model writes must equal the mod folder's own.
+
+Usage: round_trip.py TOOL [FIXTURE] [--full]
+
+The mod folder is the whole small module of small_module/expected (every
+file kind, derived by hand), with the files of FIXTURE, a folder of
+compiled files, in place of its own: a fixture holds only the files of the
+case it shows. The tool runs in a copy of that folder with "--mode 3". The
+model builds reversed/ partially (only the modules written) unless --full
+is given. The files of the object formats and the build's lists compare
+byte for byte modulo CR; the six statement files whose spacing the model
+only reads closely (scripts, triggers, mission templates, strings) compare
+token by token, line by line. A compiled file of the mod folder that the
+model does not write is reported too, unless the tool said that it could
+not convert it.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TOKEN_COMPARED = {"scripts.txt", "triggers.txt", "mission_templates.txt",
+                  "strings.txt"}
+# Files that the build writes but that do not come from a module file.
+BUILD_LISTS = {"variables.txt", "variable_uses.txt", "quick_strings.txt",
+               "tag_uses.txt", "dialog_states.txt"}
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def lines(data):
+    return data.replace(b"\r", b"").split(b"\n")
+
+
+def tokens(data):
+    return [[t for t in line.split(b" ") if t] for line in lines(data)]
+
+
+def differs(name, got, want):
+    if name in TOKEN_COMPARED:
+        return tokens(got) != tokens(want)
+    return lines(got) != lines(want)
+
+
+def first_difference(got, want):
+    a, b = lines(got), lines(want)
+    for i in range(max(len(a), len(b))):
+        x = a[i] if i < len(a) else b"<none>"
+        y = b[i] if i < len(b) else b"<none>"
+        if x != y:
+            return "line %d:\n  built: %r\n  given: %r" % (i + 1, x, y)
+    return "(only line ends differ)"
+
+
+def main():
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    full = "--full" in sys.argv
+    tool = os.path.abspath(args[0])
+    fixture = os.path.abspath(args[1]) if len(args) > 1 else None
+    failures = []
+    with tempfile.TemporaryDirectory() as work:
+        mod = os.path.join(work, "mod")
+        shutil.copytree(os.path.join(HERE, "small_module", "expected"), mod,
+                        ignore=shutil.ignore_patterns("ID_*.py"))
+        if fixture:
+            shutil.copytree(fixture, mod, dirs_exist_ok=True)
+        mod_folder = mod + ".given"
+        shutil.copytree(mod, mod_folder)
+        run = subprocess.run([tool, "--mode", "3"], cwd=mod,
+                             stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                             env=dict(os.environ, LC_ALL="C.UTF-8",
+                                      MSREVERSE_LANG="en"))
+        if run.returncode != 0:
+            print(run.stdout.decode("utf-8", "replace"))
+            print("the tool failed with status %d" % run.returncode)
+            return 1
+        export = os.path.join(work, "export")
+        command = [sys.executable, os.path.join(HERE, "build_model.py"),
+                   os.path.join(mod, "reversed"), export]
+        if not full:
+            command.append("--partial")
+        built = subprocess.run(command, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE)
+        if built.returncode != 0:
+            print(built.stderr.decode("utf-8", "replace"))
+            print("the model could not build the written sources")
+            return 1
+        for name in sorted(os.listdir(export)):
+            given = os.path.join(mod_folder, name)
+            if not os.path.exists(given):
+                if name not in BUILD_LISTS or full:
+                    failures.append("%s: built, but the mod folder has none"
+                                    % name)
+                continue
+            got, want = read(os.path.join(export, name)), read(given)
+            if differs(name, got, want):
+                failures.append("%s differs at %s" %
+                                (name, first_difference(got, want)))
+    if failures:
+        print("\n".join(failures))
+        return 1
+    print("round trip of %s passed" %
+          (os.path.basename(fixture) if fixture else "the small module"))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
