@@ -1,5 +1,6 @@
 #include "python_source_check.h"
 
+#include <cctype>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -224,6 +225,19 @@ std::string check_python_source(std::string_view source) {
       if (i < source.size() && (source[i] == '"' || source[i] == '\'')) {
         return describe("string literal directly after a string literal",
                         source, start);
+      }
+    } else if (c == '0' && i + 2 < source.size() &&
+               (source[i + 1] == 'x' || source[i + 1] == 'X') &&
+               std::isxdigit(static_cast<unsigned char>(source[i + 2]))) {
+      // A hexadecimal integer: the packed numbers of the troops.
+      size_t start = i;
+      i += 2;
+      while (i < source.size() &&
+             std::isxdigit(static_cast<unsigned char>(source[i]))) {
+        ++i;
+      }
+      if (i < source.size() && (is_name_char(source[i]) || source[i] == '.')) {
+        return describe("number run into a name or a dot", source, start);
       }
     } else if (is_digit(c)) {
       size_t start = i;

@@ -115,6 +115,40 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
     {kMenuBlankLine, "上级menu不存在，不可预料的空行\n",
      "an unexpected blank line where a menu should be; the rest of the file "
      "is not read\n"},
+    {kTroopModifierLost,
+     "注意：troops.txt第{}行（trp_{}）：物品的修饰值不是0，源文件写不出它，已丢失"
+     "（这个文件不是这个编译器生成的）\n",
+     "note: troops.txt line {} (trp_{}): an item modifier other than 0 cannot "
+     "be written into a source and is lost (another compiler made the "
+     "file)\n"},
+    {kTroopValueBeyondBits,
+     "注意：troops.txt第{}行（trp_{}）：有数值超出了它的位数，重新编译后会不同\n",
+     "note: troops.txt line {} (trp_{}): a value does not fit in its bits; it "
+     "will differ after a rebuild\n"},
+    {kUpperCaseIds,
+     "注意：{}中的id有大写字母，这个编译器会把它们改成小写，重新编译后会不同\n",
+     "note: {} has ids with upper-case letters, which this compiler "
+     "lower-cases; they will differ after a rebuild\n"},
+    {kGlobalUsesMayDiffer,
+     "注意：variable_uses.txt的计数与语句对不上（这个mod可能是别的编译器生成的），"
+     "reversed/variables.txt列出了全部全局变量：重新编译后每个全局变量的编号不变，"
+     "但variable_uses.txt会不同\n",
+     "note: the counts of variable_uses.txt do not match the statements "
+     "(another compiler may have built the mod); reversed/variables.txt "
+     "lists every global: a rebuild keeps each global's number, but "
+     "variable_uses.txt will differ\n"},
+    {kGlobalUsesMissing,
+     "注意：未找到variable_uses.txt，reversed/variables.txt列出了全部全局变量："
+     "重新编译后每个全局变量的编号不变，但variable_uses.txt可能不同\n",
+     "note: variable_uses.txt not found; reversed/variables.txt lists every "
+     "global: a rebuild keeps each global's number, but variable_uses.txt "
+     "may differ\n"},
+    {kQuickStringsRenumbered,
+     "注意：quick_strings.txt不是按第一次使用的顺序排列的，或有没有用到的条目"
+     "（这个mod可能是别的编译器生成的）：重新编译后快速字符串的编号会不同\n",
+     "note: quick_strings.txt is not in the order of first use, or holds "
+     "entries that nothing uses (another compiler may have built the mod): "
+     "a rebuild numbers the quick strings otherwise\n"},
     {kMergePairedByPosition,
      "注意：conversation_old.txt和conversation_new.txt差别太大，比对没有做完，"
      "其余的对话按位置配对。\n",

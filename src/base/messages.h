@@ -61,6 +61,13 @@ enum class MessageId {
   kNotAStringRecord,     // {} line number
   kTriggerCountWrong,
   kMenuBlankLine,
+  // Mode 3: what a compiled file holds that no source gives back.
+  kTroopModifierLost,     // {} line, {} troop id
+  kTroopValueBeyondBits,  // {} line, {} troop id
+  kUpperCaseIds,          // {} file
+  kGlobalUsesMayDiffer,
+  kGlobalUsesMissing,
+  kQuickStringsRenumbered,
   // The conversation merge.
   kMergePairedByPosition,
   kMergeChangedIds,      // {} count

@@ -238,6 +238,9 @@ struct TroopRecord {
   std::string upgrade1;  // the first upgrade target's number as read
   std::string upgrade2;
   std::vector<std::string> inventory;  // inventory line split at " 0"
+  // Mode 3: the inventory line split at blanks, item and modifier words in
+  // turn, for the compilable source.
+  std::vector<std::string> inventory_words;
   // The number lines as read; emptied by format_troop.
   std::vector<std::string> attribute_tokens;
   std::vector<std::string> proficiency_tokens;
@@ -267,6 +270,17 @@ void format_troop(TroopRecord& troop, const std::vector<TroopRecord>& troops,
                   Reporter& reporter);
 void format_troops(TroopTable& troops, Reporter& reporter);
 OutputFile write_troop_listing(const TroopTable& troops);
+
+// Mode 3: module_troops.py, a source that the compiler turns back into
+// troops.txt. Reads the token lists that the listing's formatting empties,
+// so format_troops must not have run; in mode 3 the loader has checked
+// that every number is one as the compiler prints it, and warned where the
+// file holds what no source gives (a non-zero inventory modifier, a packed
+// part beyond its bits). The number fields that refer to factions, items,
+// scenes and troops are their ID constants where these name the record,
+// else numbers; the packed numbers are whole integers.
+OutputFile write_module_troops(const TroopTable& troops,
+                               const WriteContext& context);
 
 // How many tokens of each number line of a troop `format_troop` uses;
 // `load_troops` refuses a shorter line, so that no token past the end of a

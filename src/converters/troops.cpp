@@ -5,6 +5,8 @@
 // the skills and the face keys. The listing is a text file for reading only:
 // it keeps the numbers of the file and names the upgrade targets.
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +17,7 @@
 #include "base/input.h"
 #include "base/output.h"
 #include "base/text.h"
+#include "converters/layout.h"
 
 namespace {
 
@@ -48,8 +51,82 @@ void read_troop_part(TextFile& file, std::string_view separator,
   pieces->shrink_to_fit();
 }
 
+// What the mode 3 reading of troops has told already: each kind of loss is
+// told once per file.
+struct TroopWarnings {
+  bool modifier_lost = false;
+  bool value_beyond_bits = false;
+  bool upper_case_id = false;
+};
+
+// Whether each of `tokens` is a number as the compiler prints it.
+bool all_decimal(std::span<const std::string> tokens) {
+  for (const std::string& token : tokens) {
+    if (!is_decimal(token)) return false;
+  }
+  return true;
+}
+
+// Whether each value of `tokens` fits in `bits` bits, unsigned.
+bool all_fit(std::span<const std::string> tokens, int bits) {
+  for (const std::string& token : tokens) {
+    std::optional<uint64_t> value = unsigned_value(token);
+    if (!value || (bits < 64 && *value >> bits != 0)) return false;
+  }
+  return true;
+}
+
+// The checks of mode 3, whose source writes every number bare and packs the
+// number lines into whole integers: a number in another spelling is a
+// format error at `line`; what a source cannot give back is told.
+void check_troop_for_source(const TroopRecord& troop, int line,
+                            const LoadContext& context,
+                            TroopWarnings* told) {
+  const std::string* fields[] = {&troop.flags, &troop.scene, &troop.reserved,
+                                 &troop.faction, &troop.upgrade1,
+                                 &troop.upgrade2};
+  for (const std::string* field : fields) {
+    if (!is_decimal(*field)) {
+      throw fatal_error(FatalKind::kMalformedLine, kTroopsFile, line);
+    }
+  }
+  const std::vector<std::string>* lists[] = {
+      &troop.inventory_words, &troop.attribute_tokens,
+      &troop.proficiency_tokens, &troop.skill_tokens, &troop.face_key_tokens};
+  for (int i = 0; i < 5; ++i) {
+    if (!all_decimal(*lists[i]) || (i == 0 && lists[i]->size() % 2 != 0)) {
+      throw fatal_error(FatalKind::kMalformedLine, kTroopsFile, line + 1 + i);
+    }
+  }
+  Reporter& reporter = *context.reporter;
+  for (size_t i = 1; i < troop.inventory_words.size(); i += 2) {
+    if (troop.inventory_words[i] != "0" && !told->modifier_lost) {
+      told->modifier_lost = true;
+      report(reporter, MessageId::kTroopModifierLost,
+             {line + 1, MessageArg::input(troop.id)});
+    }
+  }
+  const bool fits =
+      all_fit(std::span(troop.attribute_tokens).first(4), 8) &&
+      all_fit(std::span(troop.attribute_tokens).subspan(4, 1), 32) &&
+      all_fit(std::span(troop.proficiency_tokens).first(kProficiencyTokens),
+              10) &&
+      all_fit(std::span(troop.skill_tokens).first(kSkillTokens), 32) &&
+      all_fit(std::span(troop.face_key_tokens).first(kFaceKeyTokens), 64);
+  if (!fits && !told->value_beyond_bits) {
+    told->value_beyond_bits = true;
+    report(reporter, MessageId::kTroopValueBeyondBits,
+           {line, MessageArg::input(troop.id)});
+  }
+  if (identifier_rule(troop.id) != troop.id && !told->upper_case_id) {
+    told->upper_case_id = true;
+    report(reporter, MessageId::kUpperCaseIds, {kTroopsFile});
+  }
+}
+
 // Reads the five lines that follow the troop line `tokens` into a record.
-TroopRecord read_troop(TextFile& file, std::vector<std::string>& tokens) {
+TroopRecord read_troop(TextFile& file, std::vector<std::string>& tokens,
+                       bool keep_inventory_words) {
   TroopRecord troop;
   if (tokens[0].size() > 4) troop.id = tokens[0].substr(4);
   troop.name = std::move(tokens[1]);
@@ -64,6 +141,11 @@ TroopRecord read_troop(TextFile& file, std::vector<std::string>& tokens) {
 
   // Each inventory slot is an item and its modifier; cutting at " 0" leaves
   // one piece per slot whose modifier is 0.
+  std::string line;
+  if (keep_inventory_words && peek_line(file, &line)) {
+    normalize_line(line);
+    split_line(line, " ", &troop.inventory_words);
+  }
   read_troop_part(file, " 0", 0, &troop.inventory);
   read_troop_part(file, " ", kAttributeTokens, &troop.attribute_tokens);
   read_troop_part(file, " ", kProficiencyTokens, &troop.proficiency_tokens);
@@ -132,13 +214,15 @@ void append_troop(const TroopRecord& troop, std::string& out) {
 
 }  // namespace
 
-TroopTable load_troops(const LoadContext& /*context*/) {
+TroopTable load_troops(const LoadContext& context) {
   // The one module file that may be missing: it then reads as empty.
   TroopTable table;
   TextFile file = open_module_file(kTroopsFile, WhenMissing::kReadsAsEmpty,
                                    &table.file_found);
   read_header(file, false, "troopsfile version 2");
 
+  const bool for_source = context.mode == RunMode::kReadable;
+  TroopWarnings told;
   std::string line;
   std::vector<std::string> tokens;
   while (next_line(file, &line)) {
@@ -149,7 +233,11 @@ TroopTable load_troops(const LoadContext& /*context*/) {
       throw fatal_error(FatalKind::kMalformedLine, kTroopsFile,
                         file.line_number);
     }
-    table.troops.push_back(read_troop(file, tokens));
+    const int troop_line = file.line_number;
+    table.troops.push_back(read_troop(file, tokens, for_source));
+    if (for_source) {
+      check_troop_for_source(table.troops.back(), troop_line, context, &told);
+    }
   }
   return table;
 }

@@ -16,6 +16,7 @@
 #include "driver/command_line.h"
 #include "driver/file_kinds.h"
 #include "driver/run_state.h"
+#include "converters/build_lists.h"
 #include "converters/layout.h"
 #include "merge/merge.h"
 #include "tables/readable_names.h"
@@ -135,6 +136,75 @@ void write_kind(RunState& state, const FileKind& kind) {
   }
 }
 
+// The converted rows that take part in a pass of the build, in its order.
+std::vector<const FileKind*> rows_in_pass(const RunState& state,
+                                          int FileKind::*pass) {
+  std::vector<const FileKind*> rows;
+  for (const FileKind* kind : state.converted) {
+    if (kind->visit_blocks != nullptr && kind->*pass >= 0) rows.push_back(kind);
+  }
+  std::sort(rows.begin(), rows.end(),
+            [pass](const FileKind* a, const FileKind* b) {
+              return a->*pass < b->*pass;
+            });
+  return rows;
+}
+
+// Mode 3: the list of globals that the build must start from, written as
+// reversed/variables.txt (the build reads it from its own folder), and the
+// check that the quick strings come in the order of their first use, which
+// is the order in which the build makes them. Runs on the statements as
+// loaded, before they are spelled.
+void make_build_lists(RunState& state) {
+  TextFile variables;
+  std::vector<std::string> globals;
+  if (read_text_file("variables.txt", &variables)) {
+    globals = read_globals(variables);
+  }
+  TextFile uses_file;
+  std::optional<std::vector<int64_t>> uses;
+  const bool uses_found = read_text_file("variable_uses.txt", &uses_file);
+  if (uses_found) uses = read_global_uses(uses_file);
+  GlobalCounts counts(globals.size());
+  for (const FileKind* kind : rows_in_pass(state, &FileKind::assignment_pass)) {
+    kind->visit_blocks(state.store, [&](const StatementBlock& block) {
+      count_assignments(block, &counts);
+    });
+  }
+  const size_t quick_strings = state.operand_names.by_tag[22].size();
+  std::vector<size_t> first_uses;
+  std::vector<bool> used(quick_strings);
+  for (const FileKind* kind : rows_in_pass(state, &FileKind::read_pass)) {
+    kind->visit_blocks(state.store, [&](const StatementBlock& block) {
+      count_reads(block, &counts);
+      note_quick_string_uses(block, &first_uses, &used);
+    });
+  }
+  std::optional<std::vector<std::string>> initial =
+      infer_initial_globals(globals, uses, counts);
+  if (!initial) {
+    // Every global keeps its number; only the counts may differ.
+    initial.emplace();
+    for (const std::string& name : globals) {
+      if (name.starts_with('$')) break;
+      initial->push_back(name);
+    }
+    if (!globals.empty()) {
+      report(state.reporter, uses_found ? MessageId::kGlobalUsesMayDiffer
+                                        : MessageId::kGlobalUsesMissing);
+    }
+  }
+  std::string list;
+  for (const std::string& name : *initial) list.append(name).push_back('\n');
+  save(state, {"variables.txt", std::move(list), /*python_source=*/false});
+
+  bool in_order = first_uses.size() == quick_strings;
+  for (size_t k = 0; in_order && k < first_uses.size(); ++k) {
+    in_order = first_uses[k] == k;
+  }
+  if (!in_order) report(state.reporter, MessageId::kQuickStringsRenumbered);
+}
+
 // Mode 3: the names of the records of every converted file, for the
 // operands that refer to them and for the number fields (ID constants).
 // The names of a converted file replace those that the names files gave.
@@ -156,11 +226,16 @@ void name_converted_records(RunState& state) {
   }
 }
 
-// The closing lines of a conversion that wrote every file.
-void print_closing_lines() {
+// The closing lines of a conversion that wrote every file. Mode 3 wrote a
+// complete module; the other modes a listing of the troops for reading.
+void print_closing_lines(RunMode mode) {
   print(MessageId::kAllDone);
   print(MessageId::kFilesInReversed);
   print(MessageId::kConstantsModuleNote);
+  if (mode == RunMode::kReadable) {
+    print(MessageId::kCompleteModuleNote);
+    return;
+  }
   print(MessageId::kTroopListingNote);
   print(MessageId::kSideBySideNote);
 }
@@ -193,6 +268,7 @@ bool convert_mod_folder(RunState& state) {
       }
     }
     name_converted_records(state);
+    make_build_lists(state);
   }
   add_store_names(state.store, &state.operand_names);
   if (state.mode == RunMode::kReadable) {
@@ -235,7 +311,7 @@ bool convert_mod_folder(RunState& state) {
   if (state.files_not_converted > 0 || state.files_not_written > 0) {
     return false;
   }
-  print_closing_lines();
+  print_closing_lines(state.mode);
   return true;
 }
 

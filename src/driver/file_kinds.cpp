@@ -22,11 +22,14 @@ constexpr FileKind kFileKinds[] = {
      .load = [](ModuleStore& s, const LoadContext& c) {
        s.troops = load_troops(c);
      },
+     // Mode 3 writes a source that compiles instead of the listing, from
+     // the numbers as loaded.
      .resolve = [](ModuleStore& s, const ResolveContext& c) {
-       format_troops(s.troops, *c.reporter);
+       if (c.mode != RunMode::kReadable) format_troops(s.troops, *c.reporter);
      },
-     .write = [](const ModuleStore& s, const WriteContext&) {
-       return write_troop_listing(s.troops);
+     .write = [](const ModuleStore& s, const WriteContext& c) {
+       return c.mode == RunMode::kReadable ? write_module_troops(s.troops, c)
+                                           : write_troop_listing(s.troops);
      },
      .tag = 5,
      .id_file = "ID_troops.py",
@@ -48,7 +51,15 @@ constexpr FileKind kFileKinds[] = {
      },
      .write = [](const ModuleStore& s, const WriteContext&) {
        return write_module_dialogs(s.dialogs);
-     }},
+     },
+     .visit_blocks = [](const ModuleStore& s, const BlockVisitor& visit) {
+       for (const DialogLineRecord& line : s.dialogs.lines) {
+         visit(line.conditions);
+         visit(line.consequences);
+       }
+     },
+     .assignment_pass = 2,
+     .read_pass = 10},
     {.input_file = "scripts.txt",
      .progress_name = "module_scripts.py",
      .modes = kConversionModes,
@@ -69,7 +80,12 @@ constexpr FileKind kFileKinds[] = {
      .id_prefix = "script_",
      .ids = [](const ModuleStore& s) {
        return ids_of(s.scripts, &ScriptRecord::id);
-     }},
+     },
+     .visit_blocks = [](const ModuleStore& s, const BlockVisitor& visit) {
+       for (const ScriptRecord& script : s.scripts) visit(script.block);
+     },
+     .assignment_pass = 6,
+     .read_pass = 5},
     {.input_file = "triggers.txt",
      .progress_name = "module_triggers.py",
      .modes = kConversionModes,
@@ -84,7 +100,15 @@ constexpr FileKind kFileKinds[] = {
      },
      .write = [](const ModuleStore& s, const WriteContext&) {
        return write_module_triggers(s.triggers);
-     }},
+     },
+     .visit_blocks = [](const ModuleStore& s, const BlockVisitor& visit) {
+       for (const TriggerRecord& trigger : s.triggers) {
+         visit(trigger.conditions);
+         visit(trigger.consequences);
+       }
+     },
+     .assignment_pass = 0,
+     .read_pass = 9},
     {.input_file = "mission_templates.txt",
      .progress_name = "module_mission_templates.py",
      .modes = kConversionModes,
@@ -105,7 +129,17 @@ constexpr FileKind kFileKinds[] = {
      .id_prefix = "mst_",
      .ids = [](const ModuleStore& s) {
        return ids_of(s.mission_templates, &MissionTemplateRecord::name);
-     }},
+     },
+     .visit_blocks = [](const ModuleStore& s, const BlockVisitor& visit) {
+       for (const MissionTemplateRecord& record : s.mission_templates) {
+         for (const TriggerRecord& trigger : record.triggers) {
+           visit(trigger.conditions);
+           visit(trigger.consequences);
+         }
+       }
+     },
+     .assignment_pass = 4,
+     .read_pass = 6},
     {.input_file = "menus.txt",
      .progress_name = "module_menus.py",
      .modes = kConversionModes,
@@ -126,7 +160,18 @@ constexpr FileKind kFileKinds[] = {
      .id_prefix = "menu_",
      .ids = [](const ModuleStore& s) {
        return ids_of(s.menus, &MenuRecord::id);
-     }},
+     },
+     .visit_blocks = [](const ModuleStore& s, const BlockVisitor& visit) {
+       for (const MenuRecord& menu : s.menus) {
+         visit(menu.block);
+         for (const MenuOptionRecord& option : menu.options) {
+           visit(option.conditions);
+           visit(option.consequences);
+         }
+       }
+     },
+     .assignment_pass = 3,
+     .read_pass = 7},
     {.input_file = "strings.txt",
      .progress_name = "module_strings.py",
      .modes = kConversionModes,

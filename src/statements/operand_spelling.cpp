@@ -99,7 +99,11 @@ void resolve_operand(std::string_view token, const ResolveContext& context,
                            : n < 0          ? UINT64_MAX
                                             : static_cast<uint64_t>(n);
     if (const std::string_view* name = name_at(*kind, index, context)) {
-      append_quoted(out, kind->name_prefix, *name);
+      // A global that a read of an unknown name created is listed as "$x":
+      // that very text makes the build create it again.
+      const bool spelled_whole = kind->tag == 2 && name->starts_with('$');
+      append_quoted(out, spelled_whole ? std::string_view() : kind->name_prefix,
+                    *name);
       return;
     }
     if (choice.reference) {
@@ -158,6 +162,9 @@ void mark_unreachable_names(OperandNames* names) {
     std::vector<bool>& unreachable = names->unreachable[tag];
     unreachable.assign(list.size(), false);
     for (size_t i = 0; i < list.size(); ++i) {
+      // The "$x" globals are never looked up: each of their reads creates
+      // one.
+      if (tag == 2 && list[i].starts_with('$')) continue;
       unreachable[i] =
           !seen.insert(exact ? std::string(list[i]) : folded(list[i])).second;
     }

@@ -24,6 +24,11 @@ std::string_view operation_name(int32_t code);
 // The "ti_" name whose value equals `value` exactly, or an empty text.
 std::string_view trigger_interval_name(double value);
 
+// Whether a statement with operation `code` (its whole number: a flag bit
+// makes it another code) assigns to its first operand, as the build counts
+// the assignments of globals.
+bool is_assignment_operation(int64_t code);
+
 // The number of operations with a name (for tests).
 size_t operation_name_count();
 

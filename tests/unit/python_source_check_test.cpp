@@ -26,6 +26,7 @@ TEST(PythonSourceCheck, PassesWhatTheWritersWrite) {
       "strings = [0, 007.5, 12]",
       "skills = [(\"a\", 1e-05, -0.0, 2.5e+16, skl_sword, trp_x2)]",
       "skl_a = 0\r\n# not a Python name: \"skl_a b\\r\" = 1\r\n",
+      "troops = [[\"a\", 0x50a0a0808, 0, 0xFF]]",
   };
   for (const char* source : sources) {
     EXPECT_EQ(check_python_source(source), "") << source;
@@ -47,6 +48,7 @@ TEST(PythonSourceCheck, FindsInputOutsideLiteralsAndBrokenStructure) {
       {"[b\"x\"]", "name that the writers do not spell"},
       {"[07]", "integer with a leading zero"},
       {"[5e]", "number run into a name or a dot"},
+      {"[0x1g]", "number run into a name or a dot"},
       {"[1e-05x]", "number run into a name or a dot"},
       {"[itm_]", "name that the writers do not spell"},
       {std::string_view("# not a Python name: \"a\0\" = 1\r\n", 33),

@@ -1,0 +1,185 @@
+// troops.txt -> reversed/module_troops.py in mode 3: a source that the
+// compiler turns back into troops.txt.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/output.h"
+#include "base/text.h"
+#include "converters/converters.h"
+#include "converters/layout.h"
+
+namespace {
+
+// A non-negative integer of any width, built by OR-ing words in at bit
+// offsets, written as a hexadecimal literal.
+class PackedNumber {
+ public:
+  void add(uint64_t word, unsigned shift) {
+    const size_t limb = shift / 32;
+    const unsigned offset = shift % 32;
+    if (limbs_.size() < limb + 4) limbs_.resize(limb + 4, 0);
+    // The word spread over up to three 32-bit limbs.
+    limbs_[limb] |= static_cast<uint32_t>(word << offset);
+    limbs_[limb + 1] |= static_cast<uint32_t>(word >> (32 - offset));
+    if (offset > 0) limbs_[limb + 2] |= static_cast<uint32_t>(word >> (64 - offset));
+  }
+
+  void append_to(std::string& out) const {
+    size_t top = limbs_.size();
+    while (top > 0 && limbs_[top - 1] == 0) --top;
+    if (top == 0) {
+      out.push_back('0');
+      return;
+    }
+    static constexpr char kDigits[] = "0123456789abcdef";
+    out.append("0x");
+    bool leading = true;
+    for (size_t i = top; i-- > 0;) {
+      for (int shift = 28; shift >= 0; shift -= 4) {
+        const unsigned digit = (limbs_[i] >> shift) & 0xF;
+        if (leading && digit == 0) continue;
+        leading = false;
+        out.push_back(kDigits[digit]);
+      }
+    }
+  }
+
+ private:
+  std::vector<uint32_t> limbs_;  // least significant first
+};
+
+uint64_t word_of(const std::string& token) {
+  uint64_t word = 0;
+  parse_face_key_word(token, &word);
+  return word;
+}
+
+// The words of `tokens` from `first` on, each `bits` wide (masked to them),
+// the first lowest.
+void append_packed(std::string& out, const std::vector<std::string>& tokens,
+                   size_t first, size_t count, unsigned bits) {
+  PackedNumber number;
+  const uint64_t mask = bits >= 64 ? UINT64_MAX : (uint64_t{1} << bits) - 1;
+  for (size_t k = 0; k < count && first + k < tokens.size(); ++k) {
+    number.add(word_of(tokens[first + k]) & mask,
+               static_cast<unsigned>(k * bits));
+  }
+  number.append_to(out);
+}
+
+// A face code: four 64-bit words, the most significant first.
+void append_face_code(std::string& out, const std::vector<std::string>& tokens,
+                      size_t first) {
+  PackedNumber number;
+  for (size_t k = 0; k < 4 && first + k < tokens.size(); ++k) {
+    number.add(word_of(tokens[first + k]), static_cast<unsigned>(64 * (3 - k)));
+  }
+  number.append_to(out);
+}
+
+// The attributes: strength, agility, intelligence and charisma in bytes 0
+// to 3, the level from bit 32 on.
+void append_attributes(std::string& out, const TroopRecord& troop) {
+  PackedNumber number;
+  for (size_t k = 0; k < 4 && k < troop.attribute_tokens.size(); ++k) {
+    number.add(word_of(troop.attribute_tokens[k]) & 0xFF,
+               static_cast<unsigned>(8 * k));
+  }
+  if (troop.attribute_tokens.size() > 4) {
+    number.add(word_of(troop.attribute_tokens[4]), 32);
+  }
+  number.append_to(out);
+}
+
+// The inventory's items, the first word of each pair; the padding of a line
+// of exactly 64 pairs (trailing empty slots) is left to the compiler.
+void append_inventory(std::string& out, const TroopRecord& troop,
+                      const IdConstants& items) {
+  const std::vector<std::string>& words = troop.inventory_words;
+  size_t pairs = words.size() / 2;
+  if (pairs == 64) {
+    while (pairs > 0 && words[2 * (pairs - 1)] == "-1") --pairs;
+  }
+  out.push_back('[');
+  for (size_t k = 0; k < pairs; ++k) {
+    if (k > 0) out.append(", ");
+    append_id_constant(out, items, parse_int64(words[2 * k]));
+  }
+  out.push_back(']');
+}
+
+void append_number_field(std::string& out, const IdConstants& constants,
+                         const std::string& field) {
+  append_id_constant(out, constants, parse_int64(field));
+}
+
+// A field where 0 means "none" (the scene, the upgrades): 0 is written as
+// 0, not as the record at position 0, which compiles alike but reads wrong.
+void append_optional_field(std::string& out, const IdConstants& constants,
+                           const std::string& field) {
+  if (field == "0") {
+    out.push_back('0');
+  } else {
+    append_number_field(out, constants, field);
+  }
+}
+
+}  // namespace
+
+OutputFile write_module_troops(const TroopTable& table,
+                               const WriteContext& context) {
+  const ModuleIds& ids = *context.ids;
+  const IdConstants& items = ids.by_tag[4];
+  const IdConstants& troops = ids.by_tag[5];
+  const IdConstants& factions = ids.by_tag[6];
+  const IdConstants& scenes = ids.by_tag[10];
+  std::string out(
+      "from header_common import *\n"
+      "from header_troops import *\n"
+      "from header_skills import *\n"
+      "from ID_factions import *\n"
+      "from ID_items import *\n"
+      "from ID_scenes import *\n"
+      "from ID_troops import *\n"
+      "\n"
+      "troops = [\n");
+  for (const TroopRecord& troop : table.troops) {
+    out.append("  [");
+    append_quoted(out, troop.id);
+    out.append(", ");
+    append_quoted(out, troop.name);
+    out.append(", ");
+    append_quoted(out, troop.plural_name);
+    out.append(", ").append(troop.flags).append(", ");
+    append_optional_field(out, scenes, troop.scene);
+    out.append(", ").append(troop.reserved).append(", ");
+    append_number_field(out, factions, troop.faction);
+    out.append(",\n   ");
+    append_inventory(out, troop, items);
+    out.append(",\n   ");
+    append_attributes(out, troop);
+    out.append(", ");
+    append_packed(out, troop.proficiency_tokens, 0, kProficiencyTokens, 10);
+    out.append(", ");
+    append_packed(out, troop.skill_tokens, 0, kSkillTokens, 32);
+    out.append(",\n   ");
+    append_face_code(out, troop.face_key_tokens, 0);
+    out.append(", ");
+    append_face_code(out, troop.face_key_tokens, 4);
+    out.append(",\n   ");
+    // An image "0" is the number the source gave; any other is a text.
+    if (troop.image == "0") {
+      out.push_back('0');
+    } else {
+      append_quoted(out, troop.image);
+    }
+    out.append(", ");
+    append_optional_field(out, troops, troop.upgrade1);
+    out.append(", ");
+    append_optional_field(out, troops, troop.upgrade2);
+    out.append("],\n");
+  }
+  out.append("]\n");
+  return {"module_troops.py", std::move(out)};
+}
