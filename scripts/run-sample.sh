@@ -3,6 +3,8 @@
 # land in sample/reversed/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh >/dev/null
+echo "== building build/msreverse"
+bash scripts/build.sh
+echo "== converting sample/ in mode 0"
 cd sample
 printf '0\n' | ../build/msreverse

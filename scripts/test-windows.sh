@@ -71,7 +71,9 @@ if [[ ! -f $gtest/install/lib/cmake/GTest/GTestConfig.cmake ]]; then
   cmake --install "$gtest/build" >/dev/null
 fi
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
+# The tests are always on: a build folder that an earlier build of the
+# program alone configured without them would otherwise run nothing.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DMSR_BUILD_TESTS=ON \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DGTest_DIR="$gtest/install/lib/cmake/GTest" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" \
@@ -80,6 +82,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$build" -j"$(nproc)" </dev/null
 
 status=0
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" </dev/null || status=1
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$(nproc)" \
+  </dev/null || status=1
 python3 tests/windows/console_check.py "$wine" "$build/msreverse.exe" </dev/null || status=1
 exit $status

@@ -4,14 +4,15 @@
 #   2. the same suite built with AddressSanitizer and UBSan (build-asan/);
 #   3. the Windows program cross-built with MinGW-w64 and every end-to-end
 #      fixture run against it under Wine (build-windows/);
-#   4. every fuzz target for 20 seconds (build-fuzz/).
+#   4. every fuzz target for 20 seconds (build-fuzz/);
+#   5. the release packages of scripts/package.sh, and what they hold.
 # Each stage installs what it needs from the system's packages. With
 # --quick only the first stage runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/build.sh
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)"
 [[ ${1:-} == --quick ]] && exit 0
 
 echo "== sanitizer build"
@@ -22,3 +23,5 @@ if [[ -f scripts/test-windows.sh ]]; then
 fi
 echo "== fuzzing"
 bash scripts/fuzz.sh 20
+echo "== packages"
+bash scripts/package.sh
