@@ -131,18 +131,18 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
      "lower-cases; they will differ after a rebuild\n"},
     {kGlobalUsesMayDiffer,
      "注意：variable_uses.txt的计数与语句对不上（这个mod可能是别的编译器生成的），"
-     "reversed/variables.txt列出了全部全局变量：重新编译后每个全局变量的编号不变，"
-     "但variable_uses.txt会不同\n",
+     "reversed文件夹里的variables.txt列出了全部全局变量：重新编译后每个全局变量的编号"
+     "不变，但variable_uses.txt会不同\n",
      "note: the counts of variable_uses.txt do not match the statements "
-     "(another compiler may have built the mod); reversed/variables.txt "
-     "lists every global: a rebuild keeps each global's number, but "
+     "(another compiler may have built the mod); variables.txt in the folder "
+     "reversed lists every global: a rebuild keeps each global's number, but "
      "variable_uses.txt will differ\n"},
     {kGlobalUsesMissing,
-     "注意：未找到variable_uses.txt，reversed/variables.txt列出了全部全局变量："
-     "重新编译后每个全局变量的编号不变，但variable_uses.txt可能不同\n",
-     "note: variable_uses.txt not found; reversed/variables.txt lists every "
-     "global: a rebuild keeps each global's number, but variable_uses.txt "
-     "may differ\n"},
+     "注意：未找到variable_uses.txt，reversed文件夹里的variables.txt列出了全部全局"
+     "变量：重新编译后每个全局变量的编号不变，但variable_uses.txt可能不同\n",
+     "note: variable_uses.txt not found; variables.txt in the folder reversed "
+     "lists every global: a rebuild keeps each global's number, but "
+     "variable_uses.txt may differ\n"},
     {kQuickStringsRenumbered,
      "注意：quick_strings.txt不是按第一次使用的顺序排列的，或有没有用到的条目"
      "（这个mod可能是别的编译器生成的）：重新编译后快速字符串的编号会不同\n",

@@ -19,6 +19,8 @@
 #include <io.h>
 #include <windows.h>
 #include <shellapi.h>
+
+#include <cerrno>
 #else
 #include <langinfo.h>
 #include <strings.h>
@@ -197,7 +199,18 @@ bool change_directory(const std::string& path) {
 std::FILE* open_file(const std::string& path, const char* mode) {
   // The wide-character call: a UTF-8 name such as the troop listing's Chinese
   // one is right whatever the system's ANSI code page is.
-  return _wfopen(widen(path).c_str(), widen(mode).c_str());
+  const std::wstring wide = widen(path);
+  std::FILE* stream = _wfopen(wide.c_str(), widen(mode).c_str());
+  // The C library tells a folder in the file's place as "permission
+  // denied"; the reason that users read is that it is a folder.
+  if (stream == nullptr && errno == EACCES) {
+    DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      errno = EISDIR;
+    }
+  }
+  return stream;
 }
 
 char path_separator() { return '\\'; }
