@@ -157,6 +157,33 @@ def console_run(wine, exe, folder, code_page):
         run.kill()
 
 
+def reprompt_run(wine, exe, folder):
+    """Answers that are no mode, typed at the console, are asked again; a
+    mode typed then runs (its key waits are answered as they come)."""
+    again = "请输入0、1、2或3："
+    run = Run(wine, "chcp 437 & %s" % windows_path(exe), folder)
+    try:
+        run.wait_for(EXPECTED[:PROMPT_END])
+        run.type(b"9\r")
+        run.wait_for(EXPECTED[:PROMPT_END] + "9\n" + again)
+        run.type(b"abc\r")
+        run.wait_for("abc\n" + again)
+        run.type(TYPED.encode("ascii") + b"\r")
+        end = time.time() + TIMEOUT
+        while run.alive():
+            if time.time() > end:
+                run.fail("still running")
+            run.pump(QUIET)
+            if run.alive():
+                run.type(b"x")
+        run.pump(0.5)
+        if run.screen().count(again) != 2 or EXPECTED[FIRST_WAIT:] not in \
+                run.screen():
+            run.fail("the mode typed after two wrong answers did not run")
+    finally:
+        run.kill()
+
+
 def redirected_output_run(wine, exe, folder):
     """Input from the console, output to a file: the same bytes as the
     end-to-end test wants (GBK), and no key wait."""
@@ -195,6 +222,8 @@ def main():
          lambda folder: console_run(wine, exe, folder, 936)),
         ("console, code page 65001: wide writes, key waits",
          lambda folder: console_run(wine, exe, folder, 65001)),
+        ("console: a wrong answer is asked again",
+         lambda folder: reprompt_run(wine, exe, folder)),
         ("output redirected: GBK, no key wait",
          lambda folder: redirected_output_run(wine, exe, folder)),
         ("input redirected: no key wait",
