@@ -1,73 +1,29 @@
 #include "converters/build_lists.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "converters/layout.h"
-#include "tables/tables.h"
 
 namespace {
 
-constexpr int64_t kGlobalTag = 2;
-constexpr int64_t kQuickStringTag = 22;
-
-// The value proper of operand `token` when its tag is `tag`, else -1.
-int64_t value_of_tag(std::string_view token, int64_t tag) {
-  const int64_t v = parse_int64(token);
-  if (v < 0 || (v >> 56) != tag) return -1;
-  return v & ((int64_t{1} << 56) - 1);
+// The entries with a key, in the order of their keys.
+std::vector<size_t> in_key_order(const std::vector<uint64_t>& keys) {
+  std::vector<size_t> order;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i] != BuildCounts::kNever) order.push_back(i);
+  }
+  std::sort(order.begin(), order.end(),
+            [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+  return order;
 }
 
 }  // namespace
 
-void count_assignments(const StatementBlock& block, GlobalCounts* counts) {
-  for (size_t s = 0; s < block.statement_count(); ++s) {
-    const Statement statement = block.statement(s);
-    if (statement.size() < 2) continue;
-    if (!is_assignment_operation(parse_int64(statement.token(0)))) continue;
-    const int64_t global = value_of_tag(statement.token(1), kGlobalTag);
-    if (global < 0 || static_cast<uint64_t>(global) >= counts->assignments.size()) {
-      continue;
-    }
-    const size_t i = static_cast<size_t>(global);
-    ++counts->assignments[i];
-    if (!counts->assigned[i]) {
-      counts->assigned[i] = true;
-      counts->first_assigned.push_back(i);
-    }
-  }
-}
-
-void count_reads(const StatementBlock& block, GlobalCounts* counts) {
-  for (size_t s = 0; s < block.statement_count(); ++s) {
-    const Statement statement = block.statement(s);
-    for (size_t k = 1; k < statement.size(); ++k) {
-      const int64_t global = value_of_tag(statement.token(k), kGlobalTag);
-      if (global >= 0 && static_cast<uint64_t>(global) < counts->reads.size()) {
-        ++counts->reads[static_cast<size_t>(global)];
-      }
-    }
-  }
-}
-
-void note_quick_string_uses(const StatementBlock& block,
-                            std::vector<size_t>* order,
-                            std::vector<bool>* used) {
-  for (size_t s = 0; s < block.statement_count(); ++s) {
-    const Statement statement = block.statement(s);
-    for (size_t k = 1; k < statement.size(); ++k) {
-      const int64_t text = value_of_tag(statement.token(k), kQuickStringTag);
-      if (text < 0 || static_cast<uint64_t>(text) >= used->size()) continue;
-      if (!(*used)[static_cast<size_t>(text)]) {
-        (*used)[static_cast<size_t>(text)] = true;
-        order->push_back(static_cast<size_t>(text));
-      }
-    }
-  }
-}
-
 std::optional<std::vector<std::string>> infer_initial_globals(
     const std::vector<std::string>& names,
     const std::optional<std::vector<int64_t>>& uses,
-    const GlobalCounts& counts) {
+    const BuildCounts& counts) {
   // The entries that reads of unknown names created come last.
   size_t listed = 0;
   while (listed < names.size() && !names[listed].starts_with('$')) ++listed;
@@ -82,7 +38,7 @@ std::optional<std::vector<std::string>> infer_initial_globals(
   }
   // The rest were appended by their first assignments, in that order.
   std::vector<size_t> appended;
-  for (size_t i : counts.first_assigned) {
+  for (size_t i : in_key_order(counts.first_assignment)) {
     if (i >= initial && i < listed) appended.push_back(i);
   }
   if (appended.size() != listed - initial) return std::nullopt;
@@ -94,6 +50,15 @@ std::optional<std::vector<std::string>> infer_initial_globals(
     }
   }
   return std::vector<std::string>(names.begin(), names.begin() + initial);
+}
+
+bool quick_strings_in_first_use_order(const BuildCounts& counts) {
+  const std::vector<size_t> order = in_key_order(counts.first_use);
+  if (order.size() != counts.first_use.size()) return false;
+  for (size_t k = 0; k < order.size(); ++k) {
+    if (order[k] != k) return false;
+  }
+  return true;
 }
 
 std::vector<std::string> read_globals(const TextFile& file) {

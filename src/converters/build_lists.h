@@ -16,39 +16,11 @@
 // numbers them as the original build did, provided that it starts from the
 // same list of globals: `infer_initial_globals` finds that list.
 
-// What the build counts over the statement blocks, as loaded (numbers, not
-// yet spelled), for a list of `size` globals.
-struct GlobalCounts {
-  std::vector<int64_t> reads;        // operands of tag 2, per global
-  std::vector<int64_t> assignments;  // assigning statements, per global
-  // The globals in the order in which the assignment pass first assigns
-  // them.
-  std::vector<size_t> first_assigned;
-  std::vector<bool> assigned;
-
-  explicit GlobalCounts(size_t size)
-      : reads(size), assignments(size), assigned(size) {}
-};
-
-// The assignment pass of the build over one block: a statement whose
-// operation code (with its flag bits) assigns and whose first operand is
-// global i counts one assignment of i.
-void count_assignments(const StatementBlock& block, GlobalCounts* counts);
-
-// The compiling pass over one block: every operand of tag 2 and value i
-// reads global i.
-void count_reads(const StatementBlock& block, GlobalCounts* counts);
-
-// The quick strings in the order of their first use by the operands of tag
-// 22 of a block, added to `order` (each once; `used` is sized to the list).
-void note_quick_string_uses(const StatementBlock& block,
-                            std::vector<size_t>* order,
-                            std::vector<bool>* used);
-
 // The list of globals that the build starts from, found from the compiled
 // list `names` (variables.txt, raw lines), its use counts `uses`
 // (variable_uses.txt; nothing when the file is missing) and the counts of
-// the module's statements. Entries that the compile itself created ("$x")
+// the module's statements (`counts`, as the resolver counted them). Entries
+// that the compile itself created ("$x")
 // come last and are left out. Each other entry's count is
 // uses - reads + assignments: the build starts from the entries whose
 // count is 1, which must come first, and appends those whose count is 0 in
@@ -59,7 +31,12 @@ void note_quick_string_uses(const StatementBlock& block,
 std::optional<std::vector<std::string>> infer_initial_globals(
     const std::vector<std::string>& names,
     const std::optional<std::vector<int64_t>>& uses,
-    const GlobalCounts& counts);
+    const BuildCounts& counts);
+
+// Whether the build makes the quick strings of `counts` in their order: it
+// makes each at its first use, so every entry must be used, entry k first
+// after entry k - 1.
+bool quick_strings_in_first_use_order(const BuildCounts& counts);
 
 // The globals of variables.txt as the build reads that file: every line,
 // blanks trimmed, empty lines skipped. Raw bytes.

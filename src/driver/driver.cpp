@@ -136,60 +136,36 @@ void write_kind(RunState& state, const FileKind& kind) {
   }
 }
 
-// The converted rows that take part in a pass of the build, in its order.
-std::vector<const FileKind*> rows_in_pass(const RunState& state,
-                                          int FileKind::*pass) {
-  std::vector<const FileKind*> rows;
-  for (const FileKind* kind : state.converted) {
-    if (kind->visit_blocks != nullptr && kind->*pass >= 0) rows.push_back(kind);
+// Mode 3: what the build counts over every statement, sized to the lists
+// of globals and quick strings that the mod holds.
+BuildCounts make_build_counts(RunState& state) {
+  TextFile variables;
+  if (read_text_file("variables.txt", &variables)) {
+    state.globals = read_globals(variables);
   }
-  std::sort(rows.begin(), rows.end(),
-            [pass](const FileKind* a, const FileKind* b) {
-              return a->*pass < b->*pass;
-            });
-  return rows;
+  return BuildCounts(state.globals.size(),
+                     state.operand_names.by_tag[22].size());
 }
 
-// Mode 3: the list of globals that the build must start from, written as
-// reversed/variables.txt (the build reads it from its own folder), and the
-// check that the quick strings come in the order of their first use, which
-// is the order in which the build makes them. Runs on the statements as
-// loaded, before they are spelled.
-void make_build_lists(RunState& state) {
-  TextFile variables;
-  std::vector<std::string> globals;
-  if (read_text_file("variables.txt", &variables)) {
-    globals = read_globals(variables);
-  }
+// Mode 3, after resolving: the list of globals that the build must start
+// from, written as reversed/variables.txt (the build reads it from its own
+// folder), and the check that the quick strings come in the order in which
+// the build makes them.
+void finish_build_lists(RunState& state, const BuildCounts& counts) {
   TextFile uses_file;
   std::optional<std::vector<int64_t>> uses;
   const bool uses_found = read_text_file("variable_uses.txt", &uses_file);
   if (uses_found) uses = read_global_uses(uses_file);
-  GlobalCounts counts(globals.size());
-  for (const FileKind* kind : rows_in_pass(state, &FileKind::assignment_pass)) {
-    kind->visit_blocks(state.store, [&](const StatementBlock& block) {
-      count_assignments(block, &counts);
-    });
-  }
-  const size_t quick_strings = state.operand_names.by_tag[22].size();
-  std::vector<size_t> first_uses;
-  std::vector<bool> used(quick_strings);
-  for (const FileKind* kind : rows_in_pass(state, &FileKind::read_pass)) {
-    kind->visit_blocks(state.store, [&](const StatementBlock& block) {
-      count_reads(block, &counts);
-      note_quick_string_uses(block, &first_uses, &used);
-    });
-  }
   std::optional<std::vector<std::string>> initial =
-      infer_initial_globals(globals, uses, counts);
+      infer_initial_globals(state.globals, uses, counts);
   if (!initial) {
     // Every global keeps its number; only the counts may differ.
     initial.emplace();
-    for (const std::string& name : globals) {
+    for (const std::string& name : state.globals) {
       if (name.starts_with('$')) break;
       initial->push_back(name);
     }
-    if (!globals.empty()) {
+    if (!state.globals.empty()) {
       report(state.reporter, uses_found ? MessageId::kGlobalUsesMayDiffer
                                         : MessageId::kGlobalUsesMissing);
     }
@@ -197,12 +173,9 @@ void make_build_lists(RunState& state) {
   std::string list;
   for (const std::string& name : *initial) list.append(name).push_back('\n');
   save(state, {"variables.txt", std::move(list), /*python_source=*/false});
-
-  bool in_order = first_uses.size() == quick_strings;
-  for (size_t k = 0; in_order && k < first_uses.size(); ++k) {
-    in_order = first_uses[k] == k;
+  if (!quick_strings_in_first_use_order(counts)) {
+    report(state.reporter, MessageId::kQuickStringsRenumbered);
   }
-  if (!in_order) report(state.reporter, MessageId::kQuickStringsRenumbered);
 }
 
 // Mode 3: the names of the records of every converted file, for the
@@ -268,21 +241,24 @@ bool convert_mod_folder(RunState& state) {
       }
     }
     name_converted_records(state);
-    make_build_lists(state);
   }
   add_store_names(state.store, &state.operand_names);
   if (state.mode == RunMode::kReadable) {
     mark_unreachable_names(&state.operand_names);
   }
 
-  const ResolveContext context{
-      state.mode, &state.operand_names, &state.reporter,
-      state.mode == RunMode::kReadable ? &state.extra_registers : nullptr};
+  const bool readable = state.mode == RunMode::kReadable;
+  std::optional<BuildCounts> counts;
+  if (readable) counts.emplace(make_build_counts(state));
   for (const FileKind* kind : rows_by(state.mode, &FileKind::resolve_step)) {
-    if (kind->resolve != nullptr && was_converted(state, *kind)) {
-      kind->resolve(state.store, context);
-    }
+    if (kind->resolve == nullptr || !was_converted(state, *kind)) continue;
+    const ResolveContext context{
+        state.mode, &state.operand_names, &state.reporter,
+        readable ? &state.extra_registers : nullptr,
+        readable ? &*counts : nullptr, kind->assignment_pass, kind->read_pass};
+    kind->resolve(state.store, context);
   }
+  if (readable) finish_build_lists(state, *counts);
   for (const FileKind* kind : rows_by(state.mode, &FileKind::write_step)) {
     if (was_converted(state, *kind)) write_kind(state, *kind);
   }

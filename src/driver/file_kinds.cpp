@@ -52,12 +52,6 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext&) {
        return write_module_dialogs(s.dialogs);
      },
-     .visit_blocks = [](const ModuleStore& s, const BlockVisitor& visit) {
-       for (const DialogLineRecord& line : s.dialogs.lines) {
-         visit(line.conditions);
-         visit(line.consequences);
-       }
-     },
      .assignment_pass = 2,
      .read_pass = 10},
     {.input_file = "scripts.txt",
@@ -81,9 +75,6 @@ constexpr FileKind kFileKinds[] = {
      .ids = [](const ModuleStore& s) {
        return ids_of(s.scripts, &ScriptRecord::id);
      },
-     .visit_blocks = [](const ModuleStore& s, const BlockVisitor& visit) {
-       for (const ScriptRecord& script : s.scripts) visit(script.block);
-     },
      .assignment_pass = 6,
      .read_pass = 5},
     {.input_file = "triggers.txt",
@@ -100,12 +91,6 @@ constexpr FileKind kFileKinds[] = {
      },
      .write = [](const ModuleStore& s, const WriteContext&) {
        return write_module_triggers(s.triggers);
-     },
-     .visit_blocks = [](const ModuleStore& s, const BlockVisitor& visit) {
-       for (const TriggerRecord& trigger : s.triggers) {
-         visit(trigger.conditions);
-         visit(trigger.consequences);
-       }
      },
      .assignment_pass = 0,
      .read_pass = 9},
@@ -130,14 +115,6 @@ constexpr FileKind kFileKinds[] = {
      .ids = [](const ModuleStore& s) {
        return ids_of(s.mission_templates, &MissionTemplateRecord::name);
      },
-     .visit_blocks = [](const ModuleStore& s, const BlockVisitor& visit) {
-       for (const MissionTemplateRecord& record : s.mission_templates) {
-         for (const TriggerRecord& trigger : record.triggers) {
-           visit(trigger.conditions);
-           visit(trigger.consequences);
-         }
-       }
-     },
      .assignment_pass = 4,
      .read_pass = 6},
     {.input_file = "menus.txt",
@@ -160,15 +137,6 @@ constexpr FileKind kFileKinds[] = {
      .id_prefix = "menu_",
      .ids = [](const ModuleStore& s) {
        return ids_of(s.menus, &MenuRecord::id);
-     },
-     .visit_blocks = [](const ModuleStore& s, const BlockVisitor& visit) {
-       for (const MenuRecord& menu : s.menus) {
-         visit(menu.block);
-         for (const MenuOptionRecord& option : menu.options) {
-           visit(option.conditions);
-           visit(option.consequences);
-         }
-       }
      },
      .assignment_pass = 3,
      .read_pass = 7},

@@ -2,7 +2,6 @@
 #define MSREVERSE_DRIVER_FILE_KINDS_H_
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,8 +10,6 @@
 #include "converters/store.h"
 #include "statements/statements.h"
 #include "tables/run_mode.h"
-
-using BlockVisitor = std::function<void(const StatementBlock& block)>;
 
 // One row per compiled file that the tool converts: what it reads, what it
 // writes, in which modes, and its three phases. The driver runs the loads
@@ -41,13 +38,10 @@ struct FileKind {
   std::string_view id_prefix = {};
   std::vector<std::string> (*ids)(const ModuleStore& store) = nullptr;
 
-  // Mode 3: the kind's statement blocks, each as loaded and in the order
-  // of the file, for the lists that the build makes from every statement
-  // (globals, quick strings); and the kind's place in the build's pass that
-  // counts the assignments of globals and in its compiling pass, which
-  // reads them (-1: the pass skips the kind).
-  void (*visit_blocks)(const ModuleStore& store,
-                       const BlockVisitor& visit) = nullptr;
+  // Mode 3: the kind's place in the build's pass that counts the
+  // assignments of globals and in its compiling pass, which reads them and
+  // makes the quick strings (-1: the pass skips the kind). The resolver
+  // counts for them what the build counts.
   int assignment_pass = -1;
   int read_pass = -1;
 };

@@ -23,6 +23,7 @@ struct RunState {
   ModuleIds module_ids;
   std::vector<const FileKind*> converted;  // the rows that were loaded
   std::set<int64_t> extra_registers;  // mode 3: see ResolveContext
+  std::vector<std::string> globals;   // mode 3: variables.txt as the build reads it
   Reporter reporter;
   int files_not_written = 0;
   int files_not_converted = 0;  // sources left out for a malformed file

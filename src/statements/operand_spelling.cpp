@@ -1,5 +1,6 @@
 // The resolver: spells the operations and operands of loaded statements as
 // the Python sources write them. Runs on every operand of every module.
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -31,8 +32,9 @@ int64_t value_proper(int64_t operand) {
   return static_cast<int64_t>(static_cast<uint64_t>(operand) << 8) >> 8;
 }
 
-void resolve_operation(std::string_view token, const ResolveContext& context,
-                       std::string& out) {
+// Spells the operation `token`; returns its number.
+int64_t resolve_operation(std::string_view token,
+                          const ResolveContext& context, std::string& out) {
   const int64_t v = parse_int64(token);
   const uint32_t w = static_cast<uint32_t>(v);
   std::string_view name =
@@ -40,11 +42,43 @@ void resolve_operation(std::string_view token, const ResolveContext& context,
   if (name.empty()) {
     report_undefined_operation(*context.reporter, v);
     append_number(out, {}, v);
-    return;
+    return v;
   }
   if (w & kNegateFlag) out.append("neg|");
   if (w & kThisOrNextFlag) out.append("this_or_next|");
   out.append(name);
+  return v;
+}
+
+// The key of the operand that the context's kind now meets in `pass`.
+uint64_t pass_key(const ResolveContext& context, int pass) {
+  return (static_cast<uint64_t>(pass) << 40) | context.counts->sequence;
+}
+
+// What the build counts of operand `v` (global reads, quick string uses),
+// and of the statement when the operand is its first and `operation`
+// assigns to it.
+void count_operand(int64_t v, size_t position, int64_t operation,
+                   const ResolveContext& context) {
+  BuildCounts& counts = *context.counts;
+  if (v < 0) return;
+  const int64_t tag = v >> 56;
+  const uint64_t n = static_cast<uint64_t>(v) & ((uint64_t{1} << 56) - 1);
+  if (tag == 2 && n < counts.reads.size() && context.read_pass >= 0) {
+    ++counts.reads[n];
+  }
+  if (tag == 2 && n < counts.reads.size() && position == 1 &&
+      context.assignment_pass >= 0 && is_assignment_operation(operation)) {
+    ++counts.assignments[n];
+    uint64_t& first = counts.first_assignment[n];
+    first = std::min(first, pass_key(context, context.assignment_pass));
+  }
+  if (tag == 22 && n < counts.first_use.size() && context.read_pass >= 0) {
+    uint64_t& first = counts.first_use[n];
+    first = std::min(first, pass_key(context, context.read_pass));
+  }
+  // Operands are taken left to right.
+  ++counts.sequence;
 }
 
 // Whether operands of the kind are spelled by name in the context's mode.
@@ -84,13 +118,14 @@ const std::string_view* name_at(const OperandKind& kind, uint64_t index,
   return &names[index];
 }
 
-void resolve_operand(std::string_view token, const ResolveContext& context,
-                     std::string& out) {
+// Spells the operand `token`; returns its number.
+int64_t resolve_operand(std::string_view token, const ResolveContext& context,
+                        std::string& out) {
   const int64_t v = parse_int64(token);
   const OperandKind* kind = v < 0 ? nullptr : operand_kind(v >> 56);
   if (kind == nullptr) {
     append_number(out, {}, v);
-    return;
+    return v;
   }
   const int64_t n = value_proper(v);
   const NameChoice choice = name_choice(*kind, context.mode);
@@ -104,20 +139,20 @@ void resolve_operand(std::string_view token, const ResolveContext& context,
       const bool spelled_whole = kind->tag == 2 && name->starts_with('$');
       append_quoted(out, spelled_whole ? std::string_view() : kind->name_prefix,
                     *name);
-      return;
+      return v;
     }
     if (choice.reference) {
       // The full number compiles back to the same value.
       report_out_of_range(*context.reporter, kind->name_prefix,
                           kind->report_line, n);
       append_number(out, {}, v);
-      return;
+      return v;
     }
   }
   switch (kind->spelling) {
     case OperandSpelling::kNumber:
       append_number(out, {}, v);
-      return;
+      return v;
     case OperandSpelling::kRegister:
       if (headers_name_register(n)) {
         append_number(out, "reg", n);
@@ -127,16 +162,17 @@ void resolve_operand(std::string_view token, const ResolveContext& context,
       } else {
         append_number(out, {}, v);
       }
-      return;
+      return v;
     case OperandSpelling::kLocal:
       append_number(out, "\":local_", n);
       out.push_back('"');
-      return;
+      return v;
     case OperandSpelling::kConstant:
       out.append(kind->constant);
       append_number(out, "+", n);
-      return;
+      return v;
   }
+  return v;
 }
 
 // `name` with ASCII letters lower-cased.
@@ -175,11 +211,13 @@ void resolve_statement(const Statement& statement,
                        const ResolveContext& context,
                        StatementBlock* resolved) {
   std::string& out = resolved->text;
+  int64_t operation = 0;
   for (size_t i = 0; i < statement.size(); ++i) {
     if (i == 0) {
-      resolve_operation(statement.token(0), context, out);
+      operation = resolve_operation(statement.token(0), context, out);
     } else {
-      resolve_operand(statement.token(i), context, out);
+      const int64_t v = resolve_operand(statement.token(i), context, out);
+      if (context.counts != nullptr) count_operand(v, i, operation, context);
     }
     resolved->token_ends.push_back(static_cast<uint32_t>(out.size()));
     // The spellings may be much longer than the numbers they replace.

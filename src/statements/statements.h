@@ -101,15 +101,44 @@ struct OperandNames {
 // with a name is the one that the name reaches.
 void mark_unreachable_names(OperandNames* names);
 
+// What the Module System's build counts over every statement of a module,
+// as the resolver meets them (mode 3): the reads and the assignments of each
+// global of the compiled list (tag 2), when each global was first assigned
+// and each quick string (tag 22) first used. A "when" is a key that orders
+// the blocks as the build takes them: the kind's place in the pass, then
+// the order in which the resolver met the statement. Size the vectors to
+// the lists; values beyond them count nothing.
+struct BuildCounts {
+  static constexpr uint64_t kNever = UINT64_MAX;
+
+  std::vector<int64_t> reads;
+  std::vector<int64_t> assignments;
+  std::vector<uint64_t> first_assignment;
+  std::vector<uint64_t> first_use;
+  uint64_t sequence = 0;
+
+  BuildCounts(size_t globals, size_t quick_strings)
+      : reads(globals),
+        assignments(globals),
+        first_assignment(globals, kNever),
+        first_use(quick_strings, kNever) {}
+};
+
 // What the resolver reads: the run mode, the names, and where it reports.
 // In mode 3 it also collects the registers beyond those that the headers
 // name into `extra_registers`, which the module that the sources import
-// then defines, so that every register is spelled "regN".
+// then defines, so that every register is spelled "regN"; and it counts
+// into `counts` what the build counts, for a kind that takes the places
+// `assignment_pass` and `read_pass` in the build's passes (-1: the pass
+// skips the kind).
 struct ResolveContext {
   RunMode mode = RunMode::kCompilable;
   const OperandNames* names = nullptr;
   Reporter* reporter = nullptr;
   std::set<int64_t>* extra_registers = nullptr;
+  BuildCounts* counts = nullptr;
+  int assignment_pass = -1;
+  int read_pass = -1;
 };
 
 // Appends the spelling of every token of `statement` to `resolved` as one

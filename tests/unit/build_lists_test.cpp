@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/reporter.h"
 #include "converters/build_lists.h"
+#include "statements/statements.h"
 #include "tables/tables.h"
 
 namespace {
@@ -23,6 +25,7 @@ StatementBlock block_of(const std::vector<std::vector<int64_t>>& statements) {
   return block;
 }
 
+// The resolver counts what the build counts, in mode 3.
 TEST(BuildLists, CountsAssignmentsAndReadsAsTheBuildDoes) {
   build_name_tables();
   const int64_t assign = 2133, val_add = 2105, eq = 31;
@@ -33,20 +36,30 @@ TEST(BuildLists, CountsAssignmentsAndReadsAsTheBuildDoes) {
       {eq, kGlobal + 1, 3},                 // reads 1
       {negated_assign, kGlobal + 2, 1},     // a flag bit: no assignment
       {assign, 7, kGlobal + 9},             // beyond the list: counts nothing
+      {eq, kQuickString + 2, kQuickString + 0},
+      {eq, kQuickString + 2},
   });
-  GlobalCounts counts(3);
-  count_assignments(block, &counts);
-  count_reads(block, &counts);
+  BuildCounts counts(3, 3);
+  OperandNames names;
+  Reporter reporter;
+  ResolveContext context{RunMode::kReadable, &names, &reporter, nullptr,
+                         &counts, /*assignment_pass=*/4, /*read_pass=*/1};
+  resolve_block(block, context);
   EXPECT_EQ(counts.assignments, (std::vector<int64_t>{1, 1, 0}));
   EXPECT_EQ(counts.reads, (std::vector<int64_t>{2, 2, 1}));
-  EXPECT_EQ(counts.first_assigned, (std::vector<size_t>{0, 1}));
-
-  std::vector<size_t> order;
-  std::vector<bool> used(3);
-  note_quick_string_uses(block_of({{eq, kQuickString + 2, kQuickString + 0},
-                                   {eq, kQuickString + 2}}),
-                         &order, &used);
-  EXPECT_EQ(order, (std::vector<size_t>{2, 0}));
+  EXPECT_LT(counts.first_assignment[0], counts.first_assignment[1]);
+  EXPECT_EQ(counts.first_assignment[2], BuildCounts::kNever);
+  EXPECT_LT(counts.first_use[2], counts.first_use[0]);
+  EXPECT_EQ(counts.first_use[1], BuildCounts::kNever);
+  EXPECT_FALSE(quick_strings_in_first_use_order(counts));
+  // A kind that the assignment pass skips counts reads only.
+  BuildCounts reads_only(3, 3);
+  context.counts = &reads_only;
+  context.assignment_pass = -1;
+  StatementBlock again = block_of({{assign, kGlobal + 0, 5}});
+  resolve_block(again, context);
+  EXPECT_EQ(reads_only.assignments, (std::vector<int64_t>{0, 0, 0}));
+  EXPECT_EQ(reads_only.reads, (std::vector<int64_t>{1, 0, 0}));
 }
 
 // Globals a and b were listed at the start, c and d appended by their
@@ -54,11 +67,13 @@ TEST(BuildLists, CountsAssignmentsAndReadsAsTheBuildDoes) {
 struct Module {
   std::vector<std::string> names = {"a", "b", "c", "d", "$e"};
   std::vector<int64_t> uses = {3, 1, 0, 1, 0};
-  GlobalCounts counts{5};
+  BuildCounts counts{5, 0};
   Module() {
     counts.reads = {2, 1, 1, 3, 1};
     counts.assignments = {0, 1, 1, 2, 0};
-    counts.first_assigned = {2, 1, 3};
+    // b is assigned first, then c, then d.
+    counts.first_assignment = {BuildCounts::kNever, 10, 20, 30,
+                               BuildCounts::kNever};
   }
 };
 
@@ -70,7 +85,7 @@ TEST(BuildLists, InfersTheListThatTheBuildStartsFrom) {
   Module listed;
   listed.names = {"a", "b"};
   listed.uses = {3, 1};
-  listed.counts = GlobalCounts(2);
+  listed.counts = BuildCounts(2, 0);
   listed.counts.reads = {2, 1};
   listed.counts.assignments = {0, 1};
   EXPECT_EQ(infer_initial_globals(listed.names, listed.uses, listed.counts),
@@ -84,7 +99,8 @@ TEST(BuildLists, RefusesCountsThatNoBuildGives) {
   } cases[] = {
       {"no use counts", [](Module& m) { m.uses.clear(); }},
       {"a count of 2", [](Module& m) { m.uses[0] = 4; }},
-      {"appended out of order", [](Module& m) { m.counts.first_assigned = {3, 2}; }},
+      {"appended out of order",
+       [](Module& m) { m.counts.first_assignment[3] = 15; }},
       {"a listed entry after an appended one",
        [](Module& m) { m.uses[3] = 2; }},
       {"an entry after a created one",
