@@ -15,8 +15,8 @@
 #include "base/text.h"
 #include "driver/command_line.h"
 #include "driver/file_kinds.h"
+#include "driver/recovery.h"
 #include "driver/run_state.h"
-#include "converters/build_lists.h"
 #include "converters/layout.h"
 #include "merge/merge.h"
 #include "tables/readable_names.h"
@@ -117,11 +117,6 @@ bool load_kind(RunState& state, const FileKind& kind) {
   }
 }
 
-bool was_converted(const RunState& state, const FileKind& kind) {
-  return std::find(state.converted.begin(), state.converted.end(), &kind) !=
-         state.converted.end();
-}
-
 void write_kind(RunState& state, const FileKind& kind) {
   print(MessageId::kConverting, {kind.progress_name});
   const WriteContext context{state.mode, &state.module_ids};
@@ -133,69 +128,6 @@ void write_kind(RunState& state, const FileKind& kind) {
   if (state.mode == RunMode::kReadable && kind.ids != nullptr) {
     save(state, write_id_file(kind.id_file, kind.id_prefix,
                               kind.ids(state.store)));
-  }
-}
-
-// Mode 3: what the build counts over every statement, sized to the lists
-// of globals and quick strings that the mod holds.
-BuildCounts make_build_counts(RunState& state) {
-  TextFile variables;
-  if (read_text_file("variables.txt", &variables)) {
-    state.globals = read_globals(variables);
-  }
-  return BuildCounts(state.globals.size(),
-                     state.operand_names.by_tag[22].size());
-}
-
-// Mode 3, after resolving: the list of globals that the build must start
-// from, written as reversed/variables.txt (the build reads it from its own
-// folder), and the check that the quick strings come in the order in which
-// the build makes them.
-void finish_build_lists(RunState& state, const BuildCounts& counts) {
-  TextFile uses_file;
-  std::optional<std::vector<int64_t>> uses;
-  const bool uses_found = read_text_file("variable_uses.txt", &uses_file);
-  if (uses_found) uses = read_global_uses(uses_file);
-  std::optional<std::vector<std::string>> initial =
-      infer_initial_globals(state.globals, uses, counts);
-  if (!initial) {
-    // Every global keeps its number; only the counts may differ.
-    initial.emplace();
-    for (const std::string& name : state.globals) {
-      if (name.starts_with('$')) break;
-      initial->push_back(name);
-    }
-    if (!state.globals.empty()) {
-      report(state.reporter, uses_found ? MessageId::kGlobalUsesMayDiffer
-                                        : MessageId::kGlobalUsesMissing);
-    }
-  }
-  std::string list;
-  for (const std::string& name : *initial) list.append(name).push_back('\n');
-  save(state, {"variables.txt", std::move(list), /*python_source=*/false});
-  if (!quick_strings_in_first_use_order(counts)) {
-    report(state.reporter, MessageId::kQuickStringsRenumbered);
-  }
-}
-
-// Mode 3: the names of the records of every converted file, for the
-// operands that refer to them and for the number fields (ID constants).
-// The names of a converted file replace those that the names files gave.
-void name_converted_records(RunState& state) {
-  for (const FileKind* kind : state.converted) {
-    if (kind->ids == nullptr || kind->tag < 0) continue;
-    std::vector<std::string> ids = kind->ids(state.store);
-    const OperandKind& operand = *operand_kind(kind->tag);
-    if (operand.name_use == NameUse::kReadable) {
-      std::vector<std::string>& names =
-          state.converted_names[operand.tag];
-      names.clear();
-      for (const std::string& id : ids) names.push_back(escape_quotes(id));
-      state.operand_names.by_tag[operand.tag].assign(names.begin(),
-                                                     names.end());
-    }
-    state.module_ids.by_tag[operand.tag] =
-        id_constants(kind->id_prefix, std::move(ids));
   }
 }
 
@@ -228,20 +160,7 @@ bool convert_mod_folder(RunState& state) {
   }
   // The resolver reads the names, so they are in place before its first
   // pass; other modes never read them.
-  if (state.mode == RunMode::kReadable) {
-    // A missing object file that mode 3 converts was told already.
-    std::vector<std::string_view> told;
-    for (const FileKind& kind : file_kinds()) {
-      if (!kind.errors_end_run) told.push_back(kind.input_file);
-    }
-    state.readable_names = load_readable_names(state.reporter, told);
-    for (const OperandKind& kind : operand_kinds()) {
-      for (const std::string& name : state.readable_names.by_tag[kind.tag]) {
-        state.operand_names.by_tag[kind.tag].push_back(name);
-      }
-    }
-    name_converted_records(state);
-  }
+  if (state.mode == RunMode::kReadable) name_records(state);
   add_store_names(state.store, &state.operand_names);
   if (state.mode == RunMode::kReadable) {
     mark_unreachable_names(&state.operand_names);
@@ -258,23 +177,13 @@ bool convert_mod_folder(RunState& state) {
         readable ? &*counts : nullptr, kind->assignment_pass, kind->read_pass};
     kind->resolve(state.store, context);
   }
-  if (readable) finish_build_lists(state, *counts);
+  if (readable) save(state, finish_build_lists(state, *counts));
   for (const FileKind* kind : rows_by(state.mode, &FileKind::write_step)) {
     if (was_converted(state, *kind)) write_kind(state, *kind);
   }
   if (state.mode == RunMode::kReadable) {
-    // The sources and the build import every ID file from its first step
-    // on: a kind whose file was not converted gets an empty one.
-    for (const FileKind& kind : file_kinds()) {
-      if (kind.ids != nullptr && !was_converted(state, kind)) {
-        save(state, {std::string(kind.id_file), {}});
-      }
-    }
-    // The modules that every source and step imports; silent, as the
-    // constants module is.
-    save(state, {"module_constants.py",
-                 module_constants_text(state.extra_registers)});
-    save(state, {"module_variables.py", "reserved_variables = []\n"});
+    // Silent, as the constants module is.
+    for (const OutputFile& file : module_glue(state)) save(state, file);
   }
   print_repeated_reports(state.reporter);
 

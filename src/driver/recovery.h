@@ -1,0 +1,42 @@
+#ifndef MSREVERSE_DRIVER_RECOVERY_H_
+#define MSREVERSE_DRIVER_RECOVERY_H_
+
+#include <vector>
+
+#include "converters/converters.h"
+#include "driver/file_kinds.h"
+#include "driver/run_state.h"
+#include "statements/statements.h"
+
+// What mode 3 adds to a conversion, so that the sources make a complete
+// module: the names of every record, the lists that the build makes from
+// all statements, and the modules that every source and build step
+// imports.
+
+// Whether the row `kind` was loaded in this run.
+bool was_converted(const RunState& state, const FileKind& kind);
+
+// The names of the records of every kind, for the operands that refer to
+// them: those of the names files (their missing files told, but for the
+// object files, whose converters told their absence already), replaced by
+// the ids of every converted file; and the ID constants of every converted
+// kind, for the number fields.
+void name_records(RunState& state);
+
+// What the build counts over every statement, sized to the lists of
+// globals (read here from variables.txt into state.globals) and quick
+// strings that the mod holds; the resolver fills it.
+BuildCounts make_build_counts(RunState& state);
+
+// After resolving: reversed/variables.txt, the list of globals that the
+// build must start from (it reads the file from its own folder). Reports
+// when the counts cannot be explained, and when the quick strings do not
+// come in the order in which the build makes them.
+OutputFile finish_build_lists(RunState& state, const BuildCounts& counts);
+
+// The modules that every source and build step imports: an empty ID file
+// for every kind whose file was not converted, module_constants.py with the
+// registers that the headers lack, module_variables.py.
+std::vector<OutputFile> module_glue(const RunState& state);
+
+#endif  // MSREVERSE_DRIVER_RECOVERY_H_
