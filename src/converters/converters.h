@@ -238,14 +238,22 @@ struct TroopRecord {
   std::string upgrade1;  // the first upgrade target's number as read
   std::string upgrade2;
   std::vector<std::string> inventory;  // inventory line split at " 0"
-  // Mode 3: the inventory line split at blanks, item and modifier words in
-  // turn, for the compilable source.
+  // Mode 3 only: the inventory line split at blanks while it is loaded.
   std::vector<std::string> inventory_words;
   // The number lines as read; emptied by format_troop.
   std::vector<std::string> attribute_tokens;
   std::vector<std::string> proficiency_tokens;
   std::vector<std::string> skill_tokens;
   std::vector<std::string> face_key_tokens;
+
+  // Mode 3 only, in place of the lists above, which stay empty: the numbers
+  // of the number lines, for the compilable source. The items are the first
+  // words of the inventory's pairs, less the padding of empty slots.
+  std::vector<int64_t> items;
+  std::array<uint64_t, 5> attribute_values{};  // strength ... level
+  std::array<uint64_t, 7> proficiency_values{};
+  std::array<uint64_t, 6> skill_values{};
+  std::array<uint64_t, 8> face_words{};  // both face codes, first word first
 
   // Filled by format_troop.
   std::string attributes;
@@ -272,13 +280,12 @@ void format_troops(TroopTable& troops, Reporter& reporter);
 OutputFile write_troop_listing(const TroopTable& troops);
 
 // Mode 3: module_troops.py, a source that the compiler turns back into
-// troops.txt. Reads the token lists that the listing's formatting empties,
-// so format_troops must not have run; in mode 3 the loader has checked
-// that every number is one as the compiler prints it, and warned where the
-// file holds what no source gives (a non-zero inventory modifier, a packed
-// part beyond its bits). The number fields that refer to factions, items,
-// scenes and troops are their ID constants where these name the record,
-// else numbers; the packed numbers are whole integers.
+// troops.txt, from the numbers that the loader of mode 3 keeps (it has
+// checked that every number is one as the compiler prints it, and warned
+// where the file holds what no source gives: a non-zero inventory
+// modifier, a packed part beyond its bits). The number fields that refer to
+// factions, items, scenes and troops are their ID constants where these
+// name the record, else numbers; the packed numbers are whole integers.
 OutputFile write_module_troops(const TroopTable& troops,
                                const WriteContext& context);
 

@@ -1,5 +1,6 @@
 // troops.txt -> reversed/module_troops.py in mode 3: a source that the
 // compiler turns back into troops.txt.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -49,31 +50,25 @@ class PackedNumber {
   std::vector<uint32_t> limbs_;  // least significant first
 };
 
-uint64_t word_of(const std::string& token) {
-  uint64_t word = 0;
-  parse_face_key_word(token, &word);
-  return word;
-}
-
-// The words of `tokens` from `first` on, each `bits` wide (masked to them),
-// the first lowest.
-void append_packed(std::string& out, const std::vector<std::string>& tokens,
-                   size_t first, size_t count, unsigned bits) {
+// The words, each `bits` wide (masked to them), the first lowest.
+template <size_t N>
+void append_packed(std::string& out, const std::array<uint64_t, N>& words,
+                   unsigned bits) {
   PackedNumber number;
   const uint64_t mask = bits >= 64 ? UINT64_MAX : (uint64_t{1} << bits) - 1;
-  for (size_t k = 0; k < count && first + k < tokens.size(); ++k) {
-    number.add(word_of(tokens[first + k]) & mask,
-               static_cast<unsigned>(k * bits));
+  for (size_t k = 0; k < N; ++k) {
+    number.add(words[k] & mask, static_cast<unsigned>(k * bits));
   }
   number.append_to(out);
 }
 
-// A face code: four 64-bit words, the most significant first.
-void append_face_code(std::string& out, const std::vector<std::string>& tokens,
+// A face code: four 64-bit words of `words` from `first` on, the most
+// significant first.
+void append_face_code(std::string& out, const std::array<uint64_t, 8>& words,
                       size_t first) {
   PackedNumber number;
-  for (size_t k = 0; k < 4 && first + k < tokens.size(); ++k) {
-    number.add(word_of(tokens[first + k]), static_cast<unsigned>(64 * (3 - k)));
+  for (size_t k = 0; k < 4; ++k) {
+    number.add(words[first + k], static_cast<unsigned>(64 * (3 - k)));
   }
   number.append_to(out);
 }
@@ -82,29 +77,19 @@ void append_face_code(std::string& out, const std::vector<std::string>& tokens,
 // to 3, the level from bit 32 on.
 void append_attributes(std::string& out, const TroopRecord& troop) {
   PackedNumber number;
-  for (size_t k = 0; k < 4 && k < troop.attribute_tokens.size(); ++k) {
-    number.add(word_of(troop.attribute_tokens[k]) & 0xFF,
-               static_cast<unsigned>(8 * k));
+  for (size_t k = 0; k < 4; ++k) {
+    number.add(troop.attribute_values[k] & 0xFF, static_cast<unsigned>(8 * k));
   }
-  if (troop.attribute_tokens.size() > 4) {
-    number.add(word_of(troop.attribute_tokens[4]), 32);
-  }
+  number.add(troop.attribute_values[4], 32);
   number.append_to(out);
 }
 
-// The inventory's items, the first word of each pair; the padding of a line
-// of exactly 64 pairs (trailing empty slots) is left to the compiler.
 void append_inventory(std::string& out, const TroopRecord& troop,
                       const IdConstants& items) {
-  const std::vector<std::string>& words = troop.inventory_words;
-  size_t pairs = words.size() / 2;
-  if (pairs == 64) {
-    while (pairs > 0 && words[2 * (pairs - 1)] == "-1") --pairs;
-  }
   out.push_back('[');
-  for (size_t k = 0; k < pairs; ++k) {
+  for (size_t k = 0; k < troop.items.size(); ++k) {
     if (k > 0) out.append(", ");
-    append_id_constant(out, items, parse_int64(words[2 * k]));
+    append_id_constant(out, items, troop.items[k]);
   }
   out.push_back(']');
 }
@@ -160,13 +145,13 @@ OutputFile write_module_troops(const TroopTable& table,
     out.append(",\n   ");
     append_attributes(out, troop);
     out.append(", ");
-    append_packed(out, troop.proficiency_tokens, 0, kProficiencyTokens, 10);
+    append_packed(out, troop.proficiency_values, 10);
     out.append(", ");
-    append_packed(out, troop.skill_tokens, 0, kSkillTokens, 32);
+    append_packed(out, troop.skill_values, 32);
     out.append(",\n   ");
-    append_face_code(out, troop.face_key_tokens, 0);
+    append_face_code(out, troop.face_words, 0);
     out.append(", ");
-    append_face_code(out, troop.face_key_tokens, 4);
+    append_face_code(out, troop.face_words, 4);
     out.append(",\n   ");
     // An image "0" is the number the source gave; any other is a text.
     if (troop.image == "0") {

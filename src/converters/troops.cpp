@@ -4,6 +4,7 @@
 // upgrade targets), the inventory, the attributes, the weapon proficiencies,
 // the skills and the face keys. The listing is a text file for reading only:
 // it keeps the numbers of the file and names the upgrade targets.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -124,6 +125,42 @@ void check_troop_for_source(const TroopRecord& troop, int line,
   }
 }
 
+uint64_t word_of(const std::string& token) {
+  uint64_t word = 0;
+  parse_face_key_word(token, &word);
+  return word;
+}
+
+template <size_t N>
+void take_words(std::vector<std::string>& tokens, std::array<uint64_t, N>* words) {
+  for (size_t k = 0; k < N && k < tokens.size(); ++k) {
+    (*words)[k] = word_of(tokens[k]);
+  }
+  tokens = {};
+}
+
+// Mode 3 keeps the numbers of a troop instead of its token lists: a mod
+// holds thousands of troops, and their tokens take many times the bytes.
+void keep_numbers(TroopRecord& troop) {
+  const std::vector<std::string>& words = troop.inventory_words;
+  size_t pairs = words.size() / 2;
+  // A line of exactly 64 pairs ends in the padding of empty slots, which
+  // the compiler writes again; a longer line has none.
+  if (pairs == 64) {
+    while (pairs > 0 && words[2 * (pairs - 1)] == "-1") --pairs;
+  }
+  troop.items.reserve(pairs);
+  for (size_t k = 0; k < pairs; ++k) {
+    troop.items.push_back(parse_int64(words[2 * k]));
+  }
+  troop.inventory_words = {};
+  troop.inventory = {};
+  take_words(troop.attribute_tokens, &troop.attribute_values);
+  take_words(troop.proficiency_tokens, &troop.proficiency_values);
+  take_words(troop.skill_tokens, &troop.skill_values);
+  take_words(troop.face_key_tokens, &troop.face_words);
+}
+
 // Reads the five lines that follow the troop line `tokens` into a record.
 TroopRecord read_troop(TextFile& file, std::vector<std::string>& tokens,
                        bool keep_inventory_words) {
@@ -237,6 +274,7 @@ TroopTable load_troops(const LoadContext& context) {
     table.troops.push_back(read_troop(file, tokens, for_source));
     if (for_source) {
       check_troop_for_source(table.troops.back(), troop_line, context, &told);
+      keep_numbers(table.troops.back());
     }
   }
   return table;
