@@ -130,10 +130,10 @@ void format_troop(TroopRecord& troop, const std::vector<TroopRecord>& troops,
   troop.face_key2 = face_key(troop.face_key_tokens, 4);
   // The store keeps every troop until its file is written; the token lists
   // are not read again.
-  troop.proficiency_tokens = {};
-  troop.attribute_tokens = {};
-  troop.skill_tokens = {};
-  troop.face_key_tokens = {};
+  std::vector<std::string>().swap(troop.proficiency_tokens);
+  std::vector<std::string>().swap(troop.attribute_tokens);
+  std::vector<std::string>().swap(troop.skill_tokens);
+  std::vector<std::string>().swap(troop.face_key_tokens);
 
   // Only the one-byte text "0" means "no upgrade"; without a first target
   // the second is not looked at.

@@ -136,7 +136,7 @@ void take_words(std::vector<std::string>& tokens, std::array<uint64_t, N>* words
   for (size_t k = 0; k < N && k < tokens.size(); ++k) {
     (*words)[k] = word_of(tokens[k]);
   }
-  tokens = {};
+  std::vector<std::string>().swap(tokens);
 }
 
 // Mode 3 keeps the numbers of a troop instead of its token lists: a mod
@@ -153,8 +153,8 @@ void keep_numbers(TroopRecord& troop) {
   for (size_t k = 0; k < pairs; ++k) {
     troop.items.push_back(parse_int64(words[2 * k]));
   }
-  troop.inventory_words = {};
-  troop.inventory = {};
+  std::vector<std::string>().swap(troop.inventory_words);
+  std::vector<std::string>().swap(troop.inventory);
   take_words(troop.attribute_tokens, &troop.attribute_values);
   take_words(troop.proficiency_tokens, &troop.proficiency_values);
   take_words(troop.skill_tokens, &troop.skill_values);
