@@ -202,7 +202,11 @@ bool convert_mod_folder(RunState& state) {
 
 // Mode 2. Returns whether the new csv was written.
 bool merge_mode(RunState& state) {
-  if (!merge_conversation(state.reporter)) return false;
+  // The merge stops at the first file that it cannot write.
+  if (!merge_conversation(state.reporter)) {
+    print(MessageId::kFilesNotWritten, {1});
+    return false;
+  }
   print(MessageId::kMergeAllDone);
   print(MessageId::kMergeWritten);
   return true;

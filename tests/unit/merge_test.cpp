@@ -159,6 +159,7 @@ TEST_F(MergeModeTest, UnwritableOutputIsNotReportedAsSuccess) {
   EXPECT_EQ(run_mode(RunMode::kMerge), 1);
   EXPECT_NE(out_.find("错误：无法写入文件 reversed"), std::string::npos) << out_;
   EXPECT_EQ(out_.find("ALL DONE"), std::string::npos) << out_;
+  EXPECT_NE(out_.find("1个文件无法写入"), std::string::npos) << out_;
 }
 
 // The same when only the second file fails: the counts are not printed
