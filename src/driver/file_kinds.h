@@ -37,6 +37,9 @@ struct FileKind {
   std::string_view id_file = {};
   std::string_view id_prefix = {};
   std::vector<std::string> (*ids)(const ModuleStore& store) = nullptr;
+  // The ID file, for a kind whose file holds more than one line
+  // "<prefix><id> = <position>" per record (null: those lines alone).
+  OutputFile (*write_ids)(const ModuleStore& store) = nullptr;
 };
 
 constexpr uint8_t mode_bit(RunMode mode) {
