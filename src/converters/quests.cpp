@@ -59,9 +59,8 @@ OutputFile write_quest_id_file(const std::vector<QuestRecord>& quests) {
   for (const QuestRecord& quest : quests) ids.push_back(quest.id);
   OutputFile file = write_id_file("ID_quests.py", "qst_", ids);
   for (size_t i = 0; i < ids.size(); ++i) {
-    const std::string name = "qsttag_" + ids[i];
-    if (is_python_name(name)) {
-      file.content.append(name);
+    if (is_id_constant_name("qsttag_", ids[i])) {
+      file.content.append("qsttag_").append(ids[i]);
     } else {
       file.content.append("# not a Python name: ");
       append_quoted_bytes(file.content, "qsttag_", ids[i]);
