@@ -1,6 +1,7 @@
 """The written quests and info pages compile back to their files: ids with
 blanks, quotes, backslashes and tabs, texts with a NUL, a lone carriage
-return, stray bytes and UTF-8, an empty name and text, and repeated ids."""
+return, stray bytes and UTF-8, an empty name and text, repeated ids and
+an empty id."""
 import os
 import sys
 

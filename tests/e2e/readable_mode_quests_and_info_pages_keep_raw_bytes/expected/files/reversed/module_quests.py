@@ -7,4 +7,5 @@ quests = [
   ("say \"hi\"", "\x00\\", -3, "渡口"),
   ("Pay_Toll", "", 18446744073709551616, "\r"),
   ("pay_toll", "Again", 0, ""),
+  ("", "No_Id", 1, "The_id_is_empty."),
 ]
