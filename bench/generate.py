@@ -9,8 +9,10 @@ mission_templates.txt, conversation.txt, menus.txt, strings.txt, troops.txt,
 variables.txt) with the shapes of real compiled files: long script blocks
 with nested try blocks and every operand kind, thousands of dialog lines,
 menus with options, troops, mission templates with spawn records and
-triggers. Every reference names a record that exists, so the run prints no
-reports. The names files that the readable mode reads (quick_strings.txt,
+triggers. The object files of one line or a few per record (meshes.txt,
+music.txt, particle_systems.txt, quests.txt, info_pages.txt, postfx.txt)
+are there with the shapes of real ones. Every reference names a record that
+exists, so the run prints no reports. The names files that the readable mode reads (quick_strings.txt,
 item_kinds1.txt, factions.txt, ...) are there too, a few per cent of the
 size; every named operand kind finds its name. The inputs of the merge mode
 (conversation_old.txt, conversation_new.txt, dialogs.csv) are a synthetic
@@ -384,16 +386,16 @@ def main():
                      % (name, count, minimum[name]))
     write_names_files(mod, out)
     write_merge_files(mod, out)
+    write_flat_objects(mod, out)
 
 
 # The names files of the readable mode: file, compiled prefix, token
 # position of the identifier.
 NAMES_FILES = [("item_kinds1.txt", "itm_", 0), ("factions.txt", "fac_", 0),
-               ("quests.txt", "qst_", 0), ("party_templates.txt", "pt_", 0),
+               ("party_templates.txt", "pt_", 0),
                ("parties.txt", "p_", 3), ("scenes.txt", "scn_", 0),
-               ("particle_systems.txt", "psys_", 0),
                ("scene_props.txt", "spr_", 0), ("sounds.txt", "snd_", 0),
-               ("skills.txt", "skl_", 0), ("meshes.txt", "mesh_", 0),
+               ("skills.txt", "skl_", 0),
                ("presentations.txt", "prsnt_", 0),
                ("tableau_materials.txt", "tab_", 0)]
 
@@ -417,6 +419,91 @@ def write_names_files(mod, out):
                 fields.extend(str(rng.randrange(0, 1 << 20))
                               for _ in range(rng.randrange(2, 12)))
                 f.write(" ".join(fields) + "\n")
+
+
+def fixed6(value):
+    return "%f" % value
+
+
+def write_flat_objects(mod, out):
+    """The object files of one line (or a few) per record: meshes, music,
+    particle systems, quests, info pages and postfx, with the shapes of real
+    ones. Meshes, tracks, particle systems and quests are as many as the
+    operands name; info pages and postfx entries are a few, as in real mods.
+    Their own random source leaves the other files as they were."""
+    rng = random.Random(20240918)
+    words = mod.words
+    count = mod.names
+    few = max(3, count // 100)
+
+    def angle():
+        return rng.choice((0.0, 0.0, 90.0, -90.0, 180.0, rng.uniform(-180, 180)))
+
+    with open(os.path.join(out, "meshes.txt"), "w", newline="\n") as f:
+        f.write("%d\n" % count)
+        for i in range(count):
+            position = [rng.choice((0.0, 0.0, rng.uniform(-5, 5)))
+                        for _ in range(3)]
+            scale = [rng.choice((1.0, 1.0, rng.uniform(0.1, 3)))] * 3
+            values = position + [angle() for _ in range(3)] + scale
+            f.write("mesh_%d_%s %d %s %s\n" % (
+                i, words(1, 3), rng.choice((0, 0, 1, 0x100)), words(1, 3),
+                " ".join(fixed6(v) for v in values)))
+
+    with open(os.path.join(out, "music.txt"), "w", newline="\n") as f:
+        f.write("%d\n" % count)
+        for i in range(count):
+            flags = rng.randrange(0, 1 << 30) & 0x1000007F | 0x40
+            more = rng.randrange(0, 1 << 10)
+            name = words(1, 3) if rng.random() < 0.9 else words(2, 3).replace(
+                "_", " ")
+            f.write("%s.%s %d %d\n" % (name, rng.choice(("ogg", "mp3")),
+                                       flags, flags | more))
+
+    with open(os.path.join(out, "particle_systems.txt"), "w",
+              newline="\n") as f:
+        f.write("particle_systemsfile version 1\n%d\n" % count)
+        for i in range(count):
+            f.write("psys_%d_%s %d prt_%s  %d %s \n" % (
+                i, words(1, 3), rng.randrange(0, 64), words(1, 2),
+                rng.randrange(1, 500), " ".join(
+                    fixed6(rng.uniform(-2, 20)) for _ in range(5))))
+            for _ in range(5):
+                f.write("%s %s   %s %s\n" % tuple(
+                    fixed6(rng.random()) for _ in range(4)))
+            f.write("%s %s %s   %s %s %s   %s \n" % tuple(
+                fixed6(rng.uniform(0, 3)) for _ in range(7)))
+            shape = rng.random()
+            if shape < 0.5:
+                f.write("0.0 0.0 \n")
+            elif shape < 0.7:
+                f.write("%s 0.0 \n" % fixed6(rng.uniform(-200, 200)))
+            else:
+                f.write("%s %s \n" % (fixed6(rng.uniform(-200, 200)),
+                                      fixed6(rng.random())))
+
+    with open(os.path.join(out, "quests.txt"), "w", newline="\n") as f:
+        f.write("questsfile version 1\n%d\n" % count)
+        for i in range(count):
+            f.write("qst_%d_%s %s %d %s \n" % (
+                i, words(1, 3), words(1, 4), rng.choice((0, 0, 1, 4, 5)),
+                words(5, 40)))
+
+    with open(os.path.join(out, "info_pages.txt"), "w", newline="\n") as f:
+        f.write("infopagesfile version 1\n%d\n" % few)
+        for i in range(few):
+            f.write("ip_%d_%s %s %s\n" % (i, words(1, 2), words(1, 3),
+                                          words(50, 400)))
+
+    with open(os.path.join(out, "postfx.txt"), "w", newline="\n") as f:
+        f.write("postfx_paramsfile version 1\n%d\n" % few)
+        for i in range(few):
+            groups = "".join("  " + " ".join(fixed6(rng.uniform(0, 10))
+                                             for _ in range(4))
+                             for _ in range(3))
+            f.write("pfx_%d_%s %d %d%s\n" % (i, words(1, 2),
+                                             rng.choice((0, 1, 2, 3)),
+                                             rng.randrange(0, 4), groups))
 
 
 if __name__ == "__main__":

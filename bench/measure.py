@@ -23,7 +23,8 @@ NAMES_INPUTS = ["quick_strings.txt", "item_kinds1.txt", "factions.txt",
                 "quests.txt", "party_templates.txt", "parties.txt",
                 "scenes.txt", "particle_systems.txt", "scene_props.txt",
                 "sounds.txt", "skills.txt", "meshes.txt", "presentations.txt",
-                "tableau_materials.txt"]
+                "tableau_materials.txt", "music.txt", "info_pages.txt",
+                "postfx.txt"]
 # What the merge mode reads instead.
 MERGE_INPUTS = ["conversation_old.txt", "conversation_new.txt", "dialogs.csv"]
 

@@ -88,6 +88,39 @@ constexpr ModuleFile kValidModuleFiles[] = {
      "2\n"
      "str_no_string NO_STRING\n"
      "str_hello Hello_world\n"},
+    {"music.txt",
+     "2\n"
+     "harbour_theme.ogg 268435520 268435583\n"
+     "storm at sea.ogg 2 2\n"},
+    {"meshes.txt",
+     "1\n"
+     "mesh_flag_river 0 flag_river 0.000000 0.000000 0.000000 -90.000000 "
+     "0.000000 90.000000 1.000000 1.000000 1.000000\n"},
+    {"particle_systems.txt",
+     "particle_systemsfile version 1\n"
+     "1\n"
+     "psys_spray 5 prt_spray  50 1.000000 0.200000 -0.100000 10.000000 "
+     "2.000000 \n"
+     "0.000000 0.800000   1.000000 0.000000\n"
+     "0.500000 1.000000   1.000000 0.900000\n"
+     "0.500000 0.700000   1.000000 0.300000\n"
+     "0.500000 0.200000   1.000000 0.100000\n"
+     "0.000000 1.000000   1.000000 2.000000\n"
+     "0.100000 0.100000 0.100000   0.000000 0.000000 1.500000   0.300000 \n"
+     "30.000000 0.0 \n"},
+    {"quests.txt",
+     "questsfile version 1\n"
+     "1\n"
+     "qst_find_ferryman Find_the_Ferryman 0 Someone_in_{s1}_knows. \n"},
+    {"info_pages.txt",
+     "infopagesfile version 1\n"
+     "1\n"
+     "ip_sailing Sailing Boats_move_faster_downstream.\n"},
+    {"postfx.txt",
+     "postfx_paramsfile version 1\n"
+     "1\n"
+     "pfx_dusk 0 2  120.000000 1.100000 1.200000 9.500000  0.800000 1.900000 "
+     "1.300000 0.200000  0.950000 0.900000 1.600000 1.000000\n"},
 };
 
 // The writers of a mode 0 or 1 run: the name in their progress line and the

@@ -27,6 +27,8 @@ constexpr const char* kFixedNames[] = {
     "ID_factions", "ID_items", "ID_scenes",
     "scripts", "triggers", "mission_templates", "dialogs", "game_menus",
     "strings", "troops", "skills", "reserved_variables",
+    "tracks", "meshes", "postfx_params", "info_pages", "quests",
+    "particle_systems", "header_quests",
     // Operation flags.
     "neg", "this_or_next",
     // Registers; the constants of the operand kinds come from their table.

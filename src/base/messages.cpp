@@ -218,6 +218,18 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
     {kReasonReadOnly, "只读文件系统", "read-only file system"},
     {kReasonIsAFolder, "这是一个文件夹", "it is a folder"},
     {kReasonOther, "{}", "{}"},
+    {kTrackFlagsLackBits,
+     "注意：music.txt中{}的第二个数缺少第一个数的位，没有源文件能编译出这一行；"
+     "已把第二个数写作continue flags，重新编译后这一行会不同\n",
+     "note: music.txt, {}: the second number lacks bits of the first, so no "
+     "source compiles to this line; the second number is written as the "
+     "continue flags, and the rebuilt line will differ\n"},
+    {kParticleRotationSpeedMissing,
+     "注意：particle_systems.txt中psys_{}等粒子系统没有旋转速度却有旋转阻尼，"
+     "这不是本编译器写出的格式；旋转速度已写作0.0，重新编译后这些行会不同\n",
+     "note: particle_systems.txt: psys_{} (and maybe others) has a rotation "
+     "damping without a rotation speed, which this compiler never writes; "
+     "the speed is written as 0.0, and the rebuilt lines will differ\n"},
 };
 
 namespace {

@@ -93,6 +93,9 @@ enum class MessageId {
   kReasonReadOnly,
   kReasonIsAFolder,
   kReasonOther,  // {} the system's own text
+  // Mode 3: music, meshes, postfx, info pages, quests, particle systems.
+  kTrackFlagsLackBits,            // {} file name of the track
+  kParticleRotationSpeedMissing,  // {} id of the first such system
   kCount,  // the number of messages; not a message
 };
 

@@ -221,14 +221,19 @@ bool is_python_name(std::string_view name) {
   return true;
 }
 
+bool is_id_constant_name(std::string_view prefix, std::string_view id) {
+  if (id.empty()) return false;
+  std::string name(prefix);
+  name.append(id);
+  return is_python_name(name);
+}
+
 OutputFile write_id_file(std::string_view file_name, std::string_view prefix,
                          std::span<const std::string> ids) {
   std::string out;
   for (size_t i = 0; i < ids.size(); ++i) {
-    std::string name(prefix);
-    name.append(ids[i]);
-    if (is_python_name(name)) {
-      out.append(name);
+    if (is_id_constant_name(prefix, ids[i])) {
+      out.append(prefix).append(ids[i]);
     } else {
       // Input bytes never stand bare here: quoted, a line end or a NUL
       // cannot end the comment.
@@ -251,7 +256,7 @@ IdConstants id_constants(std::string_view prefix,
   for (size_t i = 0; i < ids.size(); ++i) last[ids[i]] = i;
   for (size_t i = 0; i < ids.size(); ++i) {
     constants.named[i] =
-        last[ids[i]] == i && is_python_name(constants.prefix + ids[i]);
+        last[ids[i]] == i && is_id_constant_name(constants.prefix, ids[i]);
   }
   constants.ids = std::move(ids);
   return constants;

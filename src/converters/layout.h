@@ -90,10 +90,17 @@ std::string identifier_rule(std::string_view text);
 // digits and "_", not starting with a digit, not empty.
 bool is_python_name(std::string_view name);
 
+// Whether `prefix` + `id` can be the name of an ID constant: a Python name,
+// and `id` not empty. A bare prefix would be a Python name too, but the
+// writers never spell one, so that no text from the input can pass for a
+// header's name.
+bool is_id_constant_name(std::string_view prefix, std::string_view id);
+
 // The file "ID_<kind>.py" of a kind whose ids are `ids` (raw bytes, in file
-// order): one line "<prefix><id> = <position>" per id. An id that is no
-// Python name is written as a comment that quotes it, so that the file
-// imports; the compiler writes its own file at its step.
+// order): one line "<prefix><id> = <position>" per id. An id that names no
+// constant (see is_id_constant_name) is written as a comment that quotes
+// it, so that the file imports; the compiler writes its own file at its
+// step.
 OutputFile write_id_file(std::string_view file_name, std::string_view prefix,
                          std::span<const std::string> ids);
 

@@ -1,16 +1,125 @@
 // music.txt -> reversed/module_music.py
 #include "converters/music.h"
 
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "base/output.h"
+#include "base/reporter.h"
+#include "base/text.h"
 #include "converters/layout.h"
 
-std::vector<TrackRecord> load_music(const LoadContext& /*context*/) {
-  TextFile file = open_module_file("music.txt");
-  std::string line;
-  next_line(file, &line);
-  throw_malformed(file);
+namespace {
+
+constexpr std::string_view kFileName = "music.txt";
+
+std::string lower_case(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
 }
 
-OutputFile write_module_music(const std::vector<TrackRecord>& /*records*/,
-                               const WriteContext& /*context*/) {
-  return {"module_music.py", {}};
+// The continue flags that give `combined` when OR-ed with `flags`, both
+// decimal texts; nothing when `combined` lacks a bit of `flags`. Values
+// beyond 64 bits are not taken apart: the second number itself is then
+// the continue flags, which is right whenever any source gives the line.
+template <typename Word>
+std::optional<std::string> continue_bits(Word flags, Word combined) {
+  if ((combined & flags) != flags) return std::nullopt;
+  return std::to_string(combined & ~flags);
+}
+
+std::optional<std::string> continue_flags_of(std::string_view flags,
+                                             std::string_view combined) {
+  if (auto f = decimal_value(flags), c = decimal_value(combined); f && c) {
+    return continue_bits(*f, *c);
+  }
+  if (auto f = unsigned_value(flags), c = unsigned_value(combined); f && c) {
+    return continue_bits(*f, *c);
+  }
+  return std::string(combined);
+}
+
+}  // namespace
+
+std::vector<std::string> invent_track_ids(
+    const std::vector<std::string>& file_names) {
+  std::vector<std::string> ids;
+  ids.reserve(file_names.size());
+  std::unordered_set<std::string> taken;  // lower-cased
+  // Per name, the next suffix to try: those below it are taken for good,
+  // so a file that repeats a name many times costs no search.
+  std::unordered_map<std::string, int64_t> next_suffix;
+  for (size_t position = 0; position < file_names.size(); ++position) {
+    std::string_view stem = file_names[position];
+    if (size_t dot = stem.rfind('.'); dot != std::string_view::npos) {
+      stem = stem.substr(0, dot);
+    }
+    std::string name(stem);
+    if (name.empty() || !is_python_name("track_" + name)) {
+      name = std::to_string(position);
+    }
+    std::string id = name;
+    const std::string base = lower_case(name);
+    if (taken.count(base) > 0) {
+      int64_t& suffix = next_suffix.try_emplace(base, 2).first->second;
+      do {
+        id = name + "_" + std::to_string(suffix++);
+      } while (taken.count(lower_case(id)) > 0);
+    }
+    taken.insert(lower_case(id));
+    ids.push_back(std::move(id));
+  }
+  return ids;
+}
+
+std::vector<TrackRecord> load_music(const LoadContext& context) {
+  TextFile file = open_module_file(kFileName);
+  const int64_t count = read_count_line(file);
+  std::vector<TrackRecord> tracks;
+  std::string line;
+  for (int64_t i = 0; i < count; ++i) {
+    std::vector<std::string_view> fields = read_fields(file, &line);
+    const size_t n = fields.size();
+    if (n < 3 || !is_decimal(fields[n - 2]) || !is_decimal(fields[n - 1])) {
+      throw_malformed(file);
+    }
+    TrackRecord track;
+    track.file_name = join_fields(std::span(fields).first(n - 2));
+    track.flags = fields[n - 2];
+    std::optional<std::string> continue_flags =
+        continue_flags_of(fields[n - 2], fields[n - 1]);
+    if (!continue_flags) {
+      report(*context.reporter, MessageId::kTrackFlagsLackBits,
+             {MessageArg::input(track.file_name)});
+      continue_flags = std::string(fields[n - 1]);
+    }
+    track.continue_flags = std::move(*continue_flags);
+    tracks.push_back(std::move(track));
+  }
+  expect_end_of_file(file);
+  std::vector<std::string> file_names;
+  file_names.reserve(tracks.size());
+  for (const TrackRecord& track : tracks) file_names.push_back(track.file_name);
+  std::vector<std::string> ids = invent_track_ids(file_names);
+  for (size_t k = 0; k < tracks.size(); ++k) tracks[k].id = std::move(ids[k]);
+  return tracks;
+}
+
+OutputFile write_module_music(const std::vector<TrackRecord>& tracks,
+                              const WriteContext& /*context*/) {
+  std::string out("tracks = [\n");
+  for (const TrackRecord& track : tracks) {
+    out.append("  (");
+    append_quoted_bytes(out, track.id);
+    out.append(", ");
+    append_quoted_bytes(out, track.file_name);
+    out.append(", ").append(track.flags);
+    out.append(", ").append(track.continue_flags).append("),\n");
+  }
+  out.append("]\n");
+  return {"module_music.py", std::move(out)};
 }

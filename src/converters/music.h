@@ -6,15 +6,38 @@
 
 #include "converters/converters.h"
 
-// music.txt -> module_music.py (mode 3). Not converted yet: the loader refuses the
-// file.
+// music.txt -> module_music.py (mode 3).
+//
+// The file has no header line: a count line, then one line per track,
+// "FILE FLAGS FLAGS|CONTINUE". The file name is raw and may hold blanks, so
+// the two numbers are taken from the right end.
+//
+// No compiled file holds a track's id, and no compiled byte depends on it:
+// the loader names each track after its file name without the extension,
+// or "track_N" (N its position) when that is no name that a reference
+// "track_<id>" can spell, with "_2", "_3", ... appended where an earlier
+// track has the name already (compared ignoring case, as references are).
 
 struct TrackRecord {
-  std::string id;
+  std::string id;  // invented; "track_" + id is a Python name
+  std::string file_name;
+  std::string flags;
+  // What the source writes as the continue flags: a decimal number that
+  // gives the second number when OR-ed with the flags.
+  std::string continue_flags;
 };
 
+// Warns for a track whose second number lacks a bit of the first (no
+// source gives that line): its continue flags are the second number.
 std::vector<TrackRecord> load_music(const LoadContext& context);
-OutputFile write_module_music(const std::vector<TrackRecord>& records,
-                               const WriteContext& context);
+// "tracks = [...]" with (id, file name, flags, continue flags) per track;
+// the module imports nothing.
+OutputFile write_module_music(const std::vector<TrackRecord>& tracks,
+                              const WriteContext& context);
+
+// The ids that the loader gives tracks whose files are `file_names`, in
+// file order.
+std::vector<std::string> invent_track_ids(
+    const std::vector<std::string>& file_names);
 
 #endif  // MSREVERSE_CONVERTERS_MUSIC_H_

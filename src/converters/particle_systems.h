@@ -1,20 +1,58 @@
 #ifndef MSREVERSE_CONVERTERS_PARTICLE_SYSTEMS_H_
 #define MSREVERSE_CONVERTERS_PARTICLE_SYSTEMS_H_
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "converters/converters.h"
 
-// particle_systems.txt -> module_particle_systems.py (mode 3). Not converted yet: the loader refuses the
-// file.
+// particle_systems.txt -> module_particle_systems.py (mode 3).
+//
+// A header line, a count line, then eight lines per system:
+//   "psys_ID FLAGS MESH  PER_SECOND LIFE DAMPING GRAVITY TURBULENCE_SIZE
+//    TURBULENCE_STRENGTH "
+//   five lines of two keys, "TIME VALUE   TIME VALUE" (alpha, red, green,
+//    blue, scale)
+//   "BOX_X BOX_Y BOX_Z   VELOCITY_X VELOCITY_Y VELOCITY_Z   RANDOMNESS "
+//   "ROTATION_SPEED ROTATION_DAMPING ", each "%f" or the literal "0.0" that
+//    the compiler writes for a field that the source does not have.
+// The id and the mesh are both raw; the id is taken to end at the first
+// number after it (any split gives the same bytes back).
 
-struct ParticleSystemRecord {
-  std::string id;
+struct ParticleKey {
+  std::string time;  // "%f" texts as compiled
+  std::string value;
 };
 
-std::vector<ParticleSystemRecord> load_particle_systems(const LoadContext& context);
-OutputFile write_module_particle_systems(const std::vector<ParticleSystemRecord>& records,
-                                          const WriteContext& context);
+struct ParticleSystemRecord {
+  std::string id;  // raw, without "psys_"
+  std::string flags;
+  std::string mesh;
+  std::string particles_per_second;
+  // The "%f" texts as compiled.
+  std::string life;
+  std::string damping;
+  std::string gravity;
+  std::string turbulence_size;
+  std::string turbulence_strength;
+  std::array<ParticleKey, 10> keys;  // two per channel, in file order
+  std::array<std::string, 3> emit_box;
+  std::array<std::string, 3> emit_velocity;
+  std::string emit_randomness;
+  std::string rotation_speed;    // empty when the source has no field 23
+  std::string rotation_damping;  // empty when the source has no field 24
+};
+
+// A system whose rotation speed is the literal but whose damping is a
+// number (no source of this compiler gives that) is warned about once per
+// file; its speed is written as 0.0, and the rebuilt line differs.
+std::vector<ParticleSystemRecord> load_particle_systems(
+    const LoadContext& context);
+// "particle_systems = [...]" with a tuple of 22 to 24 fields per system
+// (keys and vectors as tuples); the module imports nothing.
+OutputFile write_module_particle_systems(
+    const std::vector<ParticleSystemRecord>& systems,
+    const WriteContext& context);
 
 #endif  // MSREVERSE_CONVERTERS_PARTICLE_SYSTEMS_H_

@@ -1,20 +1,31 @@
 #ifndef MSREVERSE_CONVERTERS_POSTFX_H_
 #define MSREVERSE_CONVERTERS_POSTFX_H_
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "converters/converters.h"
 
-// postfx.txt -> module_postfx.py (mode 3). Not converted yet: the loader refuses the
-// file.
+// postfx.txt -> module_postfx.py (mode 3).
+//
+// A header line, a count line, then one line per entry: "pfx_ID FLAGS
+// OPERATOR" and three groups of four "%f" numbers, two blanks before each
+// group. The id is raw and may hold blanks, so the line is read from its
+// right end.
 
 struct PostfxRecord {
-  std::string id;
+  std::string id;  // raw, without "pfx_"
+  std::string flags;
+  std::string tone_map_operator;
+  // The "%f" texts as compiled, four per group.
+  std::array<std::array<std::string, 4>, 3> parameters;
 };
 
 std::vector<PostfxRecord> load_postfx(const LoadContext& context);
-OutputFile write_module_postfx(const std::vector<PostfxRecord>& records,
-                                const WriteContext& context);
+// "postfx_params = [...]" with (id, flags, operator, [4 floats] x 3) per
+// entry; the module imports nothing.
+OutputFile write_module_postfx(const std::vector<PostfxRecord>& entries,
+                               const WriteContext& context);
 
 #endif  // MSREVERSE_CONVERTERS_POSTFX_H_

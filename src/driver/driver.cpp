@@ -125,7 +125,9 @@ void write_kind(RunState& state, const FileKind& kind) {
   }
   // The ID files are the build's own; a complete module needs them before
   // its first step, so mode 3 writes them beside the sources, silently.
-  if (state.mode == RunMode::kReadable && kind.ids != nullptr) {
+  if (state.mode == RunMode::kReadable && kind.write_ids != nullptr) {
+    save(state, kind.write_ids(state.store));
+  } else if (state.mode == RunMode::kReadable && kind.ids != nullptr) {
     save(state, write_id_file(kind.id_file, kind.id_prefix,
                               kind.ids(state.store)));
   }

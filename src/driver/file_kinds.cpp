@@ -486,6 +486,9 @@ constexpr FileKind kFileKinds[] = {
      .id_prefix = "qst_",
      .ids = [](const ModuleStore& s) {
        return ids_of(s.quests, &QuestRecord::id);
+     },
+     .write_ids = [](const ModuleStore& s) {
+       return write_quest_id_file(s.quests);
      }},
     {.input_file = "info_pages.txt",
      .progress_name = "module_info_pages.py",

@@ -37,6 +37,9 @@ struct FileKind {
   std::string_view id_file = {};
   std::string_view id_prefix = {};
   std::vector<std::string> (*ids)(const ModuleStore& store) = nullptr;
+  // The ID file, for a kind whose file holds more than one line
+  // "<prefix><id> = <position>" per record (null: those lines alone).
+  OutputFile (*write_ids)(const ModuleStore& store) = nullptr;
 
   // Mode 3: the kind's place in the build's pass that counts the
   // assignments of globals and in its compiling pass, which reads them and

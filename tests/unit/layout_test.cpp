@@ -73,7 +73,7 @@ TEST(Layout, IdentifierRuleAsTheCompilerHasIt) {
 
 TEST(Layout, IdConstantsNameOnlyTheRecordThatTheyReach) {
   IdConstants constants =
-      id_constants("fac_", {"a", "dup", "b c", "dup", "x\"y"});
+      id_constants("fac_", {"a", "dup", "b c", "dup", "x\"y", ""});
   auto spelled = [&](int64_t index) {
     std::string out;
     append_id_constant(out, constants, index);
@@ -84,14 +84,16 @@ TEST(Layout, IdConstantsNameOnlyTheRecordThatTheyReach) {
   EXPECT_EQ(spelled(2), "2");  // no Python name
   EXPECT_EQ(spelled(3), "fac_dup");
   EXPECT_EQ(spelled(4), "4");
-  EXPECT_EQ(spelled(5), "5");
+  EXPECT_EQ(spelled(5), "5");  // an empty id: the bare prefix is no name
+  EXPECT_EQ(spelled(6), "6");
   EXPECT_EQ(spelled(-1), "-1");
 
-  const std::string ids[] = {"a", "b c", "q\"\r\n"};
+  const std::string ids[] = {"a", "b c", "q\"\r\n", ""};
   EXPECT_EQ(write_id_file("ID_factions.py", "fac_", ids).content,
             "fac_a = 0\n"
             "# not a Python name: \"fac_b c\" = 1\n"
-            "# not a Python name: \"fac_q\\\"\\r\\n\" = 2\n");
+            "# not a Python name: \"fac_q\\\"\\r\\n\" = 2\n"
+            "# not a Python name: \"fac_\" = 3\n");
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+script_play_tracks = 0

@@ -1,0 +1,1 @@
+script_check_quests = 0
