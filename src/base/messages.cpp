@@ -184,6 +184,11 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
     {kReasonReadOnly, "只读文件系统", "read-only file system"},
     {kReasonIsAFolder, "这是一个文件夹", "it is a folder"},
     {kReasonOther, "{}", "{}"},
+    {kScenePropHitPoints,
+     "注意：spr_{}的生命值字段是{}，但标志给出的是{}；源文件只能保留标志，"
+     "该字段无法还原\n",
+     "note: spr_{}: the hit points field is {}, but the flags give {}; the "
+     "source keeps the flags, and the field is lost\n"},
 };
 
 namespace {

@@ -86,6 +86,8 @@ enum class MessageId {
   kReasonReadOnly,
   kReasonIsAFolder,
   kReasonOther,  // {} the system's own text
+  // Scene props, tableau materials, presentations and simple triggers.
+  kScenePropHitPoints,  // {} prop id, {} hit points field, {} from the flags
   kCount,  // the number of messages; not a message
 };
 
