@@ -55,11 +55,13 @@ std::vector<ScenePropRecord> load_scene_props(const LoadContext& context) {
     prop.flags = fields[j];
     prop.mesh = join_fields(std::span(fields).subspan(j + 2, n - j - 4));
     prop.physics_object = fields[n - 2];
-    const std::optional<int64_t> hit_points = decimal_value(fields[j + 1]);
-    if (hit_points != hit_points_of_flags(prop.flags)) {
+    // The field is a copy that the compiler derives from the flags: the
+    // source can only say the flags, which win.
+    const int derived = hit_points_of_flags(prop.flags);
+    if (decimal_value(fields[j + 1]) != derived) {
       report(*context.reporter, MessageId::kScenePropHitPoints,
              {MessageArg::input(prop.id), MessageArg::input(fields[j + 1]),
-              hit_points_of_flags(prop.flags)});
+              derived});
     }
     prop.triggers = read_simple_triggers(file, *trigger_count);
     read_empty_line(file);
