@@ -11,8 +11,10 @@ with nested try blocks and every operand kind, thousands of dialog lines,
 menus with options, troops, mission templates with spawn records and
 triggers. The object files of one line or a few per record (meshes.txt,
 music.txt, particle_systems.txt, quests.txt, info_pages.txt, postfx.txt)
-are there with the shapes of real ones. Every reference names a record that
-exists, so the run prints no reports. The names files that the readable mode reads (quick_strings.txt,
+and the object files with statements (scene_props.txt,
+tableau_materials.txt, presentations.txt, simple_triggers.txt) are there
+with the shapes of real ones. Every reference names a record that exists,
+so the run prints no reports. The names files that the readable mode reads (quick_strings.txt,
 item_kinds1.txt, factions.txt, ...) are there too, a few per cent of the
 size; every named operand kind finds its name. The inputs of the merge mode
 (conversation_old.txt, conversation_new.txt, dialogs.csv) are a synthetic
@@ -58,6 +60,10 @@ class Mod:
         self.templates = max(2, int(100 * scale))
         self.menus = max(2, int(500 * scale))
         self.scripts = max(2, int(2600 * scale))
+        self.scene_props = max(2, int(1500 * scale))
+        self.tableaus = max(2, int(120 * scale))
+        self.presentations = max(2, int(150 * scale))
+        self.simple_triggers = max(2, int(200 * scale))
         # Entries of each names file (variables, quick strings, objects).
         self.names = max(10, int(2000 * scale))
 
@@ -74,7 +80,8 @@ class Mod:
             return str(rng.randrange(0, 1 << 40))
         tag = kind - 2  # 1 to 27: every tag, and one beyond the named ones
         index = {3: self.strings, 5: self.troops, 11: self.templates,
-                 12: self.menus, 13: self.scripts}.get(tag, self.names)
+                 12: self.menus, 13: self.scripts, 15: self.scene_props,
+                 21: self.presentations, 24: self.tableaus}.get(tag, self.names)
         value = rng.randrange(index)
         if tag in (1, 17):
             value = rng.randrange(0, 64)
@@ -385,6 +392,7 @@ def main():
             sys.exit("%s: %d records, references need %d; raise the size"
                      % (name, count, minimum[name]))
     write_names_files(mod, out)
+    write_object_statement_files(mod, out)
     write_merge_files(mod, out)
     write_flat_objects(mod, out)
 
@@ -394,10 +402,8 @@ def main():
 NAMES_FILES = [("item_kinds1.txt", "itm_", 0), ("factions.txt", "fac_", 0),
                ("party_templates.txt", "pt_", 0),
                ("parties.txt", "p_", 3), ("scenes.txt", "scn_", 0),
-               ("scene_props.txt", "spr_", 0), ("sounds.txt", "snd_", 0),
-               ("skills.txt", "skl_", 0),
-               ("presentations.txt", "prsnt_", 0),
-               ("tableau_materials.txt", "tab_", 0)]
+               ("sounds.txt", "snd_", 0),
+               ("skills.txt", "skl_", 0)]
 
 
 def write_names_files(mod, out):
@@ -504,6 +510,71 @@ def write_flat_objects(mod, out):
             f.write("pfx_%d_%s %d %d%s\n" % (i, words(1, 2),
                                              rng.choice((0, 1, 2, 3)),
                                              rng.randrange(0, 4), groups))
+
+
+def trigger_list(mod, triggers, intervals, length):
+    """A simple trigger list: the count ends the record's line, then one
+    line per trigger ("%f", two blanks, the block) and an empty line."""
+    rng = mod.rng
+    lines = ["%d\n" % triggers]
+    for _ in range(triggers):
+        lines.append("%s  %s \n" % (rng.choice(intervals),
+                                    mod.block(length())))
+    return "".join(lines) + "\n"
+
+
+def write_object_statement_files(mod, out):
+    """The object files whose records hold statements, as real ones are:
+    most scene props without triggers and a few with use, hit and destroy
+    triggers; tableaus of one drawing block each; presentations with a long
+    load trigger and shorter run and event triggers; simple triggers at
+    intervals of hours, of a second and of every frame."""
+    rng = mod.rng
+    with open(os.path.join(out, "scene_props.txt"), "w", newline="\n") as f:
+        f.write("scene_propsfile version 1\n %d\n" % mod.scene_props)
+        for i in range(mod.scene_props):
+            flags = rng.choice((0, 0, 0x2000, 0x400000, 0x5400000 | 0x2000,
+                                rng.randrange(0, 1 << 32)))
+            triggers = rng.choice((0, 0, 0, 0, 1, 1, 2, 3))
+            f.write("spr_%d_%s %d %d %s bo_%s " % (
+                i, mod.words(1, 3), flags, (flags >> 20) & 0xFF,
+                mod.words(1, 3), mod.words(1, 3)))
+            f.write(trigger_list(mod, triggers,
+                                 ("-40.000000", "-42.000000", "-43.000000",
+                                  "-44.000000", "-47.000000"),
+                                 lambda: rng.randrange(1, 40)))
+            f.write("\n")
+    with open(os.path.join(out, "tableau_materials.txt"), "w",
+              newline="\n") as f:
+        f.write("%d\n" % mod.tableaus)
+        for i in range(mod.tableaus):
+            width = rng.choice((128, 256, 512, 1024))
+            f.write("tab_%d_%s %d tableau_mat_%s %d %d %d %d %d %d %s \n" % (
+                i, mod.words(1, 3), rng.choice((0, 0, 1, 2)),
+                mod.words(1, 2), width, width // rng.choice((1, 2)),
+                rng.randrange(-100, 1), rng.randrange(-100, 1),
+                rng.randrange(1, 201), rng.randrange(1, 201),
+                mod.block(rng.randrange(3, 120))))
+    with open(os.path.join(out, "presentations.txt"), "w",
+              newline="\n") as f:
+        f.write("presentationsfile version 1\n %d\n" % mod.presentations)
+        for i in range(mod.presentations):
+            f.write("prsnt_%d_%s %d %d " % (
+                i, mod.words(1, 3), rng.choice((0, 0, 1, 2)),
+                rng.randrange(0, mod.names)))
+            f.write(trigger_list(mod, rng.randrange(1, 5),
+                                 ("-60.000000", "-61.000000", "-62.000000",
+                                  "-63.000000", "-64.000000"),
+                                 lambda: mod.script_length()))
+            f.write("\n")
+    with open(os.path.join(out, "simple_triggers.txt"), "w",
+              newline="\n") as f:
+        f.write("simple_triggers_file version 1\n%d\n" % mod.simple_triggers)
+        for _ in range(mod.simple_triggers):
+            f.write("%s  %s \n" % (
+                rng.choice(("0.000000", "0.100000", "1.000000", "24.000000",
+                            "0.500000", "168.000000")),
+                mod.block(rng.randrange(1, 100))))
 
 
 if __name__ == "__main__":

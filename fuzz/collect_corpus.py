@@ -21,7 +21,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FIXTURES = os.path.join(ROOT, "tests", "e2e")
 MODULE_FILES = ["scripts", "triggers", "mission_templates", "conversation",
                 "menus", "strings", "troops", "music", "meshes",
-                "particle_systems", "quests", "info_pages", "postfx"]
+                "particle_systems", "quests", "info_pages", "postfx",
+                "scene_props",
+                "tableau_materials", "presentations", "simple_triggers"]
 SPLIT_TARGETS = {
     "merge": ["conversation_old.txt", "conversation_new.txt", "dialogs.csv"],
     "names": ["variables.txt", "quick_strings.txt", "item_kinds1.txt",

@@ -121,6 +121,34 @@ constexpr ModuleFile kValidModuleFiles[] = {
      "1\n"
      "pfx_dusk 0 2  120.000000 1.100000 1.200000 9.500000  0.800000 1.900000 "
      "1.300000 0.200000  0.950000 0.900000 1.600000 1.000000\n"},
+    {"scene_props.txt",
+     "scene_propsfile version 1\n"
+     " 2\n"
+     "spr_chest 8192 0 chest bo_chest 0\n"
+     "\n"
+     "\n"
+     "spr_gate 88080384 84 gate bo_gate 1\n"
+     "-42.000000  2 2071 1 1224979098644774912 2133 2 144115188075855872 "
+     "1080863910568919040 \n"
+     "\n"
+     "\n"},
+    {"tableau_materials.txt",
+     "1\n"
+     "tab_banner 0 sample_banner 256 256 0 0 200 200 2 1985 1 4287137928 "
+     "2133 2 144115188075855872 1729382256910270464 \n"},
+    {"presentations.txt",
+     "presentationsfile version 1\n"
+     " 1\n"
+     "prsnt_chart 0 0 1\n"
+     "-60.000000  2 902 1 999999 2133 2 144115188075855872 "
+     "1513209474796486656 \n"
+     "\n"
+     "\n"},
+    {"simple_triggers.txt",
+     "simple_triggers_file version 1\n"
+     "2\n"
+     "24.000000  1 1106 1 1585267068834414592 \n"
+     "0.500000  0 \n"},
 };
 
 // The writers of a mode 0 or 1 run: the name in their progress line and the

@@ -29,6 +29,8 @@ constexpr const char* kFixedNames[] = {
     "strings", "troops", "skills", "reserved_variables",
     "tracks", "meshes", "postfx_params", "info_pages", "quests",
     "particle_systems", "header_quests",
+    "header_scene_props", "scene_props", "tableaus", "presentations",
+    "simple_triggers",
     // Operation flags.
     "neg", "this_or_next",
     // Registers; the constants of the operand kinds come from their table.

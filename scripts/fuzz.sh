@@ -19,7 +19,8 @@ shift || true
 targets=("$@")
 if ((${#targets[@]} == 0)); then
   targets=(scripts triggers mission_templates conversation menus strings troops merge names
-           music meshes particle_systems quests info_pages postfx)
+           music meshes particle_systems quests info_pages postfx
+           scene_props tableau_materials presentations simple_triggers)
 fi
 
 bash scripts/install-packages.sh cmake:cmake clang:clang++ make:make \

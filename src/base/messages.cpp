@@ -230,6 +230,11 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
      "note: particle_systems.txt: psys_{} (and maybe others) has a rotation "
      "damping without a rotation speed, which this compiler never writes; "
      "the speed is written as 0.0, and the rebuilt lines will differ\n"},
+    {kScenePropHitPoints,
+     "注意：spr_{}的生命值字段是{}，但标志给出的是{}；源文件只能保留标志，"
+     "该字段无法还原\n",
+     "note: spr_{}: the hit points field is {}, but the flags give {}; the "
+     "source keeps the flags, and the field is lost\n"},
 };
 
 namespace {

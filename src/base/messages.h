@@ -96,6 +96,8 @@ enum class MessageId {
   // Mode 3: music, meshes, postfx, info pages, quests, particle systems.
   kTrackFlagsLackBits,            // {} file name of the track
   kParticleRotationSpeedMissing,  // {} id of the first such system
+  // Scene props, tableau materials, presentations and simple triggers.
+  kScenePropHitPoints,  // {} prop id, {} hit points field, {} from the flags
   kCount,  // the number of messages; not a message
 };
 

@@ -101,6 +101,13 @@ struct SimpleTrigger {
   StatementBlock block;
 };
 
+// Reads one trigger line, "%f " and a statement block, from `file`. The
+// interval must be "%f" text, every further token a plain integer as the
+// compiler prints it and the block complete, taking the whole line;
+// otherwise, and when the file ends here, throws the malformed-line error
+// at the line.
+SimpleTrigger read_simple_trigger(TextFile& file);
+
 // Reads `count` trigger lines of a simple trigger list from `file`, then the
 // empty line that ends every list. Every token must be a plain integer as
 // the compiler prints it and every block complete; otherwise, and when the

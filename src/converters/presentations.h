@@ -6,17 +6,33 @@
 
 #include "converters/converters.h"
 
-// presentations.txt -> module_presentations.py (mode 3). Not converted yet: the loader refuses the
-// file.
+// presentations.txt -> module_presentations.py (mode 3).
+//
+// A header line, a count line, then per presentation the line
+// "prsnt_ID FLAGS MESH TRIGGER_COUNT", the trigger lines of its simple
+// trigger list, the empty line that ends the list and one more. The id is
+// raw and may hold blanks, so the line is read from its right end.
 
 struct PresentationRecord {
-  std::string id;
+  std::string id;  // raw, without "prsnt_"
+  std::string flags;
+  std::string background_mesh;  // a mesh number, as compiled
+  std::vector<SimpleTrigger> triggers;
 };
 
+// Reads the file; throws the malformed-line error at the first line that
+// does not follow the layout, and when the file holds fewer presentations
+// than its count or anything but empty lines after them.
 std::vector<PresentationRecord> load_presentations(const LoadContext& context);
-void resolve_presentations(std::vector<PresentationRecord>& records,
-                            const ResolveContext& context);
-OutputFile write_module_presentations(const std::vector<PresentationRecord>& records,
-                                       const WriteContext& context);
+void resolve_presentations(std::vector<PresentationRecord>& presentations,
+                           const ResolveContext& context);
+
+// The source: `presentations = [...]` of (id, flags, mesh, triggers)
+// tuples. The mesh is the ID constant of the mesh that it names, when
+// `context` has one, else the number; the module imports ID_meshes either
+// way, as the compiler's own step does.
+OutputFile write_module_presentations(
+    const std::vector<PresentationRecord>& presentations,
+    const WriteContext& context);
 
 #endif  // MSREVERSE_CONVERTERS_PRESENTATIONS_H_

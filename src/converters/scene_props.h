@@ -2,21 +2,48 @@
 #define MSREVERSE_CONVERTERS_SCENE_PROPS_H_
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "converters/converters.h"
 
-// scene_props.txt -> module_scene_props.py (mode 3). Not converted yet: the loader refuses the
-// file.
+// scene_props.txt -> module_scene_props.py (mode 3).
+//
+// A header line, a count line, then per prop the line
+// "spr_ID FLAGS HIT_POINTS MESH PHYSICS_OBJECT TRIGGER_COUNT", the trigger
+// lines of its simple trigger list, the empty line that ends the list and
+// one more. The id, the mesh and the physics object are raw and may hold
+// blanks: the id ends at the first two numbers after it, the physics object
+// is the field before the count, and the mesh is what lies between (a mesh
+// name that ends in a blank shows as a doubled blank). Any such reading
+// compiles to the same line.
 
 struct ScenePropRecord {
-  std::string id;
+  std::string id;  // raw, without "spr_"
+  std::string flags;
+  std::string mesh;
+  std::string physics_object;
+  std::vector<SimpleTrigger> triggers;
 };
 
+// The hit points that the compiler derives from `flags`, a decimal text of
+// any size: bits 20 to 27 of the value in two's complement, as
+// (flags >> 20) & 0xff gives them.
+int hit_points_of_flags(std::string_view flags);
+
+// Reads the file; throws the malformed-line error at the first line that
+// does not follow the layout, and when the file holds fewer props than its
+// count or anything but empty lines after them. A hit points field that
+// the flags do not give is reported, naming the prop; the source keeps the
+// flags, so the field comes back as the flags give it.
 std::vector<ScenePropRecord> load_scene_props(const LoadContext& context);
-void resolve_scene_props(std::vector<ScenePropRecord>& records,
-                          const ResolveContext& context);
-OutputFile write_module_scene_props(const std::vector<ScenePropRecord>& records,
-                                     const WriteContext& context);
+void resolve_scene_props(std::vector<ScenePropRecord>& props,
+                         const ResolveContext& context);
+
+// The source: `scene_props = [...]` of (id, flags, mesh, physics object,
+// triggers) tuples; it imports header_scene_props, whose helper the
+// compiler's step calls.
+OutputFile write_module_scene_props(const std::vector<ScenePropRecord>& props,
+                                    const WriteContext& context);
 
 #endif  // MSREVERSE_CONVERTERS_SCENE_PROPS_H_

@@ -3,17 +3,39 @@
 
 #include "converters/layout.h"
 
-std::vector<SimpleTriggerRecord> load_simple_triggers(const LoadContext& /*context*/) {
+std::vector<SimpleTriggerRecord> load_simple_triggers(
+    const LoadContext& /*context*/) {
   TextFile file = open_module_file("simple_triggers.txt");
-  std::string line;
-  next_line(file, &line);
-  throw_malformed(file);
+  read_header_line(file, "simple_triggers_file version 1");
+  const int64_t count = read_count_line(file);
+  std::vector<SimpleTriggerRecord> triggers;
+  for (int64_t i = 0; i < count; ++i) {
+    triggers.push_back(read_simple_trigger(file));
+  }
+  expect_end_of_file(file);
+  return triggers;
 }
 
-void resolve_simple_triggers(std::vector<SimpleTriggerRecord>& /*records*/,
-                              const ResolveContext& /*context*/) {}
-
-OutputFile write_module_simple_triggers(const std::vector<SimpleTriggerRecord>& /*records*/,
-                                         const WriteContext& /*context*/) {
-  return {"module_simple_triggers.py", {}};
+OutputFile write_module_simple_triggers(
+    const std::vector<SimpleTriggerRecord>& triggers,
+    const WriteContext& /*context*/) {
+  size_t estimate = 256;
+  for (const SimpleTriggerRecord& trigger : triggers) {
+    estimate += 16 + written_size_estimate(trigger.block);
+  }
+  std::string out;
+  out.reserve(estimate);
+  out.append(
+      "from header_common import *\n"
+      "from header_operations import *\n"
+      "from header_triggers import *\n"
+      "from module_constants import *\n"
+      "\n"
+      "from marvek_constant import *\n"
+      "\n"
+      "\n"
+      "simple_triggers = ");
+  write_simple_triggers(triggers, out);
+  out.push_back('\n');
+  return {"module_simple_triggers.py", std::move(out)};
 }

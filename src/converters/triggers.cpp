@@ -72,34 +72,38 @@ void write_trigger(const TriggerRecord& trigger, std::string& out) {
   out.append("),\n");
 }
 
+SimpleTrigger read_simple_trigger(TextFile& file) {
+  std::string line;
+  if (!next_line(file, &line)) {
+    throw fatal_error(FatalKind::kMalformedLine, file.name,
+                      file.line_number + 1);
+  }
+  std::vector<std::string_view> tokens;
+  split_line(line, " ", &tokens);
+  // The interval, then a block that takes every further token: a line of
+  // any other shape comes from no compiler.
+  if (tokens.size() < 2 || !is_fixed6(tokens[0])) throw_malformed(file);
+  std::span<const std::string_view> block_tokens(tokens);
+  block_tokens = block_tokens.subspan(1);
+  for (std::string_view token : block_tokens) {
+    if (!is_decimal(token)) throw_malformed(file);
+  }
+  SimpleTrigger trigger;
+  std::optional<size_t> used = take_block(block_tokens, &trigger.block);
+  if (!used || *used != block_tokens.size() ||
+      trigger.block.statement_count() !=
+          static_cast<size_t>(trigger.block.count)) {
+    throw_malformed(file);
+  }
+  trigger.interval = tokens[0];
+  return trigger;
+}
+
 std::vector<SimpleTrigger> read_simple_triggers(TextFile& file,
                                                 int64_t count) {
   std::vector<SimpleTrigger> triggers;
-  std::string line;
-  std::vector<std::string_view> tokens;
   for (int64_t i = 0; i < count; ++i) {
-    if (!next_line(file, &line)) {
-      throw fatal_error(FatalKind::kMalformedLine, file.name,
-                        file.line_number + 1);
-    }
-    split_line(line, " ", &tokens);
-    SimpleTrigger trigger;
-    // The interval, then a block that takes every further token: a line of
-    // any other shape comes from no compiler.
-    if (tokens.size() < 2 || !is_fixed6(tokens[0])) throw_malformed(file);
-    for (std::string_view token : tokens) {
-      if (token != tokens[0] && !is_decimal(token)) throw_malformed(file);
-    }
-    std::span<const std::string_view> block_tokens(tokens);
-    block_tokens = block_tokens.subspan(1);
-    std::optional<size_t> used = take_block(block_tokens, &trigger.block);
-    if (!used || *used != block_tokens.size() ||
-        trigger.block.statement_count() !=
-            static_cast<size_t>(trigger.block.count)) {
-      throw_malformed(file);
-    }
-    trigger.interval = tokens[0];
-    triggers.push_back(std::move(trigger));
+    triggers.push_back(read_simple_trigger(file));
   }
   read_empty_line(file);
   return triggers;

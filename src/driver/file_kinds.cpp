@@ -288,7 +288,8 @@ constexpr FileKind kFileKinds[] = {
      .id_prefix = "icon_",
      .ids = [](const ModuleStore& s) {
        return ids_of(s.map_icons, &MapIconRecord::id);
-     }},
+     },
+     .read_pass = 0},
     {.input_file = "factions.txt",
      .progress_name = "module_factions.py",
      .modes = kReadableModeOnly,
@@ -328,7 +329,8 @@ constexpr FileKind kFileKinds[] = {
      .id_prefix = "itm_",
      .ids = [](const ModuleStore& s) {
        return ids_of(s.items, &ItemRecord::id);
-     }},
+     },
+     .read_pass = 1},
     {.input_file = "scenes.txt",
      .progress_name = "module_scenes.py",
      .modes = kReadableModeOnly,
@@ -387,7 +389,9 @@ constexpr FileKind kFileKinds[] = {
      .id_prefix = "spr_",
      .ids = [](const ModuleStore& s) {
        return ids_of(s.scene_props, &ScenePropRecord::id);
-     }},
+     },
+     .assignment_pass = 1,
+     .read_pass = 2},
     {.input_file = "tableau_materials.txt",
      .progress_name = "module_tableau_materials.py",
      .modes = kReadableModeOnly,
@@ -408,7 +412,8 @@ constexpr FileKind kFileKinds[] = {
      .id_prefix = "tableau_",
      .ids = [](const ModuleStore& s) {
        return ids_of(s.tableau_materials, &TableauMaterialRecord::id);
-     }},
+     },
+     .read_pass = 3},
     {.input_file = "presentations.txt",
      .progress_name = "module_presentations.py",
      .modes = kReadableModeOnly,
@@ -429,7 +434,9 @@ constexpr FileKind kFileKinds[] = {
      .id_prefix = "prsnt_",
      .ids = [](const ModuleStore& s) {
        return ids_of(s.presentations, &PresentationRecord::id);
-     }},
+     },
+     .assignment_pass = 5,
+     .read_pass = 4},
     {.input_file = "party_templates.txt",
      .progress_name = "module_party_templates.py",
      .modes = kReadableModeOnly,
@@ -523,7 +530,9 @@ constexpr FileKind kFileKinds[] = {
      },
      .write = [](const ModuleStore& s, const WriteContext& c) {
        return write_module_simple_triggers(s.simple_triggers, c);
-     }},
+     },
+     .assignment_pass = 7,
+     .read_pass = 8},
     {.input_file = "postfx.txt",
      .progress_name = "module_postfx.py",
      .modes = kReadableModeOnly,

@@ -1,0 +1,1 @@
+# not a Python name: "prsnt_#comment\xc3 (" = 0

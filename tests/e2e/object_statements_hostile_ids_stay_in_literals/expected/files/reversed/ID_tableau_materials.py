@@ -1,0 +1,1 @@
+# not a Python name: "tableau_it's\\n" = 0

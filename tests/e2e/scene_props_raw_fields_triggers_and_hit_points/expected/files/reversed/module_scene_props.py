@@ -1,0 +1,26 @@
+from header_common import *
+from header_operations import *
+from header_triggers import *
+from header_scene_props import *
+from module_constants import *
+
+from marvek_constant import *
+
+
+scene_props = [
+  ("mooring_post", 8192, "mooring_post", "bo_mooring_post", []),
+  ("harbour_gate", 88080384, "harbour_gate", "bo_gate", [
+  (ti_on_scene_prop_hit,
+	[
+		(store_trigger_param_1,":local_0"),
+		(play_sound,SOUND+1),
+		(assign,"$g_gate_hits",":local_0"),
+	]),
+  (0.05,
+	[
+		(this_or_next|eq,1,reg5),
+		(neg|gt,SCENE_PROP+3,"spr_dup"),
+	]),]),
+  ("dup", 0, "mesh_ ", "bo_x", []),
+  ("dup", 1048576, "m", "0", []),
+]
