@@ -86,6 +86,15 @@ enum class MessageId {
   kReasonReadOnly,
   kReasonIsAFolder,
   kReasonOther,  // {} the system's own text
+  // Sounds, factions, party templates and parties (mode 3).
+  kSoundSampleOutOfRange,   // {} sound id, {} position
+  kSoundTableNotDerived,    // {} position, {} file name
+  kFactionRelationsDiffer,  // {} id, {} other id, {} value, {} other value
+  kFactionRelationLost,     // {} id, {} other id
+  kIdOutsideIdentifierRule,  // {} file name, {} id
+  kCountCopiesDiffer,       // {} file name, {} count, {} copy
+  kPartyCopiesDiffer,       // {} party id, {} first, {} copy
+  kBearingNotExact,         // {} party id, {} bearing
   kCount,  // the number of messages; not a message
 };
 
