@@ -10,13 +10,14 @@ variables.txt) with the shapes of real compiled files: long script blocks
 with nested try blocks and every operand kind, thousands of dialog lines,
 menus with options, troops, mission templates with spawn records and
 triggers. The object files of one line or a few per record (meshes.txt,
-music.txt, particle_systems.txt, quests.txt, info_pages.txt, postfx.txt)
-and the object files with statements (scene_props.txt,
-tableau_materials.txt, presentations.txt, simple_triggers.txt) are there
-with the shapes of real ones. Every reference names a record that exists,
-so the run prints no reports. The names files that the readable mode reads (quick_strings.txt,
-item_kinds1.txt, factions.txt, ...) are there too, a few per cent of the
-size; every named operand kind finds its name. The inputs of the merge mode
+music.txt, particle_systems.txt, quests.txt, info_pages.txt, postfx.txt),
+the object files with statements (scene_props.txt, tableau_materials.txt,
+presentations.txt, simple_triggers.txt) and the object files that refer to
+others (sounds.txt, factions.txt, party_templates.txt, parties.txt) are
+there with the layouts and record counts of real ones. Every reference
+names a record that exists, so the run prints no reports. The names files that the readable mode reads (quick_strings.txt,
+item_kinds1.txt, ...) are there too, a few per cent of the size; every named
+operand kind finds its name. The inputs of the merge mode
 (conversation_old.txt, conversation_new.txt, dialogs.csv) are a synthetic
 update of conversation.txt and its translation. The output is the same for
 the same size on every run and every machine; its size without the merge
@@ -66,6 +67,12 @@ class Mod:
         self.simple_triggers = max(2, int(200 * scale))
         # Entries of each names file (variables, quick strings, objects).
         self.names = max(10, int(2000 * scale))
+        # The object files that mode 3 turns back into sources, with the
+        # record counts of a large mod.
+        self.sounds = max(10, int(900 * scale))
+        self.factions = max(3, int(40 * scale))
+        self.party_templates = max(2, int(250 * scale))
+        self.parties = max(2, int(800 * scale))
 
     def operand(self):
         """One operand of any kind: a plain or negative number, or a tagged
@@ -79,8 +86,10 @@ class Mod:
         if kind == 2:
             return str(rng.randrange(0, 1 << 40))
         tag = kind - 2  # 1 to 27: every tag, and one beyond the named ones
-        index = {3: self.strings, 5: self.troops, 11: self.templates,
-                 12: self.menus, 13: self.scripts, 15: self.scene_props,
+        index = {3: self.strings, 5: self.troops, 6: self.factions,
+                 8: self.party_templates, 9: self.parties,
+                 11: self.templates, 12: self.menus, 13: self.scripts,
+                 15: self.scene_props, 16: self.sounds,
                  21: self.presentations, 24: self.tableaus}.get(tag, self.names)
         value = rng.randrange(index)
         if tag in (1, 17):
@@ -393,16 +402,17 @@ def main():
                      % (name, count, minimum[name]))
     write_names_files(mod, out)
     write_object_statement_files(mod, out)
+    write_sounds(mod, os.path.join(out, "sounds.txt"))
+    write_factions(mod, os.path.join(out, "factions.txt"))
+    write_party_templates(mod, os.path.join(out, "party_templates.txt"))
+    write_parties(mod, os.path.join(out, "parties.txt"))
     write_merge_files(mod, out)
     write_flat_objects(mod, out)
 
 
 # The names files of the readable mode: file, compiled prefix, token
 # position of the identifier.
-NAMES_FILES = [("item_kinds1.txt", "itm_", 0), ("factions.txt", "fac_", 0),
-               ("party_templates.txt", "pt_", 0),
-               ("parties.txt", "p_", 3), ("scenes.txt", "scn_", 0),
-               ("sounds.txt", "snd_", 0),
+NAMES_FILES = [("item_kinds1.txt", "itm_", 0), ("scenes.txt", "scn_", 0),
                ("skills.txt", "skl_", 0)]
 
 
@@ -576,6 +586,110 @@ def write_object_statement_files(mod, out):
                             "0.500000", "168.000000")),
                 mod.block(rng.randrange(1, 100))))
 
+
+
+
+def write_sounds(mod, path):
+    """Sounds of one to four samples, mostly files of their own and now and
+    then one that an earlier sound uses; the sample table is the one that
+    the compiler derives (first use, flags of the first user)."""
+    rng = mod.rng
+    table, first = [], {}
+    sounds = []
+    for i in range(mod.sounds):
+        flags = rng.choice((0, 0x1, 0x100, 0x1701, 0x10000, 0x40001))
+        entries = []
+        for _ in range(rng.choice((1, 1, 1, 2, 2, 3, 4))):
+            if table and rng.random() < 0.15:
+                name = rng.choice(table)[0]
+            else:
+                name = "%s_%d.%s" % (mod.words(1, 3), len(table),
+                                     rng.choice(("wav", "ogg")))
+            if name not in first:
+                first[name] = len(table)
+                table.append((name, flags))
+            variant = rng.randrange(1, 9) if rng.random() < 0.1 else 0
+            entries.append("%d %d " % (first[name], variant))
+        sounds.append("snd_%d_%s %d %d %s\n" % (
+            i, mod.words(1, 2), flags, len(entries), "".join(entries)))
+    with open(path, "w", newline="\n") as f:
+        f.write("soundsfile version 3\n%d\n" % len(table))
+        f.write("".join(" %s %d\n" % entry for entry in table))
+        f.write("%d\n" % len(sounds))
+        f.write("".join(sounds))
+
+
+def write_factions(mod, path):
+    """A symmetric relation matrix with the coherence on its diagonal; most
+    pairs neutral, as in real files, and no ranks."""
+    rng = mod.rng
+    n = mod.factions
+    matrix = [[0.0] * n for _ in range(n)]
+    for i in range(n):
+        matrix[i][i] = rng.choice((0.0, 0.5, 1.0))
+        for j in range(i + 1, n):
+            if rng.random() < 0.3:
+                value = rng.choice((-1.0, -0.5, -0.05, 0.1, 0.5))
+                matrix[i][j] = matrix[j][i] = value
+    with open(path, "w", newline="\n") as f:
+        f.write("factionsfile version 1\n%d\n" % n)
+        for i in range(n):
+            if i > 0:
+                f.write("0 ")
+            f.write("fac_%d_%s %s %d %d \n" % (
+                i, mod.words(1, 2), mod.words(1, 3), rng.randrange(0, 3),
+                rng.choice((0xAAAAAA, rng.randrange(0, 1 << 24)))))
+            f.write("".join(" %s " % fixed6(v) for v in matrix[i]) + "\n")
+        f.write("0 ")
+
+
+def write_party_templates(mod, path):
+    rng = mod.rng
+    with open(path, "w", newline="\n") as f:
+        f.write("partytemplatesfile version 1\n%d\n" % mod.party_templates)
+        for i in range(mod.party_templates):
+            members = rng.randrange(0, 7)
+            slots = []
+            for _ in range(members):
+                low = rng.randrange(0, 10)
+                slots.append("%d %d %d %d " % (
+                    rng.randrange(mod.troops), low, low + rng.randrange(0, 40),
+                    rng.choice((0, 0, 0, 1))))
+            slots.extend(["-1 "] * (6 - members))
+            f.write("pt_%d_%s %s %d 0 %d %d %s\n" % (
+                i, mod.words(1, 2), mod.words(1, 3), rng.randrange(0, 1 << 12),
+                rng.randrange(mod.factions), rng.randrange(0, 256),
+                "".join(slots)))
+
+
+def write_parties(mod, path):
+    """Towns, villages and spawned parties: a location with its two copies,
+    a few member stacks, and a bearing of whole degrees or none."""
+    rng = mod.rng
+    with open(path, "w", newline="\n") as f:
+        f.write("partiesfile version 1\n%d %d\n"
+                % (mod.parties, mod.parties))
+        for i in range(mod.parties):
+            location = "%s %s" % (fixed6(rng.randrange(-20000, 20000) / 100.0),
+                                  fixed6(rng.randrange(-20000, 20000) / 100.0))
+            personality = rng.randrange(0, 256)
+            target = rng.randrange(mod.parties) if rng.random() < 0.2 else 0
+            members = ["%d %d 0 %d " % (rng.randrange(mod.troops),
+                                        rng.randrange(1, 50),
+                                        rng.choice((0, 0, 1)))
+                       for _ in range(rng.randrange(0, 5))]
+            bearing = rng.choice((0, 0, rng.randrange(0, 360)))
+            f.write(" 1 %d %d p_%d_%s %s %d %d %d %d %d %d %d %d %d "
+                    "%s %s %s 0.0 %d %s\n%s\n" % (
+                        i, i, i, mod.words(1, 2), mod.words(1, 3),
+                        rng.randrange(0, 1 << 30),
+                        rng.randrange(mod.menus) if rng.random() < 0.3 else 0,
+                        rng.randrange(mod.party_templates),
+                        rng.randrange(mod.factions), personality, personality,
+                        rng.randrange(0, 10), target, target,
+                        location, location, location, len(members),
+                        "".join(members),
+                        fixed6(3.1415926 / 180.0 * bearing)))
 
 if __name__ == "__main__":
     main()

@@ -23,7 +23,9 @@ MODULE_FILES = ["scripts", "triggers", "mission_templates", "conversation",
                 "menus", "strings", "troops", "music", "meshes",
                 "particle_systems", "quests", "info_pages", "postfx",
                 "scene_props",
-                "tableau_materials", "presentations", "simple_triggers"]
+                "tableau_materials", "presentations", "simple_triggers",
+                "sounds", "factions",
+                "party_templates", "parties"]
 SPLIT_TARGETS = {
     "merge": ["conversation_old.txt", "conversation_new.txt", "dialogs.csv"],
     "names": ["variables.txt", "quick_strings.txt", "item_kinds1.txt",

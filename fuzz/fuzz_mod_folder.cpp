@@ -81,8 +81,21 @@ constexpr ModuleFile kValidModuleFiles[] = {
      " mno_continue 0  Continue... 1 2060 1 864691128455135232 . \n"},
     {"quick_strings.txt", "qstringsfile version 1\n2\nqstr_hello Hello\nqstr_bye Bye\n"},
     {"item_kinds1.txt", "itemsfile version 3\n1\nitm_sword Sword Swords 1 0\n"},
-    {"factions.txt", "factionsfile version 1\n1\n0 fac_commoners Commoners 0 0\n"},
-    {"parties.txt", "partiesfile version 1\n1 1\n1 0 0 p_main_party Main_Party 0\n"},
+    {"sounds.txt",
+     "soundsfile version 3\n2\n click.ogg 0\n bell a.ogg 3\n2\n"
+     "snd_click 0 1 0 0 \nsnd_bell 3 2 1 0 0 5 \n"},
+    {"factions.txt",
+     "factionsfile version 1\n2\n"
+     "fac_commoners Commoners 0 11184810 \n 0.100000  -0.500000 \n"
+     "0 fac_outlaws Outlaws 0 3368652 \n -0.500000  0.900000 \n"
+     "1  Boss "},
+    {"party_templates.txt",
+     "partytemplatesfile version 1\n1\n"
+     "pt_guards Guards 0 0 1 33 1 2 5 0 -1 0 1 1 8 -1 -1 -1 \n"},
+    {"parties.txt",
+     "partiesfile version 1\n1 1\n"
+     " 1 0 0 p_main_party Main_Party 1 0 0 0 0 0 0 0 0 17.000000 52.500000 "
+     "17.000000 52.500000 17.000000 52.500000 0.0 1 0 1 0 0 \n2.356194\n"},
     {"strings.txt",
      "stringsfile version 1\n"
      "2\n"
@@ -151,8 +164,8 @@ constexpr ModuleFile kValidModuleFiles[] = {
      "0.500000  0 \n"},
 };
 
-// The writers of a mode 0 or 1 run: the name in their progress line and the
-// file that they write into "reversed".
+// The writers of a run: the name in their progress line and the file that
+// they write into "reversed".
 struct Writer {
   std::string_view progress_name;
   std::string_view file_name;
@@ -166,6 +179,10 @@ constexpr Writer kConversionWriters[] = {
     {"module_mission_templates.py", "module_mission_templates.py"},
     {"module_scripts.py", "module_scripts.py"},
     {"module_strings.py", "module_strings.py"},
+    {"module_sounds.py", "module_sounds.py"},
+    {"module_factions.py", "module_factions.py"},
+    {"module_party_templates.py", "module_party_templates.py"},
+    {"module_parties.py", "module_parties.py"},
 };
 
 

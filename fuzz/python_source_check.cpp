@@ -31,6 +31,7 @@ constexpr const char* kFixedNames[] = {
     "particle_systems", "header_quests",
     "header_scene_props", "scene_props", "tableaus", "presentations",
     "simple_triggers",
+    "sounds", "factions", "party_templates", "parties",
     // Operation flags.
     "neg", "this_or_next",
     // Registers; the constants of the operand kinds come from their table.

@@ -235,6 +235,41 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
      "该字段无法还原\n",
      "note: spr_{}: the hit points field is {}, but the flags give {}; the "
      "source keeps the flags, and the field is lost\n"},
+    {kSoundSampleOutOfRange,
+     "注意：snd_{}的样本位置{}超出了样本表，该样本已略去\n",
+     "note: snd_{}: the sample position {} is past the sample table; the "
+     "sample is left out\n"},
+    {kSoundTableNotDerived,
+     "注意：sounds.txt的样本表不是各声音依次首次用到的样本（位置{}：{}），"
+     "重新编译后样本表会不同\n",
+     "note: the sample table of sounds.txt is not the samples in the order "
+     "in which the sounds first use them (position {}: {}); the rebuilt "
+     "table will differ\n"},
+    {kFactionRelationsDiffer,
+     "注意：fac_{}和fac_{}之间的两个关系值不同（{}和{}），保留前者\n",
+     "note: the two relations between fac_{} and fac_{} differ ({} and {}); "
+     "the first is kept\n"},
+    {kFactionRelationLost,
+     "注意：fac_{}和fac_{}之间的关系无法用id写出（两个id都有同名的后一个阵营），"
+     "已略去\n",
+     "note: the relation between fac_{} and fac_{} cannot be written by id "
+     "(a later faction has either id too); it is left out\n"},
+    {kIdOutsideIdentifierRule,
+     "注意：{}中的id {}不是编译器的id规则写出的（例如有大写字母），重新编译后"
+     "这类id会改变，引用它们的地方保持数字形式\n",
+     "note: {}: the id {} is not what the compiler's identifier rule writes "
+     "(upper-case letters, for example); the rebuild changes such ids, and "
+     "references to them stay numbers\n"},
+    {kCountCopiesDiffer, "注意：{}的数量{}与它的副本{}不同，按前者读取\n",
+     "note: {}: the count {} differs from its copy {}; the first is read\n"},
+    {kPartyCopiesDiffer,
+     "注意：p_{}中重复写出的字段不一致（{}和{}），保留前者\n",
+     "note: p_{}: two copies of a field differ ({} and {}); the first is "
+     "kept\n"},
+    {kBearingNotExact,
+     "注意：p_{}的朝向{}没有能写出同样数值的角度，重新编译后会不同\n",
+     "note: p_{}: no angle in degrees gives the bearing {} back; the rebuild "
+     "will differ\n"},
 };
 
 namespace {

@@ -98,6 +98,15 @@ enum class MessageId {
   kParticleRotationSpeedMissing,  // {} id of the first such system
   // Scene props, tableau materials, presentations and simple triggers.
   kScenePropHitPoints,  // {} prop id, {} hit points field, {} from the flags
+  // Sounds, factions, party templates and parties (mode 3).
+  kSoundSampleOutOfRange,   // {} sound id, {} position
+  kSoundTableNotDerived,    // {} position, {} file name
+  kFactionRelationsDiffer,  // {} id, {} other id, {} value, {} other value
+  kFactionRelationLost,     // {} id, {} other id
+  kIdOutsideIdentifierRule,  // {} file name, {} id
+  kCountCopiesDiffer,       // {} file name, {} count, {} copy
+  kPartyCopiesDiffer,       // {} party id, {} first, {} copy
+  kBearingNotExact,         // {} party id, {} bearing
   kCount,  // the number of messages; not a message
 };
 

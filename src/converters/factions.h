@@ -6,15 +6,43 @@
 
 #include "converters/converters.h"
 
-// factions.txt -> module_factions.py (mode 3). Not converted yet: the loader refuses the
-// file.
+// factions.txt -> module_factions.py (mode 3).
+//
+// Per faction the file holds "fac_ID NAME FLAGS COLOUR " on a line, the
+// faction's row of the relation matrix (" %f " per faction) on the next,
+// and its ranks ("%d " and " %s " per rank), which share their line with the
+// next faction's first line. The source lists each relation once, by the id
+// of the other faction; the compiler sets both cells of the matrix from it.
 
-struct FactionRecord {
-  std::string id;
+struct FactionRelation {
+  std::string other_id;  // the id that reaches the other faction
+  std::string value;     // the "%f" text of the matrix cell
 };
 
+struct FactionRecord {
+  std::string id;  // without "fac_", as the identifier rule wrote it
+  std::string name;
+  std::string flags;
+  std::string colour;
+  std::string coherence;  // the "%f" text of the faction's own cell
+  std::vector<FactionRelation> relations;  // as the source lists them
+  std::vector<std::string> ranks;
+};
+
+// Reads factions.txt from the current directory and chooses, for every
+// pair of factions whose cell is not "0.000000", the faction that lists it:
+// the earlier one, or the later one where the earlier one's id would reach
+// another faction (the last faction with an id wins). Throws the
+// malformed-line error at a line that fits no reading of its layout, a
+// count larger than the records present included. Warns about a pair whose
+// two cells differ (the earlier faction's row is kept), a pair that no id
+// can express (left out) and, once, an id that the identifier rule would
+// change.
 std::vector<FactionRecord> load_factions(const LoadContext& context);
-OutputFile write_module_factions(const std::vector<FactionRecord>& records,
-                                  const WriteContext& context);
+
+// The source `factions = [...]`: (id, name, flags, coherence, relations,
+// ranks), and the colour when it is not the compiler's default.
+OutputFile write_module_factions(const std::vector<FactionRecord>& factions,
+                                 const WriteContext& context);
 
 #endif  // MSREVERSE_CONVERTERS_FACTIONS_H_

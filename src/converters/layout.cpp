@@ -271,3 +271,19 @@ void append_id_constant(std::string& out, const IdConstants& constants,
   }
   append_decimal(out, index);
 }
+
+void append_ruled_reference(std::string& out, const IdConstants& constants,
+                            std::string_view field) {
+  const std::optional<int64_t> index = decimal_value(field);
+  if (!index || *index < 0 ||
+      static_cast<uint64_t>(*index) >= constants.ids.size()) {
+    out.append(field);
+    return;
+  }
+  const std::string& id = constants.ids[static_cast<size_t>(*index)];
+  if (identifier_rule(id) != id) {
+    out.append(field);
+    return;
+  }
+  append_id_constant(out, constants, *index);
+}

@@ -114,4 +114,14 @@ IdConstants id_constants(std::string_view prefix,
 void append_id_constant(std::string& out, const IdConstants& constants,
                         int64_t index);
 
+// Appends the number field `field` (which must pass is_decimal) of a record
+// that refers to a record of a kind whose compiled ids went through the
+// identifier rule (troops, factions, party templates, parties): its ID
+// constant as `append_id_constant` writes it, but the number itself when the
+// id is not what the rule makes of it (another compiler's upper-case id),
+// because the build renames that constant at the kind's step and the later
+// steps would not find it; also the number for a value beyond 64 bits.
+void append_ruled_reference(std::string& out, const IdConstants& constants,
+                            std::string_view field);
+
 #endif  // MSREVERSE_CONVERTERS_LAYOUT_H_

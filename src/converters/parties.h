@@ -2,19 +2,66 @@
 #define MSREVERSE_CONVERTERS_PARTIES_H_
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "converters/converters.h"
 
-// parties.txt -> module_parties.py (mode 3). Not converted yet: the loader refuses the
-// file.
+// parties.txt -> module_parties.py (mode 3).
+//
+// Two lines per party: " 1 POSITION POSITION p_ID NAME FLAGS MENU TEMPLATE
+// FACTION PERSONALITY PERSONALITY BEHAVIOUR TARGET TARGET X Y X Y X Y 0.0
+// COUNT" with "TROOP NUMBER 0 FLAGS" per member and a closing blank, then
+// the bearing in radians ("%f") alone on a line. Several fields are copies
+// of others; the source gives each once.
 
-struct PartyRecord {
-  std::string id;
+struct PartyMember {
+  std::string troop;
+  std::string count;
+  std::string flags;
 };
 
+struct PartyRecord {
+  std::string id;  // without "p_", as the identifier rule wrote it
+  std::string name;
+  std::string flags;
+  std::string menu;
+  std::string party_template;
+  std::string faction;
+  std::string personality;
+  std::string ai_behaviour;
+  std::string ai_target;
+  std::string x;  // "%f" texts of the location's first copy
+  std::string y;
+  std::vector<PartyMember> members;
+  std::string bearing;  // the degrees that the source writes; empty: none
+};
+
+// The bearing in degrees that a source gives for a party whose compiled
+// bearing is `radians` (a "%f" text): the compiler prints
+// (3.1415926 / 180.0) * degrees. Whole degrees when they give `radians`
+// back, else the value rounded to the fewest decimals that does ("-0.0"
+// keeps the sign of "-0.000000"). `exact` tells whether one was found; if
+// not, the text is the nearest value, which prints differently.
+struct Bearing {
+  std::string degrees;
+  bool exact = false;
+};
+Bearing bearing_in_degrees(std::string_view radians);
+
+// Reads parties.txt from the current directory. Throws the malformed-line
+// error at a line that fits no reading of its layout, a count larger than
+// the parties present included. Warns, naming the party, where a copy
+// differs from the field it copies (the first is kept), where no bearing in
+// degrees gives the compiled one back, and, once, about an id that the
+// identifier rule would change.
 std::vector<PartyRecord> load_parties(const LoadContext& context);
-OutputFile write_module_parties(const std::vector<PartyRecord>& records,
-                                 const WriteContext& context);
+
+// The source `parties = [...]`. The template, the faction, the members'
+// troops, the menu and the AI target are number fields, written as ID
+// constants where they name their record (menu and AI target 0, none, stay
+// 0); the bearing is left out when it is 0.
+OutputFile write_module_parties(const std::vector<PartyRecord>& parties,
+                                const WriteContext& context);
 
 #endif  // MSREVERSE_CONVERTERS_PARTIES_H_

@@ -6,15 +6,46 @@
 
 #include "converters/converters.h"
 
-// party_templates.txt -> module_party_templates.py (mode 3). Not converted yet: the loader refuses the
-// file.
+// party_templates.txt -> module_party_templates.py (mode 3).
+//
+// One line per template: "pt_ID NAME FLAGS MENU FACTION PERSONALITY ", then
+// six member slots, each "TROOP MIN MAX FLAGS " or "-1 " when empty.
 
-struct PartyTemplateRecord {
-  std::string id;
+struct TemplateMember {
+  bool empty = false;  // a slot printed as "-1"
+  std::string troop;
+  std::string minimum;
+  std::string maximum;
+  std::string flags;
 };
 
-std::vector<PartyTemplateRecord> load_party_templates(const LoadContext& context);
-OutputFile write_module_party_templates(const std::vector<PartyTemplateRecord>& records,
-                                         const WriteContext& context);
+struct PartyTemplateRecord {
+  std::string id;  // without "pt_", as the identifier rule wrote it
+  std::string name;
+  std::string flags;
+  std::string menu;
+  std::string faction;
+  std::string personality;
+  // The slots up to the last one that holds a member.
+  std::vector<TemplateMember> members;
+};
+
+// The number of member slots of every template line.
+inline constexpr size_t kTemplateSlots = 6;
+
+// Reads party_templates.txt from the current directory. Throws the
+// malformed-line error at a line that fits no reading of its layout, a
+// count larger than the lines present included; warns once about an id
+// that the identifier rule would change.
+std::vector<PartyTemplateRecord> load_party_templates(
+    const LoadContext& context);
+
+// The source `party_templates = [...]`. The troops, the faction and the
+// menu are number fields, written as the ID constants of troops, factions
+// and menus where they name their record (menu 0, no menu, stays 0); an
+// empty inner slot is 0 and member flags 0 are left out.
+OutputFile write_module_party_templates(
+    const std::vector<PartyTemplateRecord>& templates,
+    const WriteContext& context);
 
 #endif  // MSREVERSE_CONVERTERS_PARTY_TEMPLATES_H_

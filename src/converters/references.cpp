@@ -1,0 +1,66 @@
+#include "converters/references.h"
+
+#include <optional>
+
+#include "converters/layout.h"
+
+namespace {
+
+struct ReferencedKind {
+  int tag;
+  std::string_view id_module;
+  // Whether the compiled ids went through the identifier rule; the build
+  // writes the ID constants of such a kind from the rule's result.
+  bool ruled_ids;
+};
+
+constexpr ReferencedKind kReferencedKinds[] = {
+    {kTroopsTag, "ID_troops", true},
+    {kFactionsTag, "ID_factions", true},
+    {kPartyTemplatesTag, "ID_party_templates", true},
+    {kPartiesTag, "ID_parties", true},
+    {kMenusTag, "ID_menus", false},
+};
+
+const ReferencedKind* referenced_kind(int tag) {
+  for (const ReferencedKind& kind : kReferencedKinds) {
+    if (kind.tag == tag) return &kind;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void append_reference(std::string& out, ReferenceWriter& writer, int tag,
+                      std::string_view field) {
+  const ReferencedKind* kind = referenced_kind(tag);
+  if (writer.ids == nullptr || kind == nullptr) {
+    out.append(field);
+    return;
+  }
+  const IdConstants& constants = writer.ids->by_tag[tag];
+  const size_t start = out.size();
+  if (kind->ruled_ids) {
+    append_ruled_reference(out, constants, field);
+  } else if (std::optional<int64_t> index = decimal_value(field)) {
+    append_id_constant(out, constants, *index);
+  } else {
+    out.append(field);
+  }
+  // A number starts with a digit or "-", a constant with its prefix.
+  const char first = out[start];
+  if (first != '-' && (first < '0' || first > '9')) {
+    writer.imported[static_cast<size_t>(tag)] = true;
+  }
+}
+
+std::string reference_imports(const ReferenceWriter& writer) {
+  std::string lines;
+  for (const ReferencedKind& kind : kReferencedKinds) {
+    if (writer.imported[static_cast<size_t>(kind.tag)]) {
+      lines.append("from ").append(kind.id_module).append(" import *\n");
+    }
+  }
+  if (!lines.empty()) lines.push_back('\n');
+  return lines;
+}

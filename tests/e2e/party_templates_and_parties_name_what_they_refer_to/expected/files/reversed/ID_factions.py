@@ -1,0 +1,3 @@
+fac_commoners = 0
+fac_kingdom_1 = 1
+fac_kingdom_1 = 2

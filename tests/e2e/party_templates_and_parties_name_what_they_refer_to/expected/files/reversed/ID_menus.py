@@ -1,0 +1,2 @@
+menu_start_game_0 = 0
+menu_town = 1

@@ -1,0 +1,32 @@
+from header_game_menus import *
+from header_parties import *
+from header_items import *
+from header_mission_templates import *
+from header_music import *
+from header_terrain_types import *
+
+from module_constants import *
+
+from marvek_constant import *
+
+
+game_menus = [
+#**************************************************
+#*                New Menu Begin                  *
+#**************************************************
+("start_game_0",0,
+"Start",
+"none",
+	[],
+  [ #Option List Begin
+  ]),
+#**************************************************
+#*                New Menu Begin                  *
+#**************************************************
+("town",0,
+"Town",
+"none",
+	[],
+  [ #Option List Begin
+  ]),
+]

@@ -1,0 +1,1 @@
+# not a Python name: "pt_t\"\\" = 0

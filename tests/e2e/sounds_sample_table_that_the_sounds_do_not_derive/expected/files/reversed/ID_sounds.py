@@ -1,0 +1,2 @@
+snd_one = 0
+snd_two = 1
