@@ -25,7 +25,11 @@ constexpr const char* kFixedNames[] = {
     "marvek_constant", "ID_animations", "ID_troops", "ID_party_templates",
     "ID_factions", "ID_items", "ID_scenes",
     "scripts", "triggers", "mission_templates", "dialogs", "game_menus",
-    "strings", "troops", "skills", "reserved_variables",
+    "strings", "troops", "skills", "reserved_variables", "items", "map_icons",
+    // The item stat helpers of header_items.
+    "weight", "abundance", "head_armor", "body_armor", "leg_armor",
+    "difficulty", "hit_points", "spd_rtng", "shoot_speed", "weapon_length",
+    "max_ammo", "thrust_damage", "swing_damage",
     // Operation flags.
     "neg", "this_or_next",
     // Registers; the constants of the operand kinds come from their table.

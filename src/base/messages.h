@@ -86,6 +86,12 @@ enum class MessageId {
   kReasonReadOnly,
   kReasonIsAFolder,
   kReasonOther,  // {} the system's own text
+  // Items and map icons (mode 3); each told once per file, naming the first
+  // item concerned, with the number of items.
+  kItemNamesDiffer,       // {} item id, {} name, {} other copy, {} count
+  kItemIdChanges,         // {} item id, {} count
+  kItemHitPointsLost,     // {} item id, {} hit points, {} count
+  kItemStatsBeyondRange,  // {} item id, {} count
   kCount,  // the number of messages; not a message
 };
 
