@@ -408,12 +408,12 @@ def main():
     write_parties(mod, os.path.join(out, "parties.txt"))
     write_merge_files(mod, out)
     write_flat_objects(mod, out)
+    write_item_objects(mod, out)
 
 
 # The names files of the readable mode: file, compiled prefix, token
 # position of the identifier.
-NAMES_FILES = [("item_kinds1.txt", "itm_", 0), ("scenes.txt", "scn_", 0),
-               ("skills.txt", "skl_", 0)]
+NAMES_FILES = [("scenes.txt", "scn_", 0), ("skills.txt", "skl_", 0)]
 
 
 def write_names_files(mod, out):
@@ -690,6 +690,86 @@ def write_parties(mod, path):
                         location, location, location, len(members),
                         "".join(members),
                         fixed6(3.1415926 / 180.0 * bearing)))
+
+
+def item_trigger(mod, rng, interval):
+    """One trigger line of a simple trigger list: "%f ", a short block."""
+    return "%f  %s \n" % (interval, mod.block(rng.randrange(1, 12)))
+
+
+def write_item_objects(mod, out):
+    """item_kinds1.txt and map_icons.txt with the shapes of real ones: items
+    of one to three meshes (some names ending in a blank), packed stats
+    whose hit points carry the swing damage's low bits, a few with
+    merchandise factions or triggers; map icons with and without offsets,
+    a few with triggers. As many of each as the operands name. Their own
+    random source leaves the other files as they were."""
+    rng = random.Random(20240919)
+    words = mod.words
+    count = mod.names
+
+    with open(os.path.join(out, "item_kinds1.txt"), "w", newline="\n") as f:
+        f.write("itemsfile version 3\n%d\n" % count)
+        for i in range(count):
+            name = words(1, 3)
+            meshes = []
+            for _ in range(rng.choice((1, 1, 1, 2, 2, 3))):
+                mesh = words(1, 3)
+                if rng.random() < 0.02:
+                    mesh += " "
+                meshes.append(" %s %d " % (mesh, rng.choice(
+                    (0, 0, 0, 1 << 60, 3 << 60, rng.randrange(0, 1 << 62)))))
+            swing = rng.choice((0, 0, rng.randrange(0, 60) |
+                                rng.randrange(0, 3) << 8))
+            thrust = rng.choice((0, 0, rng.randrange(0, 60) |
+                                 rng.randrange(0, 3) << 8))
+            hit_points = rng.choice((0, 0, 0, rng.randrange(0, 1024)))
+            hit_points |= (swing & 0x3f) << 10
+            stats = ["%f" % (rng.randrange(0, 256) / 4.0),
+                     str(rng.choice((100, 100, 100, rng.randrange(1, 256))))]
+            stats += [str(rng.choice((0, 0, rng.randrange(0, 256))))
+                      for _ in range(4)]
+            stats += [str(hit_points)]
+            stats += [str(rng.choice((0, rng.randrange(0, 256)))),
+                      str(rng.choice((0, rng.randrange(0, 1024)))),
+                      str(rng.choice((0, rng.randrange(0, 1024)))),
+                      str(rng.choice((0, rng.randrange(0, 256)))),
+                      str(thrust), str(swing)]
+            numbers = [rng.randrange(0, 1 << 40), rng.randrange(0, 1 << 30),
+                       rng.randrange(0, 20000), rng.randrange(0, 1 << 20)]
+            f.write(" itm_%d_%s %s %s %d %s %s\n" % (
+                i, name, name, name, len(meshes), "".join(meshes),
+                " ".join([str(n) for n in numbers] + stats)))
+            if rng.random() < 0.1:
+                factions = [rng.randrange(0, mod.factions)
+                            for _ in range(rng.randrange(0, 6))]
+                f.write(" %d\n%s\n" % (len(factions), "".join(
+                    " %d" % faction for faction in factions)))
+            else:
+                f.write(" 0\n")
+            triggers = rng.randrange(1, 3) if rng.random() < 0.03 else 0
+            f.write("%d\n" % triggers)
+            for _ in range(triggers):
+                f.write(item_trigger(mod, rng, rng.choice((-50.0, 0.5, 1.0))))
+            f.write("\n")
+
+    with open(os.path.join(out, "map_icons.txt"), "w", newline="\n") as f:
+        f.write("map_icons_file version 1\n%d\n" % count)
+        for i in range(count):
+            offsets = "0 0 0"
+            if rng.random() < 0.3:
+                offsets = " ".join("%f" % rng.choice(
+                    (0.0, rng.uniform(-1, 3))) for _ in range(3))
+            triggers = 1 if rng.random() < 0.05 else 0
+            f.write("icon%d_%s %d map_%s %f %d %s %d\n" % (
+                i, words(1, 2), rng.choice((0, 0, 1, 2)), words(1, 2),
+                rng.choice((0.1, 0.15, 0.2, 0.35, 1.0)),
+                rng.choice((0, 0, rng.randrange(0, mod.sounds))), offsets,
+                triggers))
+            for _ in range(triggers):
+                f.write(item_trigger(mod, rng, rng.choice((-70.0, 1.0))))
+            f.write("\n\n")
+
 
 if __name__ == "__main__":
     main()

@@ -25,7 +25,7 @@ MODULE_FILES = ["scripts", "triggers", "mission_templates", "conversation",
                 "scene_props",
                 "tableau_materials", "presentations", "simple_triggers",
                 "sounds", "factions",
-                "party_templates", "parties"]
+                "party_templates", "parties", "item_kinds1", "map_icons"]
 SPLIT_TARGETS = {
     "merge": ["conversation_old.txt", "conversation_new.txt", "dialogs.csv"],
     "names": ["variables.txt", "quick_strings.txt", "item_kinds1.txt",

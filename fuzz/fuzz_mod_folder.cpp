@@ -80,7 +80,31 @@ constexpr ModuleFile kValidModuleFiles[] = {
      "menu_start_game_0 0 Welcome_text none 1 1 1 936748722493063169 1\n"
      " mno_continue 0  Continue... 1 2060 1 864691128455135232 . \n"},
     {"quick_strings.txt", "qstringsfile version 1\n2\nqstr_hello Hello\nqstr_bye Bye\n"},
-    {"item_kinds1.txt", "itemsfile version 3\n1\nitm_sword Sword Swords 1 0\n"},
+    {"item_kinds1.txt",
+     "itemsfile version 3\n"
+     "2\n"
+     " itm_sword Sword Sword 2  sword 0  sword_scabbard  16  2 4 30 0 "
+     "1.750000 100 0 0 0 0 14336 98 0 70 0 0 526\n"
+     " 1\n"
+     " 0\n"
+     "1\n"
+     "-50.000000  2 2133 2 144115188075855872 3 1106 1 1585267068834414592 \n"
+     "\n"
+     " itm_ticket Ticket Ticket 0  0 0 5 0 0.000000 100 0 0 0 0 0 0 0 0 0 0 "
+     "0\n"
+     " 0\n"
+     "0\n"
+     "\n"},
+    {"map_icons.txt",
+     "map_icons_file version 1\n"
+     "2\n"
+     "watchtower 0 map_watchtower 0.400000 0 0 0 0 1\n"
+     "-70.000000  1 2133 2 144115188075855872 1 \n"
+     "\n"
+     "\n"
+     "harbour flag 0 map_flag 1.000000 0 0.000000 0.500000 1.250000 0\n"
+     "\n"
+     "\n"},
     {"sounds.txt",
      "soundsfile version 3\n2\n click.ogg 0\n bell a.ogg 3\n2\n"
      "snd_click 0 1 0 0 \nsnd_bell 3 2 1 0 0 5 \n"},

@@ -31,7 +31,11 @@ constexpr const char* kFixedNames[] = {
     "particle_systems", "header_quests",
     "header_scene_props", "scene_props", "tableaus", "presentations",
     "simple_triggers",
-    "sounds", "factions", "party_templates", "parties",
+    "sounds", "factions", "party_templates", "parties", "items", "map_icons",
+    // The item stat helpers of header_items.
+    "weight", "abundance", "head_armor", "body_armor", "leg_armor",
+    "difficulty", "hit_points", "spd_rtng", "shoot_speed", "weapon_length",
+    "max_ammo", "thrust_damage", "swing_damage",
     // Operation flags.
     "neg", "this_or_next",
     // Registers; the constants of the operand kinds come from their table.

@@ -270,6 +270,31 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
      "注意：p_{}的朝向{}没有能写出同样数值的角度，重新编译后会不同\n",
      "note: p_{}: no angle in degrees gives the bearing {} back; the rebuild "
      "will differ\n"},
+    {kItemNamesDiffer,
+     "注意：itm_{}的两个名字不同（{}和{}），保留前者；item_kinds1.txt中共有{}个"
+     "物品如此\n",
+     "note: itm_{}: the two copies of the name differ ({} and {}); the first "
+     "is kept; {} items of item_kinds1.txt are so\n"},
+    {kItemIdChanges,
+     "注意：itm_{}的id不是编译器的id规则写出的（例如有大写字母），重新编译后会"
+     "改变；item_kinds1.txt中共有{}个物品如此\n",
+     "note: itm_{}: the id is not what the compiler's identifier rule writes "
+     "(upper-case letters, for example), and the rebuild changes it; {} items "
+     "of item_kinds1.txt are so\n"},
+    {kItemHitPointsLost,
+     "注意：itm_{}的生命值{}不含与挥砍伤害共用的6位，源文件只能保留其低10位，"
+     "重新编译后生命值会不同；item_kinds1.txt中共有{}个物品如此\n",
+     "note: itm_{}: the hit points {} lack the six bits that they share with "
+     "the swing damage; the source keeps their low ten bits, and the rebuilt "
+     "hit points will differ; {} items of item_kinds1.txt are so\n"},
+    {kItemStatsBeyondRange,
+     "注意：itm_{}的属性超出了编译器能写出的范围（重量不是0到63.75之间0.25的"
+     "倍数、丰富度为0或数值超出其位段），已截取到其位段，重新编译后会不同；"
+     "item_kinds1.txt中共有{}个物品如此\n",
+     "note: itm_{}: a stat is beyond what the compiler prints (a weight that "
+     "is no multiple of 0.25 from 0 to 63.75, an abundance of 0, or a value "
+     "too large for its bits); it is cut to its bits, and the rebuild will "
+     "differ; {} items of item_kinds1.txt are so\n"},
 };
 
 namespace {

@@ -107,6 +107,12 @@ enum class MessageId {
   kCountCopiesDiffer,       // {} file name, {} count, {} copy
   kPartyCopiesDiffer,       // {} party id, {} first, {} copy
   kBearingNotExact,         // {} party id, {} bearing
+  // Items and map icons (mode 3); each told once per file, naming the first
+  // item concerned, with the number of items.
+  kItemNamesDiffer,       // {} item id, {} name, {} other copy, {} count
+  kItemIdChanges,         // {} item id, {} count
+  kItemHitPointsLost,     // {} item id, {} hit points, {} count
+  kItemStatsBeyondRange,  // {} item id, {} count
   kCount,  // the number of messages; not a message
 };
 

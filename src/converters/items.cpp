@@ -1,19 +1,437 @@
 // item_kinds1.txt -> reversed/module_items.py
 #include "converters/items.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+#include "base/input.h"
+#include "base/output.h"
+#include "base/reporter.h"
+#include "base/text.h"
 #include "converters/layout.h"
 
-std::vector<ItemRecord> load_items(const LoadContext& /*context*/) {
-  TextFile file = open_module_file("item_kinds1.txt");
-  std::string line;
-  next_line(file, &line);
-  throw_malformed(file);
+namespace {
+
+constexpr std::string_view kFileName = "item_kinds1.txt";
+constexpr std::string_view kPrefix = "itm_";
+constexpr size_t kNumbers = 17;  // flags to swing damage, at the line's end
+constexpr size_t kStats = 13;    // weight to swing damage
+constexpr size_t kHitPoints = 10;  // among the seventeen
+constexpr int kFactionTag = 6;
+
+// The hit points hold bits 40 to 55 of the packed number, the swing damage
+// bits 50 to 59: six bits are both.
+constexpr int kSharedShift = 10;
+constexpr int kSharedMask = 0x3f;
+// Below this the shared bits of a swing damage without a damage type read
+// as hit points from 1024 up.
+constexpr int kHitPointsSwingBelow = 8;
+
+// A weight as other compilers print it: "-", digits, and a fraction.
+bool is_decimal_fraction(std::string_view text) {
+  size_t i = text.starts_with('-') ? 1 : 0;
+  const size_t digits = i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  if (i == digits) return false;
+  if (i == text.size()) return true;
+  if (text[i] != '.' || i + 1 == text.size()) return false;
+  for (++i; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+  }
+  return true;
 }
 
-void resolve_items(std::vector<ItemRecord>& /*records*/,
-                    const ResolveContext& /*context*/) {}
+// The weight in quarters, the window of bits 24 to 31; `exact` tells
+// whether the compiler prints exactly `text` for it.
+std::optional<int> weight_quarters(std::string_view text, bool* exact) {
+  if (!is_fixed6(text) && !is_decimal_fraction(text)) return std::nullopt;
+  double weight = 0;
+  const auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), weight);
+  if (error == std::errc::result_out_of_range) {
+    // Huge when a digit before the point is not 0, else tiny.
+    const std::string_view whole = text.substr(0, text.find('.'));
+    const bool huge = whole.find_first_of("123456789") != std::string_view::npos;
+    weight = huge && !text.starts_with('-') ? 1e300 : 0;
+  } else if (error != std::errc() || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  // Beyond the window the weight is held to it, which reads better than
+  // the bits that a mask would leave.
+  const double quarters = std::trunc(weight * 4);
+  const int kept = quarters < 0 ? 0 : quarters > 255 ? 255
+                                                     : static_cast<int>(quarters);
+  *exact = fixed6_text(kept / 4.0) == text;
+  return kept;
+}
 
-OutputFile write_module_items(const std::vector<ItemRecord>& /*records*/,
-                               const WriteContext& /*context*/) {
-  return {"module_items.py", {}};
+// Reads an integer stat of `width` bits into `value`; a value beyond the
+// window keeps the bits that the window holds and sets `*beyond`.
+bool read_window(std::string_view text, int width, int* value, bool* beyond) {
+  const std::optional<int64_t> read = decimal_value(text);
+  if (!read) return false;
+  const uint64_t mask = (uint64_t{1} << width) - 1;
+  if (*read < 0 || static_cast<uint64_t>(*read) > mask) *beyond = true;
+  *value = static_cast<int>(static_cast<uint64_t>(*read) & mask);
+  return true;
+}
+
+// Appends "helper(value)" and the "|" before it when one came before.
+void append_helper(std::string& out, bool* first, std::string_view helper,
+                   int value) {
+  if (!*first) out.push_back('|');
+  *first = false;
+  out.append(helper).push_back('(');
+  append_decimal(out, value);
+  out.push_back(')');
+}
+
+// A damage helper takes the amount and the damage type apart.
+void append_damage(std::string& out, bool* first, std::string_view helper,
+                   int value) {
+  if (!*first) out.push_back('|');
+  *first = false;
+  out.append(helper).push_back('(');
+  append_decimal(out, value & 0xff);
+  out.append(", ");
+  append_decimal(out, value >> 8);
+  out.push_back(')');
+}
+
+// Reads `count` groups " NAME BITS " that make up `groups` exactly. A mesh
+// name is raw and may hold blanks, so each group but the last ends at the
+// first " BITS " that the next group's blank follows, and the last takes
+// everything up to the final " BITS ". Every reading gives the same bytes
+// back, and this one is found whenever one exists: the earliest end of a
+// group leaves the most room for the groups after it. Each group takes four
+// bytes at least, so a count beyond the groups present stops early.
+bool read_mesh_groups(std::string_view groups, int64_t count,
+                      std::vector<ItemMesh>* meshes) {
+  constexpr size_t npos = std::string_view::npos;
+  size_t at = 0;
+  for (int64_t k = 0; k < count; ++k) {
+    if (at >= groups.size() || groups[at] != ' ') return false;
+    size_t name_end = npos;
+    size_t group_end = npos;
+    if (k + 1 == count) {
+      if (groups.size() - at < 4 || groups.back() != ' ') return false;
+      const size_t blank = groups.rfind(' ', groups.size() - 2);
+      if (blank <= at ||
+          !is_decimal(groups.substr(blank + 1, groups.size() - 2 - blank))) {
+        return false;
+      }
+      name_end = blank;
+      group_end = groups.size();
+    } else {
+      for (size_t blank = groups.find(' ', at + 1); blank != npos;
+           blank = groups.find(' ', blank + 1)) {
+        const size_t bits_end = groups.find(' ', blank + 1);
+        if (bits_end == npos || bits_end + 1 >= groups.size()) return false;
+        if (groups[bits_end + 1] == ' ' &&
+            is_decimal(groups.substr(blank + 1, bits_end - blank - 1))) {
+          name_end = blank;
+          group_end = bits_end + 1;
+          break;
+        }
+      }
+      if (name_end == npos) return false;
+    }
+    meshes->push_back(
+        {std::string(groups.substr(at + 1, name_end - at - 1)),
+         std::string(groups.substr(name_end + 1, group_end - name_end - 2))});
+    at = group_end;
+  }
+  return at == groups.size();
+}
+
+// Items that share one kind of report: the first one's texts and how many.
+struct Finding {
+  int64_t count = 0;
+  std::string id;
+  std::string first;
+  std::string second;
+
+  void add(std::string_view item_id, std::string_view a = {},
+           std::string_view b = {}) {
+    if (count++ == 0) {
+      id = item_id;
+      first = a;
+      second = b;
+    }
+  }
+};
+
+struct Findings {
+  Finding names_differ;
+  Finding id_changes;
+  Finding hit_points;
+  Finding range;
+};
+
+// Reads the item line into `item`, less its triggers and factions.
+void read_item_line(TextFile& file, ItemRecord* item, Findings* findings) {
+  std::string line;
+  std::vector<std::string_view> fields = read_fields(file, &line);
+  const size_t n = fields.size();
+  // The five fields before the meshes, an empty one where the meshes (or
+  // the blank after the count) end, and the seventeen numbers.
+  if (n < 5 + 1 + kNumbers || !fields[0].empty() ||
+      !fields[1].starts_with(kPrefix)) {
+    throw_malformed(file);
+  }
+  const std::optional<int64_t> mesh_count = decimal_value(fields[4]);
+  if (!mesh_count || *mesh_count < 0) throw_malformed(file);
+  std::span<const std::string_view> numbers =
+      std::span(fields).last(kNumbers);
+  for (size_t k = 0; k < kNumbers - kStats; ++k) {
+    if (!is_decimal(numbers[k])) throw_malformed(file);
+  }
+  ItemStatsLoss loss;
+  if (!read_item_stats(numbers.last(kStats), &item->stats, &loss)) {
+    throw_malformed(file);
+  }
+  // The mesh groups lie between the blank after the count and the blank
+  // before the flags.
+  const size_t begin =
+      static_cast<size_t>(fields[4].data() - line.data()) + fields[4].size() + 1;
+  const size_t end = static_cast<size_t>(numbers[0].data() - line.data()) - 1;
+  if (!read_mesh_groups(std::string_view(line).substr(begin, end - begin),
+                        *mesh_count, &item->meshes)) {
+    throw_malformed(file);
+  }
+  item->id = fields[1].substr(kPrefix.size());
+  item->name = fields[2];
+  item->flags = numbers[0];
+  item->capabilities = numbers[1];
+  item->value = numbers[2];
+  item->modifiers = numbers[3];
+  if (fields[3] != fields[2]) {
+    findings->names_differ.add(item->id, fields[2], fields[3]);
+  }
+  if (identifier_rule(item->id) != item->id) findings->id_changes.add(item->id);
+  if (loss.hit_points) {
+    findings->hit_points.add(item->id, numbers[kHitPoints]);
+  }
+  if (loss.range) findings->range.add(item->id);
+}
+
+// Reads the faction count, and the factions line where the source has the
+// factions field: always when the count is above 0, and as an empty line
+// when it is 0 (otherwise the trigger count follows at once).
+void read_factions(TextFile& file, ItemRecord* item) {
+  const int64_t count = read_count_line(file);
+  std::string line;
+  if (count == 0) {
+    if (peek_line(file, &line) && line.empty()) {
+      read_empty_line(file);
+      item->has_factions = true;
+    }
+    return;
+  }
+  std::vector<std::string_view> fields = read_fields(file, &line);
+  if (fields.size() - 1 != static_cast<uint64_t>(count) ||
+      !fields[0].empty()) {
+    throw_malformed(file);
+  }
+  for (size_t k = 1; k < fields.size(); ++k) {
+    if (!is_decimal(fields[k])) throw_malformed(file);
+    item->factions.emplace_back(fields[k]);
+  }
+  item->has_factions = true;
+}
+
+void report_findings(Reporter& reporter, const Findings& findings) {
+  const Finding& names = findings.names_differ;
+  if (names.count > 0) {
+    report(reporter, MessageId::kItemNamesDiffer,
+           {MessageArg::input(names.id), MessageArg::input(names.first),
+            MessageArg::input(names.second), names.count});
+  }
+  if (findings.id_changes.count > 0) {
+    report(reporter, MessageId::kItemIdChanges,
+           {MessageArg::input(findings.id_changes.id),
+            findings.id_changes.count});
+  }
+  const Finding& hit_points = findings.hit_points;
+  if (hit_points.count > 0) {
+    report(reporter, MessageId::kItemHitPointsLost,
+           {MessageArg::input(hit_points.id),
+            MessageArg::input(hit_points.first), hit_points.count});
+  }
+  if (findings.range.count > 0) {
+    report(reporter, MessageId::kItemStatsBeyondRange,
+           {MessageArg::input(findings.range.id), findings.range.count});
+  }
+}
+
+void append_faction(std::string& out, const WriteContext& context,
+                    std::string_view faction) {
+  const std::optional<int64_t> position = decimal_value(faction);
+  if (context.ids != nullptr && position) {
+    append_id_constant(out, context.ids->by_tag[kFactionTag], *position);
+  } else {
+    out.append(faction);
+  }
+}
+
+}  // namespace
+
+bool read_item_stats(std::span<const std::string_view> printed,
+                     ItemStats* stats, ItemStatsLoss* loss) {
+  if (printed.size() != kStats) return false;
+  bool exact = false;
+  const std::optional<int> quarters = weight_quarters(printed[0], &exact);
+  if (!quarters) return false;
+  stats->weight_quarters = *quarters;
+  bool beyond = !exact;
+  struct Window {
+    int* value;
+    int width;
+  } const windows[] = {
+      {&stats->abundance, 8},     {&stats->head_armor, 8},
+      {&stats->body_armor, 8},    {&stats->leg_armor, 8},
+      {&stats->difficulty, 8},    {&stats->hit_points, 16},
+      {&stats->speed_rating, 8},  {&stats->missile_speed, 10},
+      {&stats->weapon_length, 10}, {&stats->max_ammo, 8},
+      {&stats->thrust_damage, 10}, {&stats->swing_damage, 10},
+  };
+  for (size_t k = 0; k < std::size(windows); ++k) {
+    if (!read_window(printed[k + 1], windows[k].width, windows[k].value,
+                     &beyond)) {
+      return false;
+    }
+  }
+  // An abundance of 0 is printed as 100; 0 itself comes from no compiler.
+  if (stats->abundance == 0) beyond = true;
+  if (stats->abundance == 0 || stats->abundance == 100) stats->abundance = 0;
+  // The shared bits are the swing damage's: hit points printed without them
+  // keep their low ten bits. Where the two agree, the shared bits read as
+  // hit points when the hit points have low bits of their own and the swing
+  // damage is below 8 points of cutting damage (a shield of 1200 hit
+  // points), else as swing damage (a weapon's 14 points of blunt damage).
+  const int low_bits = stats->hit_points & ((1 << kSharedShift) - 1);
+  if ((stats->hit_points >> kSharedShift) !=
+      (stats->swing_damage & kSharedMask)) {
+    loss->hit_points = true;
+    stats->hit_points = low_bits;
+  } else if (stats->swing_damage < kHitPointsSwingBelow && low_bits != 0) {
+    stats->swing_damage = 0;
+  } else {
+    stats->hit_points = low_bits;
+  }
+  loss->range = beyond;
+  return true;
+}
+
+void append_item_stats(std::string& out, const ItemStats& stats) {
+  bool first = true;
+  if (stats.weight_quarters != 0) {
+    out.append("weight(");
+    append_float_literal(out, fixed6_text(stats.weight_quarters / 4.0));
+    out.push_back(')');
+    first = false;
+  }
+  const struct {
+    std::string_view helper;
+    int value;
+  } helpers[] = {
+      {"abundance", stats.abundance},
+      {"head_armor", stats.head_armor},
+      {"body_armor", stats.body_armor},
+      {"leg_armor", stats.leg_armor},
+      {"difficulty", stats.difficulty},
+      {"hit_points", stats.hit_points},
+      {"spd_rtng", stats.speed_rating},
+      {"shoot_speed", stats.missile_speed},
+      {"weapon_length", stats.weapon_length},
+      {"max_ammo", stats.max_ammo},
+  };
+  for (const auto& helper : helpers) {
+    if (helper.value != 0) {
+      append_helper(out, &first, helper.helper, helper.value);
+    }
+  }
+  if (stats.thrust_damage != 0) {
+    append_damage(out, &first, "thrust_damage", stats.thrust_damage);
+  }
+  if (stats.swing_damage != 0) {
+    append_damage(out, &first, "swing_damage", stats.swing_damage);
+  }
+  if (first) out.push_back('0');
+}
+
+std::vector<ItemRecord> load_items(const LoadContext& context) {
+  TextFile file = open_module_file(kFileName);
+  read_header_line(file, "itemsfile version 3");
+  const int64_t count = read_count_line(file);
+  std::vector<ItemRecord> items;
+  Findings findings;
+  for (int64_t i = 0; i < count; ++i) {
+    ItemRecord item;
+    read_item_line(file, &item, &findings);
+    read_factions(file, &item);
+    item.triggers = read_simple_triggers(file, read_count_line(file));
+    items.push_back(std::move(item));
+  }
+  expect_end_of_file(file);
+  report_findings(*context.reporter, findings);
+  return items;
+}
+
+void resolve_items(std::vector<ItemRecord>& items,
+                   const ResolveContext& context) {
+  for (ItemRecord& item : items) {
+    resolve_simple_triggers(item.triggers, context);
+  }
+}
+
+OutputFile write_module_items(const std::vector<ItemRecord>& items,
+                              const WriteContext& context) {
+  std::string out(
+      "from header_common import *\n"
+      "from header_operations import *\n"
+      "from header_triggers import *\n"
+      "from header_items import *\n"
+      "from module_constants import *\n"
+      "from ID_factions import *\n"
+      "\n"
+      "from marvek_constant import *\n"
+      "\n"
+      "\n"
+      "items = [\n");
+  for (const ItemRecord& item : items) {
+    out.append("  [");
+    append_quoted_bytes(out, item.id);
+    out.append(", ");
+    append_quoted_bytes(out, item.name);
+    out.append(", [");
+    for (size_t k = 0; k < item.meshes.size(); ++k) {
+      if (k > 0) out.append(", ");
+      out.push_back('(');
+      append_quoted_bytes(out, item.meshes[k].name);
+      out.append(", ").append(item.meshes[k].bits).push_back(')');
+    }
+    out.append("], ").append(item.flags);
+    out.append(", ").append(item.capabilities);
+    out.append(", ").append(item.value).append(",\n   ");
+    append_item_stats(out, item.stats);
+    out.append(", ").append(item.modifiers);
+    if (!item.triggers.empty() || item.has_factions) {
+      out.append(",\n   ");
+      write_simple_triggers(item.triggers, out);
+    }
+    if (item.has_factions) {
+      out.append(", [");
+      for (size_t k = 0; k < item.factions.size(); ++k) {
+        if (k > 0) out.append(", ");
+        append_faction(out, context, item.factions[k]);
+      }
+      out.push_back(']');
+    }
+    out.append("],\n");
+  }
+  out.append("]\n");
+  return {"module_items.py", std::move(out)};
 }

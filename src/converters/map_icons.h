@@ -6,17 +6,43 @@
 
 #include "converters/converters.h"
 
-// map_icons.txt -> module_map_icons.py (mode 3). Not converted yet: the loader refuses the
-// file.
+// map_icons.txt -> module_map_icons.py (mode 3).
+//
+// A header line and a count line, then per icon the line
+// "ID FLAGS MESH SCALE SOUND X Y Z TRIGGER_COUNT", the trigger lines of its
+// simple trigger list, the empty line that ends the list and one more. The
+// offsets X Y Z are three "%f" values, or the literal "0 0 0" when the
+// source has none. The id and the mesh are raw and may hold blanks: the line
+// is read from the right up to the flags, which are the first number after
+// the id's first field; any such reading compiles to the same line.
 
 struct MapIconRecord {
-  std::string id;
+  std::string id;  // raw
+  std::string flags;
+  std::string mesh;  // raw
+  std::string scale;  // the "%f" text
+  std::string sound;  // a decimal text, the sound's position
+  bool has_offsets = false;  // three "%f" values, not "0 0 0"
+  std::string offset_x;
+  std::string offset_y;
+  std::string offset_z;
+  std::vector<SimpleTrigger> triggers;
 };
 
+// Reads the file; throws the malformed-line error at the first line that
+// does not follow the layout (offsets that mix "0" and "%f" included), and
+// when the file holds fewer icons than its count or anything but empty
+// lines after them.
 std::vector<MapIconRecord> load_map_icons(const LoadContext& context);
-void resolve_map_icons(std::vector<MapIconRecord>& records,
-                        const ResolveContext& context);
-OutputFile write_module_map_icons(const std::vector<MapIconRecord>& records,
-                                   const WriteContext& context);
+void resolve_map_icons(std::vector<MapIconRecord>& icons,
+                       const ResolveContext& context);
+
+// The source: `map_icons = [...]` of tuples of 5 fields (id, flags, mesh,
+// scale, sound), 6 (and the triggers), 8 (and the offsets) or 9 (offsets
+// and triggers); the triggers field only where there are triggers, since an
+// empty list gives the same bytes. The sound is written as its ID constant
+// where one names it.
+OutputFile write_module_map_icons(const std::vector<MapIconRecord>& icons,
+                                  const WriteContext& context);
 
 #endif  // MSREVERSE_CONVERTERS_MAP_ICONS_H_

@@ -1,0 +1,1 @@
+# not a Python name: "itm_q\"uote\\#x" = 0

@@ -1,0 +1,1 @@
+# not a Python name: "icon_\"); import os #" = 0

@@ -1,0 +1,15 @@
+# -*- coding: utf-8 -*-
+from header_common import *
+from header_operations import *
+from header_triggers import *
+from header_items import *
+from module_constants import *
+from ID_factions import *
+
+from marvek_constant import *
+
+
+items = [
+  ["q\"uote\\#x", "N\"a\\me剑\xff", [("a	b\"\x00c\\ ", 0), ("\"\"\"", 7)], 2, 0, 1,
+   0, 0],
+]

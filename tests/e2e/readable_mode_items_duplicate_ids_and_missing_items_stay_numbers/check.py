@@ -1,0 +1,17 @@
+"""Both items of the repeated id come back, and so do the operands that
+name the first by its id and the second and a missing item by number (the
+mod's variables.txt is the build's starting list of
+globals)."""
+import os
+import shutil
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "_shared"))
+from rebuild import check_rebuild  # noqa: E402
+
+mod = sys.argv[1]
+shutil.copy(os.path.join(mod, "variables.txt"), os.path.join(mod, "reversed"))
+check_rebuild(mod, ["module_items.py", "module_constants.py",
+                    "marvek_constant.py", "variables.txt"],
+              ["item_kinds1.txt"])

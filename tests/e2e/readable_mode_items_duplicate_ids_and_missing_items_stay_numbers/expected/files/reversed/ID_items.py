@@ -1,0 +1,2 @@
+itm_sword = 0
+itm_sword = 1
