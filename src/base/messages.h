@@ -86,6 +86,17 @@ enum class MessageId {
   kReasonReadOnly,
   kReasonIsAFolder,
   kReasonOther,  // {} the system's own text
+  // Scenes, actions and skins (mode 3).
+  kSceneIdsDisagree,               // {} compiled id, {} source id
+  kScenePassageUnnamed,            // {} scene, {} passage number
+  kScenePassageReachesEarlier,     // {} scene, {} passage number, {} name
+  kSceneChestTroopUnnamed,         // {} scene, {} troop number
+  kSceneChestTroopReachesEarlier,  // {} scene, {} troop number, {} name
+  kActionNameRepeated,             // {} name
+  kActionBlendSpacing,             // {} line number
+  kActionWithoutSequenceCount,     // {} line number
+  kSkinKeyIdDisagrees,             // {} skin, {} key id
+  kSkinsBeyondLimit,               // {} count
   kCount,  // the number of messages; not a message
 };
 
