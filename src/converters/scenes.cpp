@@ -25,9 +25,10 @@ constexpr size_t kFloatCount = 5;
 
 // Reads the scene line into `scene`; false when it fits no reading. The
 // mesh, the body and the terrain code are raw and may hold blanks, so
-// several readings can fit a hostile line; each gives the same bytes back,
-// and this one takes the floats as far right as they go and the body as
-// one field, as real files have them.
+// several readings can fit a line; each gives the same bytes back. This one
+// takes the floats as far right as they go (terrain codes hold no blanks)
+// and the body as the last field before them that is not empty, with the
+// blanks after it: a mesh or a body that ends in a blank keeps it.
 bool read_scene_line(std::span<const std::string_view> fields,
                      SceneRecord* scene) {
   const size_t n = fields.size();
@@ -45,8 +46,10 @@ bool read_scene_line(std::span<const std::string_view> fields,
   scene->source_id = fields[1];
   scene->id = identifier_rule(scene->source_id);
   scene->flags = fields[2];
-  scene->mesh = join_fields(fields.subspan(3, floats - 4));
-  scene->body = fields[floats - 1];
+  size_t body = floats - 1;
+  while (body > 4 && fields[body].empty()) --body;
+  scene->mesh = join_fields(fields.subspan(3, body - 3));
+  scene->body = join_fields(fields.subspan(body, floats - body));
   scene->min_x = fields[floats];
   scene->min_y = fields[floats + 1];
   scene->max_x = fields[floats + 2];
