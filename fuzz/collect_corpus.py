@@ -20,7 +20,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FIXTURES = os.path.join(ROOT, "tests", "e2e")
 MODULE_FILES = ["scripts", "triggers", "mission_templates", "conversation",
-                "menus", "strings", "troops"]
+                "menus", "strings", "troops", "scenes", "actions", "skins"]
 SPLIT_TARGETS = {
     "merge": ["conversation_old.txt", "conversation_new.txt", "dialogs.csv"],
     "names": ["variables.txt", "quick_strings.txt", "item_kinds1.txt",

@@ -26,6 +26,7 @@ constexpr const char* kFixedNames[] = {
     "ID_factions", "ID_items", "ID_scenes",
     "scripts", "triggers", "mission_templates", "dialogs", "game_menus",
     "strings", "troops", "skills", "reserved_variables",
+    "scenes", "animations", "skins",
     // Operation flags.
     "neg", "this_or_next",
     // Registers; the constants of the operand kinds come from their table.

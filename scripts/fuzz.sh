@@ -18,7 +18,8 @@ seconds=${1:-20}
 shift || true
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-  targets=(scripts triggers mission_templates conversation menus strings troops merge names)
+  targets=(scripts triggers mission_templates conversation menus strings troops
+    scenes actions skins merge names)
 fi
 
 bash scripts/install-packages.sh cmake:cmake clang:clang++ make:make \
