@@ -49,7 +49,7 @@ TEST(PythonSourceCheck, FindsInputOutsideLiteralsAndBrokenStructure) {
       {"[5e]", "number run into a name or a dot"},
       {"[1e-05x]", "number run into a name or a dot"},
       {"[itm_]", "name that the writers do not spell"},
-      {std::string_view("# not a Python name: \"a\0\" = 1\r\n", 33),
+      {std::string_view("# not a Python name: \"a\0\" = 1\r\n", 31),
        "NUL inside a comment"},
       {"[1.2.3]", "number run into a name or a dot"},
       {"(eq,1]", "closing bracket without its opening one"},
