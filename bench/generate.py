@@ -12,12 +12,14 @@ menus with options, troops, mission templates with spawn records and
 triggers. The object files of one line or a few per record (meshes.txt,
 music.txt, particle_systems.txt, quests.txt, info_pages.txt, postfx.txt),
 the object files with statements (scene_props.txt, tableau_materials.txt,
-presentations.txt, simple_triggers.txt) and the object files that refer to
-others (sounds.txt, factions.txt, party_templates.txt, parties.txt) are
+presentations.txt, simple_triggers.txt), the object files that refer to
+others (sounds.txt, factions.txt, party_templates.txt, parties.txt,
+item_kinds1.txt, map_icons.txt, scenes.txt, actions.txt, skins.txt) are
 there with the layouts and record counts of real ones. Every reference
-names a record that exists, so the run prints no reports. The names files that the readable mode reads (quick_strings.txt,
-item_kinds1.txt, ...) are there too, a few per cent of the size; every named
-operand kind finds its name. The inputs of the merge mode
+names a record that exists, so the run prints no reports. The names files
+that the readable mode reads (quick_strings.txt, skills.txt, ...) are there
+too, a few per cent of the size; every named operand kind finds its name.
+The inputs of the merge mode
 (conversation_old.txt, conversation_new.txt, dialogs.csv) are a synthetic
 update of conversation.txt and its translation. The output is the same for
 the same size on every run and every machine; its size without the merge
@@ -409,11 +411,12 @@ def main():
     write_merge_files(mod, out)
     write_flat_objects(mod, out)
     write_item_objects(mod, out)
+    write_scenes_actions_skins(mod, out)
 
 
 # The names files of the readable mode: file, compiled prefix, token
 # position of the identifier.
-NAMES_FILES = [("scenes.txt", "scn_", 0), ("skills.txt", "skl_", 0)]
+NAMES_FILES = [("skills.txt", "skl_", 0)]
 
 
 def write_names_files(mod, out):
@@ -769,6 +772,219 @@ def write_item_objects(mod, out):
             for _ in range(triggers):
                 f.write(item_trigger(mod, rng, rng.choice((-70.0, 1.0))))
             f.write("\n\n")
+
+
+    def fixed(low, high):
+        return "%f" % rng.choice((0.0, 0.0, rng.uniform(low, high)))
+
+    with open(os.path.join(out, "scenes.txt"), "w", newline="\n") as f:
+        f.write("scenesfile version 1\n %d\n" % count)
+        for i in range(count):
+            source_id = "%s_%d_%s" % (rng.choice(("Town", "castle", "Village")),
+                                      i, words(1, 2))
+            size = rng.choice((100.0, 120.0, 240.0, rng.uniform(50, 400)))
+            f.write("scn_%s %s %d %s %s %s %s %f %f %s 0x%048x \n" % (
+                source_id.lower(), source_id, rng.choice((0, 0x100, 0x200, 1)),
+                rng.choice(("none", "none", "sea_mesh")),
+                rng.choice(("none", "bo_" + words(1, 2))),
+                fixed(-100, 0), fixed(-100, 0), size, size, fixed(-5, 0),
+                rng.getrandbits(190)))
+            passages = [rng.choice((0, 100000, rng.randrange(1, count)))
+                        for _ in range(rng.choice((0, 0, 1, 2, 4, 12)))]
+            chests = [rng.randrange(0, mod.troops)
+                      for _ in range(rng.choice((0, 0, 0, 1, 3)))]
+            for values in (passages, chests):
+                f.write("  %d %s\n" % (len(values), "".join(
+                    " %d " % v for v in values)))
+            f.write(" %s \n" % rng.choice(("0", "0", "outer_terrain_plain")))
+
+    with open(os.path.join(out, "actions.txt"), "w", newline="\n") as f:
+        f.write("%d\n" % count)
+        for i in range(count):
+            sequences = rng.choice((1, 1, 1, 2, 3, 5, 12))
+            f.write(" anim_%d_%s %d %d  %d\n" % (
+                i, words(1, 3), rng.randrange(0, 1 << 31),
+                rng.choice((0, 0, 0x1000, rng.randrange(0, 1 << 24))),
+                sequences))
+            for _ in range(sequences):
+                first = rng.randrange(0, 5000)
+                f.write("  %f %s %d %d %d " % (
+                    rng.uniform(0.1, 5), rng.choice(("anim_human", "anim_horse",
+                                                     words(1, 2))),
+                    first, first + rng.randrange(1, 200),
+                    rng.randrange(0, 1 << 30)))
+                shape = rng.random()
+                if shape < 0.6:
+                    f.write("%d 0.0 0.0 0.0 0.0 \n" % rng.choice(
+                        (0, 0, rng.randrange(1, 1 << 20))))
+                else:
+                    blend = "%f" % rng.random() if shape < 0.8 else "0.0"
+                    f.write("%d %s %s %s  %s \n" % (
+                        rng.randrange(0, 1 << 20), fixed(-1, 1), fixed(-1, 1),
+                        fixed(-1, 1), blend))
+
+    with open(os.path.join(out, "skins.txt"), "w", newline="\n") as f:
+        skins = min(16, 3 + count // 500)
+        f.write("skins_file version 1\n%d\n" % skins)
+        for i in range(skins):
+            f.write("skin_%d_%s %d\n" % (i, words(1, 2), rng.choice((0, 1))))
+            f.write(" %s %s %s\n" % tuple("%s_%d" % (part, i) for part in
+                                          ("body", "calf_l", "hand_l")))
+            keys = ["%s %s" % (words(1, 1).capitalize(), words(1, 1))
+                    for _ in range(rng.randrange(15, 30))]
+            f.write(" head_%d %d %s\n" % (i, len(keys), "".join(
+                "skinkey_%s %d %d %f %f %s " % (
+                    key.lower().replace(" ", "_"), rng.randrange(0, 300),
+                    rng.randrange(0, 2), rng.uniform(-1, 1), rng.uniform(-1, 1),
+                    key.replace(" ", "_")) for key in keys)))
+            hairs = ["hair_%s" % words(1, 1) for _ in range(rng.randrange(5, 25))]
+            f.write("%d\n%s\n" % (len(hairs), "".join(" %s " % h for h in hairs)))
+            beards = ["beard_%s" % words(1, 1) for _ in range(rng.randrange(0, 20))]
+            f.write(" %d\n%s\n" % (len(beards), "".join(
+                "  %s\n" % b for b in beards)))
+            for textures in range(2):
+                names = ["tex_%s" % words(1, 1) for _ in range(rng.randrange(1, 6))]
+                f.write(" %d %s\n" % (len(names), "".join(" %s " % n for n in names)))
+            faces = rng.randrange(3, 12)
+            f.write(" %d " % faces)
+            for _ in range(faces):
+                materials = ["hair_%s" % words(1, 1) for _ in range(rng.randrange(1, 5))]
+                colours = [rng.randrange(0xff000000, 1 << 32)
+                           for _ in range(rng.randrange(0, 5))]
+                f.write(" face_%s %d %d %d %s%s" % (
+                    words(1, 2), rng.randrange(0xff000000, 1 << 32),
+                    len(materials), len(colours),
+                    "".join(" %s " % m for m in materials),
+                    "".join(" %d " % c for c in colours)))
+            f.write("\n")
+            voices = rng.randrange(2, 8)
+            f.write(" %d %s\n" % (voices, "".join(
+                " %d snd_%s " % (v, words(1, 2)) for v in range(voices))))
+            f.write(" skel_%s %f \n%d %d\n" % (
+                words(1, 1), rng.uniform(0.8, 1.2), rng.randrange(0, count),
+                rng.randrange(0, count)))
+            constraints = rng.randrange(0, 5)
+            f.write("%d\n" % constraints)
+            for _ in range(constraints):
+                terms = rng.randrange(1, 4)
+                f.write("\n%f %d %d %s" % (
+                    rng.uniform(-1, 2), rng.choice((-2, -1, 1, 2)), terms,
+                    "".join(" %f %d" % (rng.uniform(-1, 1),
+                                        rng.randrange(0, len(keys)))
+                            for _ in range(terms))))
+            f.write("\n")
+
+
+def write_scenes_actions_skins(mod, out):
+    """scenes.txt, actions.txt and skins.txt with the shapes of real ones:
+    scenes and actions as many as the operands name, passages and chest
+    troops that name records that exist, actions of one to a dozen
+    sequences with every tail, and a few skins with their dozens of face
+    keys, hair meshes and textures. Their own random source leaves the
+    other files as they were."""
+    rng = random.Random(20240919)
+    words = mod.words
+    count = mod.names
+
+    def fixed(low, high):
+        return "%f" % rng.choice((0.0, 0.0, rng.uniform(low, high)))
+
+    with open(os.path.join(out, "scenes.txt"), "w", newline="\n") as f:
+        f.write("scenesfile version 1\n %d\n" % count)
+        for i in range(count):
+            source_id = "%s_%d_%s" % (rng.choice(("Town", "castle", "Village")),
+                                      i, words(1, 2))
+            size = rng.choice((100.0, 120.0, 240.0, rng.uniform(50, 400)))
+            f.write("scn_%s %s %d %s %s %s %s %f %f %s 0x%048x \n" % (
+                source_id.lower(), source_id, rng.choice((0, 0x100, 0x200, 1)),
+                rng.choice(("none", "none", "sea_mesh")),
+                rng.choice(("none", "bo_" + words(1, 2))),
+                fixed(-100, 0), fixed(-100, 0), size, size, fixed(-5, 0),
+                rng.getrandbits(190)))
+            passages = [rng.choice((0, 100000, rng.randrange(1, count)))
+                        for _ in range(rng.choice((0, 0, 1, 2, 4, 12)))]
+            chests = [rng.randrange(0, mod.troops)
+                      for _ in range(rng.choice((0, 0, 0, 1, 3)))]
+            for values in (passages, chests):
+                f.write("  %d %s\n" % (len(values), "".join(
+                    " %d " % v for v in values)))
+            f.write(" %s \n" % rng.choice(("0", "0", "outer_terrain_plain")))
+
+    with open(os.path.join(out, "actions.txt"), "w", newline="\n") as f:
+        f.write("%d\n" % count)
+        for i in range(count):
+            sequences = rng.choice((1, 1, 1, 2, 3, 5, 12))
+            f.write(" anim_%d_%s %d %d  %d\n" % (
+                i, words(1, 3), rng.randrange(0, 1 << 31),
+                rng.choice((0, 0, 0x1000, rng.randrange(0, 1 << 24))),
+                sequences))
+            for _ in range(sequences):
+                first = rng.randrange(0, 5000)
+                f.write("  %f %s %d %d %d " % (
+                    rng.uniform(0.1, 5), rng.choice(("anim_human", "anim_horse",
+                                                     words(1, 2))),
+                    first, first + rng.randrange(1, 200),
+                    rng.randrange(0, 1 << 30)))
+                shape = rng.random()
+                if shape < 0.6:
+                    f.write("%d 0.0 0.0 0.0 0.0 \n" % rng.choice(
+                        (0, 0, rng.randrange(1, 1 << 20))))
+                else:
+                    blend = "%f" % rng.random() if shape < 0.8 else "0.0"
+                    f.write("%d %s %s %s  %s \n" % (
+                        rng.randrange(0, 1 << 20), fixed(-1, 1), fixed(-1, 1),
+                        fixed(-1, 1), blend))
+
+    with open(os.path.join(out, "skins.txt"), "w", newline="\n") as f:
+        skins = min(16, 3 + count // 500)
+        f.write("skins_file version 1\n%d\n" % skins)
+        for i in range(skins):
+            f.write("skin_%d_%s %d\n" % (i, words(1, 2), rng.choice((0, 1))))
+            f.write(" %s %s %s\n" % tuple("%s_%d" % (part, i) for part in
+                                          ("body", "calf_l", "hand_l")))
+            keys = ["%s %s" % (words(1, 1).capitalize(), words(1, 1))
+                    for _ in range(rng.randrange(15, 30))]
+            f.write(" head_%d %d %s\n" % (i, len(keys), "".join(
+                "skinkey_%s %d %d %f %f %s " % (
+                    key.lower().replace(" ", "_"), rng.randrange(0, 300),
+                    rng.randrange(0, 2), rng.uniform(-1, 1), rng.uniform(-1, 1),
+                    key.replace(" ", "_")) for key in keys)))
+            hairs = ["hair_%s" % words(1, 1) for _ in range(rng.randrange(5, 25))]
+            f.write("%d\n%s\n" % (len(hairs), "".join(" %s " % h for h in hairs)))
+            beards = ["beard_%s" % words(1, 1) for _ in range(rng.randrange(0, 20))]
+            f.write(" %d\n%s\n" % (len(beards), "".join(
+                "  %s\n" % b for b in beards)))
+            for textures in range(2):
+                names = ["tex_%s" % words(1, 1) for _ in range(rng.randrange(1, 6))]
+                f.write(" %d %s\n" % (len(names), "".join(" %s " % n for n in names)))
+            faces = rng.randrange(3, 12)
+            f.write(" %d " % faces)
+            for _ in range(faces):
+                materials = ["hair_%s" % words(1, 1) for _ in range(rng.randrange(1, 5))]
+                colours = [rng.randrange(0xff000000, 1 << 32)
+                           for _ in range(rng.randrange(0, 5))]
+                f.write(" face_%s %d %d %d %s%s" % (
+                    words(1, 2), rng.randrange(0xff000000, 1 << 32),
+                    len(materials), len(colours),
+                    "".join(" %s " % m for m in materials),
+                    "".join(" %d " % c for c in colours)))
+            f.write("\n")
+            voices = rng.randrange(2, 8)
+            f.write(" %d %s\n" % (voices, "".join(
+                " %d snd_%s " % (v, words(1, 2)) for v in range(voices))))
+            f.write(" skel_%s %f \n%d %d\n" % (
+                words(1, 1), rng.uniform(0.8, 1.2), rng.randrange(0, count),
+                rng.randrange(0, count)))
+            constraints = rng.randrange(0, 5)
+            f.write("%d\n" % constraints)
+            for _ in range(constraints):
+                terms = rng.randrange(1, 4)
+                f.write("\n%f %d %d %s" % (
+                    rng.uniform(-1, 2), rng.choice((-2, -1, 1, 2)), terms,
+                    "".join(" %f %d" % (rng.uniform(-1, 1),
+                                        rng.randrange(0, len(keys)))
+                            for _ in range(terms))))
+            f.write("\n")
 
 
 if __name__ == "__main__":

@@ -25,7 +25,8 @@ MODULE_FILES = ["scripts", "triggers", "mission_templates", "conversation",
                 "scene_props",
                 "tableau_materials", "presentations", "simple_triggers",
                 "sounds", "factions",
-                "party_templates", "parties", "item_kinds1", "map_icons"]
+                "party_templates", "parties", "item_kinds1", "map_icons",
+                "scenes", "actions", "skins"]
 SPLIT_TARGETS = {
     "merge": ["conversation_old.txt", "conversation_new.txt", "dialogs.csv"],
     "names": ["variables.txt", "quick_strings.txt", "item_kinds1.txt",

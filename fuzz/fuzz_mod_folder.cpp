@@ -120,6 +120,46 @@ constexpr ModuleFile kValidModuleFiles[] = {
      "partiesfile version 1\n1 1\n"
      " 1 0 0 p_main_party Main_Party 1 0 0 0 0 0 0 0 0 17.000000 52.500000 "
      "17.000000 52.500000 17.000000 52.500000 0.0 1 0 1 0 0 \n2.356194\n"},
+    {"scenes.txt",
+     "scenesfile version 1\n"
+     " 2\n"
+     "scn_town Town 0 none none 0.000000 0.000000 100.000000 100.000000 "
+     "-0.500000 0x00000001 \n"
+     "  2  100000  1 \n"
+     "  1  1 \n"
+     " 0 \n"
+     "scn_dock Dock 1 dock_mesh bo_dock 0.000000 0.000000 10.000000 "
+     "10.000000 0.000000 0x0 \n"
+     "  1  0 \n"
+     "  0 \n"
+     " sea \n"},
+    {"actions.txt",
+     "2\n"
+     " stand 0 0  2\n"
+     "  1.500000 stand_anim 0 40 2 0 0.0 0.0 0.0 0.0 \n"
+     "  0.800000 stand_anim 40 60 2 0 0.000000 0.250000 0.000000  0.400000 \n"
+     " walk 16 0  1\n"
+     "  2.000000 walk_anim 0 10 0 7 0.0 0.0 0.0 0.0 \n"},
+    {"skins.txt",
+     "skins_file version 1\n"
+     "1\n"
+     "man 0\n"
+     " body calf hand\n"
+     " head 1 skinkey_ear_size 10 0 -0.500000 1.000000 Ear_Size \n"
+     "1\n"
+     " hair_a \n"
+     " 1\n"
+     "  beard_a\n"
+     "\n"
+     " 1  hair_black \n"
+     " 0 \n"
+     " 1  face_a 4286553967 1 1  hair_black  4279242768 \n"
+     " 1  0 snd_man_die \n"
+     " skel_human 0.900000 \n"
+     "0 0\n"
+     "1\n"
+     "\n"
+     "1.500000 1 1  1.000000 0\n"},
     {"strings.txt",
      "stringsfile version 1\n"
      "2\n"

@@ -32,6 +32,7 @@ constexpr const char* kFixedNames[] = {
     "header_scene_props", "scene_props", "tableaus", "presentations",
     "simple_triggers",
     "sounds", "factions", "party_templates", "parties", "items", "map_icons",
+    "scenes", "animations", "skins",
     // The item stat helpers of header_items.
     "weight", "abundance", "head_armor", "body_armor", "leg_armor",
     "difficulty", "hit_points", "spd_rtng", "shoot_speed", "weapon_length",

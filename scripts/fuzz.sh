@@ -21,7 +21,8 @@ if ((${#targets[@]} == 0)); then
   targets=(scripts triggers mission_templates conversation menus strings troops merge names
            music meshes particle_systems quests info_pages postfx
            scene_props tableau_materials presentations simple_triggers
-           sounds factions party_templates parties item_kinds1 map_icons)
+           sounds factions party_templates parties item_kinds1 map_icons
+           scenes actions skins)
 fi
 
 bash scripts/install-packages.sh cmake:cmake clang:clang++ make:make \

@@ -295,6 +295,63 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
      "is no multiple of 0.25 from 0 to 63.75, an abundance of 0, or a value "
      "too large for its bits); it is cut to its bits, and the rebuild will "
      "differ; {} items of item_kinds1.txt are so\n"},
+    {kSceneIdsDisagree,
+     "注意：scenes.txt中scn_{}等不是源id {}按编译规则得到的id，该文件不是本编译器"
+     "写出的；已按源id写出，重新编译后这些id会不同\n",
+     "note: scenes.txt: scn_{} (and maybe others) is not what the compiler "
+     "makes of the source id {}, so another compiler wrote the file; the "
+     "source id is written, and the rebuilt ids will differ\n"},
+    {kScenePassageUnnamed,
+     "注意：scenes.txt中场景{}的通道{}没有能写出的场景名，已写作\"\"，重新编译后"
+     "这个通道会是0\n",
+     "note: scenes.txt, scene {}: no scene name reaches passage {}; it is "
+     "written as \"\", and the rebuilt passage will be 0\n"},
+    {kScenePassageReachesEarlier,
+     "注意：scenes.txt中场景{}的通道{}写作{}，更前面的场景也用这个名字，重新编译后"
+     "这个通道会指向那个场景\n",
+     "note: scenes.txt, scene {}: passage {} is written as {}, a name that an "
+     "earlier scene has too, so the rebuilt passage will point at that "
+     "scene\n"},
+    {kSceneChestTroopUnnamed,
+     "注意：scenes.txt中场景{}的箱子兵种{}不是troops.txt中的兵种，已写作\"\"，"
+     "重新编译后会是0\n",
+     "note: scenes.txt, scene {}: chest troop {} is no troop of troops.txt; "
+     "it is written as \"\", and the rebuilt chest troop will be 0\n"},
+    {kSceneChestTroopReachesEarlier,
+     "注意：scenes.txt中场景{}的箱子兵种{}写作{}，更前面的兵种也用这个id，重新编译后"
+     "会指向那个兵种\n",
+     "note: scenes.txt, scene {}: chest troop {} is written as {}, an id that "
+     "an earlier troop has too, so the rebuilt chest troop will be that "
+     "troop\n"},
+    {kActionNameRepeated,
+     "注意：actions.txt中动作名{}等重复出现，该文件不是本编译器写出的；同名的动作"
+     "编译器只保留第一个，重新编译后后面的会消失\n",
+     "note: actions.txt repeats the action name {} (and maybe others), so "
+     "another compiler wrote the file; the compiler keeps only the first "
+     "action of a name, and the later ones will be gone after the rebuild\n"},
+    {kActionBlendSpacing,
+     "注意：actions.txt第{}行等在blend值前只有一个空格，该文件不是本编译器写出的；"
+     "重新编译后这些行会不同\n",
+     "note: actions.txt, line {} (and maybe others): one blank before the "
+     "blend value, so another compiler wrote the file; the rebuilt lines "
+     "will differ\n"},
+    {kActionWithoutSequenceCount,
+     "注意：actions.txt第{}行等（none 0 0）没有序列数，该文件不是本编译器写出的；"
+     "已写作没有序列的动作，重新编译后这些行会不同\n",
+     "note: actions.txt, line {} (and maybe others): \"none 0 0\" without a "
+     "number of sequences, so another compiler wrote the file; it is written "
+     "as an action without sequences, and the rebuilt lines will differ\n"},
+    {kSkinKeyIdDisagrees,
+     "注意：skins.txt中皮肤{}的skinkey_{}等不是其名字按编译规则得到的id，该文件"
+     "不是本编译器写出的；重新编译后这些id会不同\n",
+     "note: skins.txt, skin {}: skinkey_{} (and maybe others) is not what the "
+     "compiler makes of its name, so another compiler wrote the file; the "
+     "rebuilt ids will differ\n"},
+    {kSkinsBeyondLimit,
+     "注意：skins.txt有{}个皮肤；多于16个时编译器只编译前15个，重新编译后后面的"
+     "会消失\n",
+     "note: skins.txt has {} skins; of more than 16 the compiler compiles the "
+     "first 15 only, so the later ones will be gone after the rebuild\n"},
 };
 
 namespace {

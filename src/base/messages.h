@@ -113,6 +113,17 @@ enum class MessageId {
   kItemIdChanges,         // {} item id, {} count
   kItemHitPointsLost,     // {} item id, {} hit points, {} count
   kItemStatsBeyondRange,  // {} item id, {} count
+  // Scenes, actions and skins (mode 3).
+  kSceneIdsDisagree,               // {} compiled id, {} source id
+  kScenePassageUnnamed,            // {} scene, {} passage number
+  kScenePassageReachesEarlier,     // {} scene, {} passage number, {} name
+  kSceneChestTroopUnnamed,         // {} scene, {} troop number
+  kSceneChestTroopReachesEarlier,  // {} scene, {} troop number, {} name
+  kActionNameRepeated,             // {} name
+  kActionBlendSpacing,             // {} line number
+  kActionWithoutSequenceCount,     // {} line number
+  kSkinKeyIdDisagrees,             // {} skin, {} key id
+  kSkinsBeyondLimit,               // {} count
   kCount,  // the number of messages; not a message
 };
 

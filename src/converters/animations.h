@@ -1,20 +1,55 @@
 #ifndef MSREVERSE_CONVERTERS_ANIMATIONS_H_
 #define MSREVERSE_CONVERTERS_ANIMATIONS_H_
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "converters/converters.h"
 
-// actions.txt -> module_animations.py (mode 3). Not converted yet: the loader refuses the
-// file.
+// actions.txt -> module_animations.py (mode 3).
+//
+// A count line (no header line), then per action the line
+// " NAME FLAGS MASTER_FLAGS  N" and N sequence lines
+// "  DURATION RESOURCE FIRST LAST FLAGS PACK TAIL", where the tail is the
+// literal "0.0 0.0 0.0 0.0 " when the source sequence ends at the flags or
+// the pack word, and "X Y Z  BLEND " (BLEND "%f" or the literal "0.0")
+// when it goes on to the position triple. The name and the resource are
+// raw texts and may hold blanks, so both lines are read from the right.
 
-struct AnimationRecord {
-  std::string id;
+struct AnimationSequence {
+  std::string duration;  // "%f" text
+  std::string resource;  // raw
+  std::string first_frame;
+  std::string last_frame;
+  std::string flags;
+  // How many elements the source sequence has, 5 to 8: the pack word is the
+  // sixth, the (x, y, z) triple the seventh, the blend value the eighth.
+  int element_count = 5;
+  std::string pack;                     // "0" when absent
+  std::array<std::string, 3> position;  // "%f" texts, elements 7 on
+  std::string blend;                    // "%f" text, element 8
 };
 
+struct AnimationRecord {
+  std::string id;  // the action's name, raw
+  std::string flags;
+  std::string master_flags;
+  std::vector<AnimationSequence> sequences;
+};
+
+// Reads actions.txt from the current directory. Every number must be
+// written as the compiler prints it and every line must follow its layout;
+// otherwise throws the malformed-line error at the line. Warns once for the
+// file about each shape that another compiler writes and that this one
+// cannot rebuild (a repeated name, one blank before the blend value, a line
+// " none 0 0" without a sequence count), and reads on.
 std::vector<AnimationRecord> load_animations(const LoadContext& context);
-OutputFile write_module_animations(const std::vector<AnimationRecord>& records,
-                                    const WriteContext& context);
+
+// The source `animations = [...]`: a list per action and per sequence, the
+// triple a tuple. Needs no imports.
+OutputFile write_module_animations(
+    const std::vector<AnimationRecord>& animations,
+    const WriteContext& context);
 
 #endif  // MSREVERSE_CONVERTERS_ANIMATIONS_H_

@@ -1,16 +1,244 @@
 // scenes.txt -> reversed/module_scenes.py
 #include "converters/scenes.h"
 
+#include <cstdint>
+#include <unordered_map>
+
+#include "base/output.h"
 #include "converters/layout.h"
 
-std::vector<SceneRecord> load_scenes(const LoadContext& /*context*/) {
-  TextFile file = open_module_file("scenes.txt");
-  std::string line;
-  next_line(file, &line);
-  throw_malformed(file);
+namespace {
+
+constexpr std::string_view kFileName = "scenes.txt";
+
+// The passage numbers that stand for no scene: the source writes them as
+// these names, and no scene that has one of them as its id can be reached.
+constexpr int64_t kNoPassage = 0;
+constexpr int64_t kExitPassage = 100000;
+constexpr std::string_view kExitName = "exit";
+
+// Fields of the scene line: "scn_ID", the source id and the flags; the
+// mesh and the body, each at least a field; five floats; the terrain code,
+// at least a field; the empty field after the closing blank.
+constexpr size_t kSceneLineMinFields = 12;
+constexpr size_t kFloatCount = 5;
+
+// Reads the scene line into `scene`; false when it fits no reading. The
+// mesh, the body and the terrain code are raw and may hold blanks, so
+// several readings can fit a line; each gives the same bytes back. This one
+// takes the floats as far right as they go (terrain codes hold no blanks)
+// and the body as the last field before them that is not empty, with the
+// blanks after it: a mesh or a body that ends in a blank keeps it.
+bool read_scene_line(std::span<const std::string_view> fields,
+                     SceneRecord* scene) {
+  const size_t n = fields.size();
+  if (n < kSceneLineMinFields || !fields[0].starts_with("scn_") ||
+      !is_decimal(fields[2]) || !fields[n - 1].empty()) {
+    return false;
+  }
+  size_t floats = 0;
+  for (size_t at = n - 2 - kFloatCount; at >= 5 && floats == 0; --at) {
+    bool all = true;
+    for (size_t k = 0; k < kFloatCount; ++k) all &= is_fixed6(fields[at + k]);
+    if (all) floats = at;
+  }
+  if (floats == 0) return false;
+  scene->source_id = fields[1];
+  scene->id = identifier_rule(scene->source_id);
+  scene->flags = fields[2];
+  size_t body = floats - 1;
+  while (body > 4 && fields[body].empty()) --body;
+  scene->mesh = join_fields(fields.subspan(3, body - 3));
+  scene->body = join_fields(fields.subspan(body, floats - body));
+  scene->min_x = fields[floats];
+  scene->min_y = fields[floats + 1];
+  scene->max_x = fields[floats + 2];
+  scene->max_y = fields[floats + 3];
+  scene->water_level = fields[floats + 4];
+  scene->terrain_code = join_fields(
+      fields.subspan(floats + kFloatCount, n - 1 - floats - kFloatCount));
+  return true;
 }
 
-OutputFile write_module_scenes(const std::vector<SceneRecord>& /*records*/,
-                                const WriteContext& /*context*/) {
-  return {"module_scenes.py", {}};
+// Reads a line "  N  V1  V2 ... " of N numbers into `values`; throws the
+// malformed-line error unless it holds exactly N numbers.
+void read_number_list(TextFile& file, std::vector<std::string>* values) {
+  std::string line;
+  std::vector<std::string_view> fields = read_fields(file, &line);
+  const size_t n = fields.size();
+  if (n < 4 || !fields[0].empty() || !fields[1].empty() ||
+      !fields[n - 1].empty() || (n - 4) % 2 != 0) {
+    throw_malformed(file);
+  }
+  std::optional<int64_t> count = decimal_value(fields[2]);
+  if (!count || *count < 0 || static_cast<uint64_t>(*count) != (n - 4) / 2) {
+    throw_malformed(file);
+  }
+  for (size_t i = 3; i + 1 < n; i += 2) {
+    if (!fields[i].empty() || !is_decimal(fields[i + 1])) throw_malformed(file);
+    values->emplace_back(fields[i + 1]);
+  }
+}
+
+// Reads the outer terrain line " NAME " (raw) or " 0 ".
+std::optional<std::string> read_outer_terrain(TextFile& file) {
+  std::string line;
+  read_fields(file, &line);
+  if (line.size() < 2 || line.front() != ' ' || line.back() != ' ') {
+    throw_malformed(file);
+  }
+  std::string name = line.substr(1, line.size() - 2);
+  if (name == "0") return std::nullopt;
+  return name;
+}
+
+// The first position of each id among `ids`, as an exact lookup finds it.
+template <typename Ids, typename IdOf>
+std::unordered_map<std::string_view, size_t> first_positions(const Ids& ids,
+                                                            IdOf id_of) {
+  std::unordered_map<std::string_view, size_t> first;
+  for (size_t i = 0; i < ids.size(); ++i) first.try_emplace(id_of(ids[i]), i);
+  return first;
+}
+
+// The index that `number` names among `size` records, if it does.
+std::optional<size_t> index_below(std::string_view number, size_t size) {
+  std::optional<int64_t> value = decimal_value(number);
+  if (!value || *value < 0 || static_cast<uint64_t>(*value) >= size) {
+    return std::nullopt;
+  }
+  return static_cast<size_t>(*value);
+}
+
+void append_name_list(std::string& out, const std::vector<std::string>& names) {
+  out.push_back('[');
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) out.append(", ");
+    append_quoted_bytes(out, names[i]);
+  }
+  out.push_back(']');
+}
+
+}  // namespace
+
+std::vector<SceneRecord> load_scenes(const LoadContext& context) {
+  TextFile file = open_module_file(kFileName);
+  read_header_line(file, "scenesfile version 1");
+  const int64_t count = read_count_line(file);
+  std::vector<SceneRecord> scenes;
+  bool told_ids = false;
+  std::string line;
+  for (int64_t i = 0; i < count; ++i) {
+    SceneRecord scene;
+    std::vector<std::string_view> fields = read_fields(file, &line);
+    if (!read_scene_line(fields, &scene)) throw_malformed(file);
+    std::string_view compiled_id = fields[0].substr(4);
+    if (scene.id != compiled_id && !told_ids) {
+      report(*context.reporter, MessageId::kSceneIdsDisagree,
+             {MessageArg::input(compiled_id),
+              MessageArg::input(scene.source_id)});
+      told_ids = true;
+    }
+    read_number_list(file, &scene.passages);
+    read_number_list(file, &scene.chest_troops);
+    scene.outer_terrain = read_outer_terrain(file);
+    scenes.push_back(std::move(scene));
+  }
+  expect_end_of_file(file);
+  return scenes;
+}
+
+void resolve_scenes(std::vector<SceneRecord>& scenes,
+                    std::span<const std::string> troop_ids,
+                    Reporter& reporter) {
+  const auto first_scene = first_positions(
+      scenes, [](const SceneRecord& s) -> std::string_view {
+        return s.source_id;
+      });
+  const auto first_troop = first_positions(
+      troop_ids, [](const std::string& id) -> std::string_view { return id; });
+
+  for (SceneRecord& scene : scenes) {
+    const MessageArg scene_name = MessageArg::input(scene.source_id);
+    scene.passage_names.clear();
+    for (const std::string& passage : scene.passages) {
+      std::optional<int64_t> value = decimal_value(passage);
+      if (value == kNoPassage) {
+        scene.passage_names.emplace_back();
+        continue;
+      }
+      if (value == kExitPassage) {
+        scene.passage_names.emplace_back(kExitName);
+        continue;
+      }
+      std::optional<size_t> target = index_below(passage, scenes.size());
+      const std::string* name =
+          target ? &scenes[*target].source_id : nullptr;
+      if (name == nullptr || name->empty() || *name == kExitName) {
+        report(reporter, MessageId::kScenePassageUnnamed,
+               {scene_name, MessageArg::input(passage)});
+        scene.passage_names.emplace_back();
+        continue;
+      }
+      if (first_scene.at(*name) != *target) {
+        report(reporter, MessageId::kScenePassageReachesEarlier,
+               {scene_name, MessageArg::input(passage),
+                MessageArg::input(*name)});
+      }
+      scene.passage_names.push_back(*name);
+    }
+
+    scene.chest_troop_names.clear();
+    for (const std::string& troop : scene.chest_troops) {
+      std::optional<size_t> target = index_below(troop, troop_ids.size());
+      if (!target) {
+        report(reporter, MessageId::kSceneChestTroopUnnamed,
+               {scene_name, MessageArg::input(troop)});
+        scene.chest_troop_names.emplace_back();
+        continue;
+      }
+      const std::string& name = troop_ids[*target];
+      if (first_troop.at(name) != *target) {
+        report(reporter, MessageId::kSceneChestTroopReachesEarlier,
+               {scene_name, MessageArg::input(troop), MessageArg::input(name)});
+      }
+      scene.chest_troop_names.push_back(name);
+    }
+  }
+}
+
+OutputFile write_module_scenes(const std::vector<SceneRecord>& scenes,
+                               const WriteContext& /*context*/) {
+  std::string out("scenes = [\n");
+  for (const SceneRecord& scene : scenes) {
+    out.append("  (");
+    append_quoted_bytes(out, scene.source_id);
+    out.append(", ").append(scene.flags).append(", ");
+    append_quoted_bytes(out, scene.mesh);
+    out.append(", ");
+    append_quoted_bytes(out, scene.body);
+    out.append(", (");
+    append_float_literal(out, scene.min_x);
+    out.append(", ");
+    append_float_literal(out, scene.min_y);
+    out.append("), (");
+    append_float_literal(out, scene.max_x);
+    out.append(", ");
+    append_float_literal(out, scene.max_y);
+    out.append("), ");
+    append_float_literal(out, scene.water_level);
+    out.append(",\n   ");
+    append_quoted_bytes(out, scene.terrain_code);
+    out.append(", ");
+    append_name_list(out, scene.passage_names);
+    out.append(", ");
+    append_name_list(out, scene.chest_troop_names);
+    if (scene.outer_terrain) {
+      out.append(", ");
+      append_quoted_bytes(out, *scene.outer_terrain);
+    }
+    out.append("),\n");
+  }
+  out.append("]\n");
+  return {"module_scenes.py", std::move(out)};
 }

@@ -334,13 +334,17 @@ constexpr FileKind kFileKinds[] = {
     {.input_file = "scenes.txt",
      .progress_name = "module_scenes.py",
      .modes = kReadableModeOnly,
-     .resolve_step = -1,
+     .resolve_step = 14,
      .write_step = 16,
      .errors_end_run = false,
      .load = [](ModuleStore& s, const LoadContext& c) {
        s.scenes = load_scenes(c);
      },
-     .resolve = nullptr,
+     // Chest troops are named by the ids of troops.txt, loaded first.
+     .resolve = [](ModuleStore& s, const ResolveContext& c) {
+       resolve_scenes(s.scenes, ids_of(s.troops.troops, &TroopRecord::id),
+                      *c.reporter);
+     },
      .write = [](const ModuleStore& s, const WriteContext& c) {
        return write_module_scenes(s.scenes, c);
      },
