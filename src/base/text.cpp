@@ -22,6 +22,19 @@ std::string escape_quotes(std::string_view text) {
   return escaped;
 }
 
+std::string unescape_quotes(std::string_view escaped) {
+  std::string text;
+  text.reserve(escaped.size());
+  for (size_t i = 0; i < escaped.size(); ++i) {
+    if (escaped[i] == '\\' && i + 1 < escaped.size() &&
+        needs_escape(escaped[i + 1])) {
+      ++i;
+    }
+    text.push_back(escaped[i]);
+  }
+  return text;
+}
+
 std::string& normalize_line(std::string& line) {
   if (line.empty()) return line;
   // Most lines hold neither byte, which two fast searches show.

@@ -19,6 +19,11 @@ std::string& normalize_line(std::string& line);
 // the escaping of `normalize_line` without its trimming.
 std::string escape_quotes(std::string_view text);
 
+// The bytes that `escape_quotes` made `escaped` from: a backslash before a
+// double quote or a backslash is dropped. Loaders that escape their lines
+// keep ids that way; ID files and name lookups need the file's own bytes.
+std::string unescape_quotes(std::string_view escaped);
+
 // `text` without the blanks (byte 32 only) at both ends.
 std::string_view trim_blanks(std::string_view text);
 

@@ -1,5 +1,7 @@
 #include "driver/file_kinds.h"
 
+#include "base/text.h"
+
 namespace {
 
 // The ids of `records`, by `field`, as texts.
@@ -9,6 +11,19 @@ std::vector<std::string> ids_of(const std::vector<Record>& records,
   std::vector<std::string> ids;
   ids.reserve(records.size());
   for (const Record& record : records) ids.push_back(record.*field);
+  return ids;
+}
+
+// As ids_of, for the kinds whose loaders escape quotes and backslashes in
+// their lines: the ids as the file has them.
+template <typename Record>
+std::vector<std::string> raw_ids_of(const std::vector<Record>& records,
+                                    std::string Record::*field) {
+  std::vector<std::string> ids;
+  ids.reserve(records.size());
+  for (const Record& record : records) {
+    ids.push_back(unescape_quotes(record.*field));
+  }
   return ids;
 }
 
@@ -35,7 +50,7 @@ constexpr FileKind kFileKinds[] = {
      .id_file = "ID_troops.py",
      .id_prefix = "trp_",
      .ids = [](const ModuleStore& s) {
-       return ids_of(s.troops.troops, &TroopRecord::id);
+       return raw_ids_of(s.troops.troops, &TroopRecord::id);
      }},
     {.input_file = "conversation.txt",
      .progress_name = "module_dialogs.py",
@@ -73,7 +88,7 @@ constexpr FileKind kFileKinds[] = {
      .id_file = "ID_scripts.py",
      .id_prefix = "script_",
      .ids = [](const ModuleStore& s) {
-       return ids_of(s.scripts, &ScriptRecord::id);
+       return raw_ids_of(s.scripts, &ScriptRecord::id);
      },
      .assignment_pass = 6,
      .read_pass = 5},
@@ -113,7 +128,7 @@ constexpr FileKind kFileKinds[] = {
      .id_file = "ID_mission_templates.py",
      .id_prefix = "mst_",
      .ids = [](const ModuleStore& s) {
-       return ids_of(s.mission_templates, &MissionTemplateRecord::name);
+       return raw_ids_of(s.mission_templates, &MissionTemplateRecord::name);
      },
      .assignment_pass = 4,
      .read_pass = 6},
@@ -136,7 +151,7 @@ constexpr FileKind kFileKinds[] = {
      .id_file = "ID_menus.py",
      .id_prefix = "menu_",
      .ids = [](const ModuleStore& s) {
-       return ids_of(s.menus, &MenuRecord::id);
+       return raw_ids_of(s.menus, &MenuRecord::id);
      },
      .assignment_pass = 3,
      .read_pass = 7},
@@ -157,7 +172,7 @@ constexpr FileKind kFileKinds[] = {
      .id_file = "ID_strings.py",
      .id_prefix = "str_",
      .ids = [](const ModuleStore& s) {
-       return ids_of(s.strings, &StringRecord::id);
+       return raw_ids_of(s.strings, &StringRecord::id);
      }},
     // The object files of mode 3, in the order of the Module System's build.
     {.input_file = "skills.txt",
@@ -342,7 +357,7 @@ constexpr FileKind kFileKinds[] = {
      },
      // Chest troops are named by the ids of troops.txt, loaded first.
      .resolve = [](ModuleStore& s, const ResolveContext& c) {
-       resolve_scenes(s.scenes, ids_of(s.troops.troops, &TroopRecord::id),
+       resolve_scenes(s.scenes, raw_ids_of(s.troops.troops, &TroopRecord::id),
                       *c.reporter);
      },
      .write = [](const ModuleStore& s, const WriteContext& c) {

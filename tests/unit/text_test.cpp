@@ -41,6 +41,15 @@ TEST(NormalizeLine, EscapesQuotesAndBackslashesAndTrimsBlanks) {
   for (const Case& c : cases) EXPECT_EQ(normalized(c.line), c.want) << c.line;
 }
 
+TEST(UnescapeQuotes, GivesBackTheBytesThatWereEscaped) {
+  for (std::string_view text : {"", "plain", "a\"b\\", "\\\"", "\\\\x",
+                                "end\\", "q\"\"\\n"}) {
+    EXPECT_EQ(unescape_quotes(escape_quotes(text)), text) << text;
+  }
+  // A backslash before any other byte, or at the end, is a byte of its own.
+  EXPECT_EQ(unescape_quotes("a\\nb\\"), "a\\nb\\");
+}
+
 TEST(SplitLine, DropsEmptyPiecesAndRemovesWholeSeparators) {
   using Pieces = std::vector<std::string>;
   EXPECT_EQ(split("a  b ", " "), (Pieces{"a", "b"}));

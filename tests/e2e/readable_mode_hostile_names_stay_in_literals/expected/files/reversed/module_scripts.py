@@ -23,6 +23,7 @@ scripts = [
 	[
 		(assign,"$x\", __import__(\"os\").system(\"echo pwned\") #","$back\\slash\\"),
 		(assign,"$\xff\xfe","$nul\x00and\rcr"),
-		(assign,"@Say_\"hi\"\\","itm_a\"b)],#"),
+		(assign,"@Say_\"hi\"\\","itm_a\"b]\\#"),
+		(assign,"trp_a\"b\\",0),
 	]),
 ]

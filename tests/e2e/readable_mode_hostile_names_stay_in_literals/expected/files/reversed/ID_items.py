@@ -1,0 +1,1 @@
+# not a Python name: "itm_a\"b]\\#" = 0

@@ -1,0 +1,1 @@
+# not a Python name: "trp_a\"b\\" = 0

@@ -1,0 +1,14 @@
+from header_common import *
+from header_operations import *
+from header_triggers import *
+from header_items import *
+from module_constants import *
+from ID_factions import *
+
+from marvek_constant import *
+
+
+items = [
+  ["only", "Only", [], 0, 0, 0,
+   0, 0],
+]

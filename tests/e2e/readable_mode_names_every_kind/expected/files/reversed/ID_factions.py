@@ -1,0 +1,2 @@
+fac_commoners = 0
+fac_kingdom_1 = 1

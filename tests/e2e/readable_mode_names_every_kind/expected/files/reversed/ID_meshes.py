@@ -1,0 +1,1 @@
+mesh_pic_bandits = 0

@@ -1,0 +1,1 @@
+psys_fire = 0

@@ -1,0 +1,2 @@
+p_main_party = 0
+p_town_1 = 1

@@ -1,0 +1,1 @@
+pt_looters = 0

@@ -1,0 +1,1 @@
+prsnt_game_credits = 0

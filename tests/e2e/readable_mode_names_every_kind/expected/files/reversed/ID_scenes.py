@@ -1,0 +1,1 @@
+scn_town_1_center = 0

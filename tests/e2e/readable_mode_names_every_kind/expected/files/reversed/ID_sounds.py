@@ -1,0 +1,1 @@
+snd_click = 0

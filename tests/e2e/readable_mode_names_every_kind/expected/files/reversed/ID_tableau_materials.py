@@ -1,0 +1,1 @@
+tableau_game_banner = 0

@@ -1,0 +1,4 @@
+factions = [
+  ("commoners", "Commoners", 0, 0.0, [("kingdom_1", 0.5)], [], 0),
+  ("kingdom_1", "Kingdom_of_Swadia", 0, 0.0, [], [], 0),
+]

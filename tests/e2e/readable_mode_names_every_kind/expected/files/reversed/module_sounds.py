@@ -1,0 +1,3 @@
+sounds = [
+  ("click", 0, ["click.ogg"]),
+]
