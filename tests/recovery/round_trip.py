@@ -13,9 +13,8 @@ model builds reversed/ partially (only the modules written) unless --full
 is given. The files of the object formats and the build's lists compare
 byte for byte modulo CR; the six statement files whose spacing the model
 only reads closely (scripts, triggers, mission templates, strings) compare
-token by token, line by line. A compiled file of the mod folder that the
-model does not write is reported too, unless the tool said that it could
-not convert it.
+token by token, line by line. With --full, a file of the mod folder that
+the model does not write is reported too.
 """
 import os
 import shutil
@@ -93,7 +92,13 @@ def main():
             print(built.stderr.decode("utf-8", "replace"))
             print("the model could not build the written sources")
             return 1
-        for name in sorted(os.listdir(export)):
+        built_names = set(os.listdir(export))
+        if full:
+            for name in sorted(os.listdir(mod_folder)):
+                if name.endswith(".txt") and name not in built_names:
+                    failures.append("%s: in the mod folder, but not built"
+                                    % name)
+        for name in sorted(built_names):
             given = os.path.join(mod_folder, name)
             if not os.path.exists(given):
                 if name not in BUILD_LISTS or full:
