@@ -416,11 +416,8 @@ def main():
 
 # The names files of the readable mode: file, compiled prefix, token
 # position of the identifier.
-NAMES_FILES = [("skills.txt", "skl_", 0)]
-
-
 def write_names_files(mod, out):
-    rng = mod.rng
+    """The lists that name globals, quick strings and skills."""
     with open(os.path.join(out, "variables.txt"), "w", newline="\n") as f:
         f.write("".join("g_%d_%s\n" % (i, mod.words(1, 3))
                         for i in range(mod.names)))
@@ -429,15 +426,16 @@ def write_names_files(mod, out):
         f.write("qstringsfile version 1\n%d\n" % mod.names)
         f.write("".join("qstr_%d %s\n" % (i, mod.words(1, 12))
                         for i in range(mod.names)))
-    for name, prefix, position in NAMES_FILES:
-        with open(os.path.join(out, name), "w", newline="\n") as f:
-            f.write("%sfile version 1\n %d\n" % (name[:-4], mod.names))
-            for i in range(mod.names):
-                fields = [str(rng.randrange(0, 100)) for _ in range(position)]
-                fields.append("%s%d_%s" % (prefix, i, mod.words(1, 2)))
-                fields.extend(str(rng.randrange(0, 1 << 20))
-                              for _ in range(rng.randrange(2, 12)))
-                f.write(" ".join(fields) + "\n")
+    # skills.txt with its own random source, as many skills as the operands
+    # name.
+    rng = random.Random(20240920)
+    with open(os.path.join(out, "skills.txt"), "w", newline="\n") as f:
+        f.write("%d\n" % mod.names)
+        for i in range(mod.names):
+            f.write("skl_%d_%s %s %d %d %s\n" % (
+                i, mod.words(1, 2), mod.words(1, 2).capitalize(),
+                rng.choice((0, 0x1, 0x12, 0x2)), rng.choice((10, 10, 5)),
+                mod.words(2, 8)))
 
 
 def fixed6(value):

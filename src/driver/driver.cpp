@@ -152,7 +152,8 @@ bool convert_mod_folder(RunState& state) {
   make_directory("reversed");
   build_name_tables();
   // The constants module has no progress line; only a failure is told.
-  save(state, {"marvek_constant.py", constants_module_text()});
+  save(state, {"marvek_constant.py",
+               constants_module_text(state.mode == RunMode::kReadable)});
   check_variables_file(state.reporter);
 
   for (const FileKind& kind : file_kinds()) {

@@ -1,17 +1,21 @@
 #include "tables/operand_kinds.h"
 #include "tables/tables.h"
 
-std::string constants_module_text() {
+std::string constants_module_text(bool complete) {
   std::string text;
   for (const OperandKind& kind : operand_kinds()) {
-    if (!kind.in_constants_module) continue;
+    if (!kind.in_constants_module &&
+        !(complete && kind.spelling == OperandSpelling::kConstant)) {
+      continue;
+    }
     text.append(kind.constant);
     // The MUSIC line has a tab after its name, as the files that modders
-    // already have do; the others are padded to 16 characters.
+    // already have do; the others are padded to 16 characters, with one blank at least.
     if (kind.constant == "MUSIC") {
       text.append("\t       ");
-    } else if (kind.constant.size() < 16) {
-      text.append(16 - kind.constant.size(), ' ');
+    } else {
+      text.append(kind.constant.size() < 16 ? 16 - kind.constant.size() : 1,
+                  ' ');
     }
     text.append("= ");
     if (kind.tag < 10) text.push_back(' ');

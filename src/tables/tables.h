@@ -33,8 +33,11 @@ bool is_assignment_operation(int64_t code);
 size_t operation_name_count();
 
 // The text of the constants module "marvek_constant.py": each operand kind's
-// constant bound to its tag in the top eight bits of a 64-bit operand.
-std::string constants_module_text();
+// constant bound to its tag in the top eight bits of a 64-bit operand. With
+// `complete`, for the module of mode 3 that must compile as written, it also
+// binds END_UNRECOGNIZED, which the resolver spells but the other modes'
+// module has never defined.
+std::string constants_module_text(bool complete = false);
 
 // The text of "module_constants.py" in mode 3: the sources import it, and
 // it defines the registers in `registers` (beyond those that the headers

@@ -21,5 +21,6 @@ QSTR            = 22<<56
 MUSIC	       = 23<<56
 TABLEAU         = 24<<56
 ACTION          = 25<<56
+END_UNRECOGNIZED = 26<<56
 
 
