@@ -5,7 +5,8 @@ Usage: measure.py TOOL REFERENCE REPEATS MODE LABEL=FOLDER...
 
 For each mod folder: runs the tool in MODE (typed on standard input) and the
 reference pass over the files that the mode reads (in mode 2 the two
-conversation files and dialogs.csv), each REPEATS times, and
+conversation files and dialogs.csv), each REPEATS times, one after the
+other, and
 reports the best wall time, the peak resident memory, the input rate, and
 the two ratios of the goals: tool time / reference time (goal: at most 2)
 and tool peak memory / input size (goal: at most 3).
@@ -18,13 +19,15 @@ import time
 
 INPUTS = ["troops.txt", "conversation.txt", "scripts.txt", "triggers.txt",
           "mission_templates.txt", "menus.txt", "strings.txt", "variables.txt"]
-# What the readable mode reads besides.
+# What the readable mode reads besides (a file that the folder lacks is
+# skipped).
 NAMES_INPUTS = ["quick_strings.txt", "item_kinds1.txt", "factions.txt",
                 "quests.txt", "party_templates.txt", "parties.txt",
                 "scenes.txt", "particle_systems.txt", "scene_props.txt",
                 "sounds.txt", "skills.txt", "meshes.txt", "presentations.txt",
                 "tableau_materials.txt", "music.txt", "info_pages.txt",
-                "postfx.txt"]
+                "postfx.txt", "simple_triggers.txt", "map_icons.txt",
+                "actions.txt", "skins.txt", "variable_uses.txt"]
 # What the merge mode reads instead.
 MERGE_INPUTS = ["conversation_old.txt", "conversation_new.txt", "dialogs.csv"]
 
@@ -68,16 +71,25 @@ def main():
                   if os.path.exists(os.path.join(folder, name))]
         size = sum(os.path.getsize(os.path.join(folder, name))
                    for name in inputs)
-        tool_s, tool_rss, status, out = measure(
-            [tool], folder, b"%d\n" % mode, repeats)
-        if status != 0 or b"ALL DONE" not in out:
-            print("warning: the tool did not complete on %s (status %d):"
-                  % (folder, status))
-            print(out.decode("utf-8", "replace")[-600:])
-        ref_s, ref_rss, ref_status, _ = measure([reference] + inputs, folder,
-                                                b"", repeats)
-        if ref_status != 0:
-            sys.exit("the reference pass failed on %s" % folder)
+        # The runs alternate, so that a machine whose speed drifts (a busy
+        # neighbour, a clock that changes) slows both sides alike.
+        tool_s = ref_s = None
+        tool_rss = ref_rss = 0
+        for _ in range(repeats):
+            seconds, rss, status, out = measure(
+                [tool], folder, b"%d\n" % mode, 1)
+            if status != 0 or b"ALL DONE" not in out:
+                print("warning: the tool did not complete on %s (status %d):"
+                      % (folder, status))
+                print(out.decode("utf-8", "replace")[-600:])
+            tool_s = seconds if tool_s is None else min(tool_s, seconds)
+            tool_rss = max(tool_rss, rss)
+            seconds, rss, ref_status, _ = measure(
+                [reference] + inputs, folder, b"", 1)
+            if ref_status != 0:
+                sys.exit("the reference pass failed on %s" % folder)
+            ref_s = seconds if ref_s is None else min(ref_s, seconds)
+            ref_rss = max(ref_rss, rss)
         rows.append((label, size, tool_s, tool_rss, ref_s,
                      ref_rss))
     mb = 1e6

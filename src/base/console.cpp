@@ -20,6 +20,16 @@ ConsoleState& console_state() {
   return state;
 }
 
+thread_local ConsoleRecording* t_recording = nullptr;
+
+// Keeps `bytes` in the calling thread's recording; false when it has none.
+bool record(ConsoleRecording::Piece piece, bool to_error,
+            std::string_view bytes) {
+  if (t_recording == nullptr) return false;
+  t_recording->entries.push_back({piece, to_error, std::string(bytes)});
+  return true;
+}
+
 // Bytes for standard output or standard error: straight to the console when
 // the stream is a Windows console, else through the C stream, flushed at
 // every line end.
@@ -31,6 +41,7 @@ void write_stream(bool to_error, std::string_view bytes) {
 }
 
 void write_message(std::string_view message, bool to_error) {
+  if (record(ConsoleRecording::Piece::kText, to_error, message)) return;
   ConsoleState& state = console_state();
   if (state.captured_out != nullptr) {
     (to_error ? state.captured_err : state.captured_out)->append(message);
@@ -63,6 +74,7 @@ namespace {
 
 // Bytes from an input file, unchanged.
 void write_input_bytes(std::string_view bytes, bool to_error) {
+  if (record(ConsoleRecording::Piece::kInput, to_error, bytes)) return;
   ConsoleState& state = console_state();
   if (state.captured_out != nullptr) {
     (to_error ? state.captured_err : state.captured_out)->append(bytes);
@@ -131,6 +143,7 @@ std::string format_message(MessageId id,
 }
 
 void wait_for_key() {
+  if (record(ConsoleRecording::Piece::kKeyWait, false, {})) return;
   if (console_state().captured_out != nullptr) return;
   if (!console_state().key_waits || !console_is_interactive()) return;
   std::fflush(stdout);
@@ -138,6 +151,24 @@ void wait_for_key() {
 }
 
 void set_key_waits(bool enabled) { console_state().key_waits = enabled; }
+
+void record_console(ConsoleRecording* recording) { t_recording = recording; }
+
+void replay_console(const ConsoleRecording& recording) {
+  for (const ConsoleRecording::Entry& entry : recording.entries) {
+    switch (entry.piece) {
+      case ConsoleRecording::Piece::kText:
+        write_message(entry.bytes, entry.to_error);
+        break;
+      case ConsoleRecording::Piece::kInput:
+        write_input_bytes(entry.bytes, entry.to_error);
+        break;
+      case ConsoleRecording::Piece::kKeyWait:
+        wait_for_key();
+        break;
+    }
+  }
+}
 
 void capture_console(std::string* out, std::string* err) {
   console_state().captured_out = out;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/messages.h"
 
@@ -71,6 +72,26 @@ void set_key_waits(bool enabled);
 // `out` (standard output) and `err` (standard error) instead of the console,
 // in UTF-8, and key waits are skipped. Passing nulls restores the console.
 void capture_console(std::string* out, std::string* err);
+
+// What a thread printed while it could not print in turn: the run loads and
+// resolves files on several threads, and each keeps its messages (and its
+// key waits) here until the driver shows them in the order of the files.
+struct ConsoleRecording {
+  enum class Piece { kText, kInput, kKeyWait };
+  struct Entry {
+    Piece piece;
+    bool to_error;
+    std::string bytes;  // UTF-8 text of the tool, or input bytes
+  };
+  std::vector<Entry> entries;
+};
+
+// While `recording` is set (for the calling thread only), everything that
+// the thread prints goes into it instead of the console. Null ends that.
+void record_console(ConsoleRecording* recording);
+
+// Shows what `recording` holds, as it would have been shown at once.
+void replay_console(const ConsoleRecording& recording);
 
 // Converts UTF-8 text to GBK (code page 936). Characters that GBK lacks
 // become "?"; bytes that are not valid UTF-8 pass unchanged.

@@ -30,6 +30,9 @@
 
 #include <cerrno>
 #include <clocale>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #endif
 
 #include <string>
@@ -215,6 +218,9 @@ std::FILE* open_file(const std::string& path, const char* mode) {
 
 char path_separator() { return '\\'; }
 
+// The heap of the C runtime gives large blocks back by itself.
+void return_free_memory() {}
+
 #else  // POSIX
 
 std::vector<std::string> command_line_arguments(int argc, char** argv) {
@@ -279,5 +285,11 @@ std::FILE* open_file(const std::string& path, const char* mode) {
 }
 
 char path_separator() { return '/'; }
+
+void return_free_memory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 #endif

@@ -65,4 +65,8 @@ std::FILE* open_file(const std::string& path, const char* mode);
 // The separator between a folder and a file name.
 char path_separator();
 
+// Hands the memory that the program has freed back to the system where the
+// C library keeps it otherwise (glibc); elsewhere it does nothing.
+void return_free_memory();
+
 #endif  // MSREVERSE_BASE_PLATFORM_H_

@@ -44,6 +44,27 @@ void report_undefined_operation(Reporter& reporter, int64_t code) {
   print(MessageId::kUndefinedOperation, {code});
 }
 
+void merge_reports(Reporter& reporter, const Reporter& part) {
+  reporter.reports += part.reports;
+  for (const Reporter::Repeated& repeated : part.out_of_range) {
+    bool found = false;
+    for (Reporter::Repeated& mine : reporter.out_of_range) {
+      if (mine.prefix == repeated.prefix) {
+        mine.count += repeated.count;
+        found = true;
+        break;
+      }
+    }
+    if (!found) reporter.out_of_range.push_back(repeated);
+  }
+  if (part.undefined_operations > 0) {
+    if (reporter.undefined_operations == 0) {
+      reporter.first_undefined_operation = part.first_undefined_operation;
+    }
+    reporter.undefined_operations += part.undefined_operations;
+  }
+}
+
 void print_repeated_reports(const Reporter& reporter) {
   for (const Reporter::Repeated& repeated : reporter.out_of_range) {
     print(MessageId::kOutOfRangeRepeated, {repeated.prefix, repeated.count});

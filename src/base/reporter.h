@@ -55,6 +55,10 @@ void report_undefined_operation(Reporter& reporter, int64_t code);
 void report_write_failure(Reporter& reporter, std::string_view path,
                           int error_number);
 
+// Adds the reports of `part`, a reporter that one file's work used apart
+// from the others, as if they had been made on `reporter` after its own.
+void merge_reports(Reporter& reporter, const Reporter& part);
+
 // Tells every collapsed lookup once, with its count; nothing when none.
 void print_repeated_reports(const Reporter& reporter);
 

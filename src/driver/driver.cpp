@@ -4,6 +4,14 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <future>
+#include <optional>
+#include <set>
+#include <span>
+#include <system_error>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -15,6 +23,7 @@
 #include "base/text.h"
 #include "driver/command_line.h"
 #include "driver/file_kinds.h"
+#include "driver/parallel.h"
 #include "driver/recovery.h"
 #include "driver/run_state.h"
 #include "converters/layout.h"
@@ -91,38 +100,169 @@ bool save(RunState& state, const OutputFile& file) {
   return false;
 }
 
-// Loads the file of `kind` and returns whether it was loaded. A row whose
-// errors end the run lets them pass; otherwise its source is left out: a
+// The size of a source after which the memory that its records held is
+// handed back.
+constexpr size_t kLargeSource = size_t{1} << 20;
+
+// What the work on one file (its load or its resolving) left for the
+// driver: what it printed, what it reported, and how it ended.
+struct KindWork {
+  ConsoleRecording console;
+  Reporter reporter;
+  bool loaded = false;
+  bool malformed = false;     // its source is left out, and counted
+  std::exception_ptr error;  // ends the run once what came before is shown
+};
+
+// Loads the file of `kind` into `store`. A row whose errors end the run
+// lets them pass (into `work->error`); otherwise its source is left out: a
 // missing file is a notice, any other error is told and counted.
-bool load_kind(RunState& state, const FileKind& kind) {
-  const LoadContext context{state.mode, &state.reporter};
-  if (kind.errors_end_run) {
-    kind.load(state.store, context);
-    print(MessageId::kDone);
-    return true;
-  }
+void load_kind(ModuleStore& store, RunMode mode, const FileKind& kind,
+               KindWork* work) {
+  const LoadContext context{mode, &work->reporter};
   try {
-    kind.load(state.store, context);
+    kind.load(store, context);
     print(MessageId::kDone);
-    return true;
+    work->loaded = true;
   } catch (const FatalError& error) {
-    if (error.kind == FatalKind::kOpenFailure) {
-      report(state.reporter, MessageId::kSourceFileMissing,
+    if (kind.errors_end_run) {
+      work->error = std::current_exception();
+    } else if (error.kind == FatalKind::kOpenFailure) {
+      report(work->reporter, MessageId::kSourceFileMissing,
              {kind.input_file, kind.progress_name});
     } else {
       print_fatal_error(error);
-      ++state.files_not_converted;
+      work->malformed = true;
     }
-    return false;
+  } catch (...) {
+    work->error = std::current_exception();
   }
 }
 
-void write_kind(RunState& state, const FileKind& kind) {
-  print(MessageId::kConverting, {kind.progress_name});
-  const WriteContext context{state.mode, &state.module_ids};
-  if (save(state, kind.write(state.store, context))) {
-    print(MessageId::kDone);
+// Which worker of `pool` works on each file kind (by its place in the
+// table), for every phase: the largest files first, each to the worker with
+// the fewest bytes so far, so that the largest file sets the pace alone.
+std::vector<size_t> assign_workers(const WorkerPool& pool, RunMode mode) {
+  const std::span<const FileKind> kinds = file_kinds();
+  std::vector<uintmax_t> sizes(kinds.size(), 0);
+  std::vector<size_t> order;
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    if (!converts_in(kinds[i], mode)) continue;
+    std::error_code error;
+    const uintmax_t size =
+        std::filesystem::file_size(std::string(kinds[i].input_file), error);
+    if (!error) sizes[i] = size;
+    order.push_back(i);
   }
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return sizes[a] > sizes[b]; });
+  std::vector<uintmax_t> load(pool.workers(), 0);
+  std::vector<size_t> worker_of(kinds.size(), 0);
+  for (size_t i : order) {
+    const size_t worker = static_cast<size_t>(
+        std::min_element(load.begin(), load.end()) - load.begin());
+    worker_of[i] = worker;
+    load[worker] += sizes[i] + 1;
+  }
+  return worker_of;
+}
+
+// The place of `kind` in the table.
+size_t kind_index(const FileKind& kind) {
+  return static_cast<size_t>(&kind - file_kinds().data());
+}
+
+// Runs `run(kind, worker, work)` for each of `kinds` on the pool, each with
+// a work record of its own whose printing is kept; then, in the order of
+// `kinds`, shows what each printed, takes its reports and lets `take` have
+// the rest. The first error ends the run there.
+template <typename Run, typename Take>
+void work_on_kinds(RunState& state, WorkerPool& pool,
+                   const std::vector<size_t>& worker_of,
+                   const std::vector<const FileKind*>& kinds, Run run,
+                   Take take) {
+  std::vector<KindWork> works(kinds.size());
+  for (KindWork& work : works) {
+    work.reporter.collapse_repeats = state.reporter.collapse_repeats;
+  }
+  pool.run_in_order(
+      kinds.size(),
+      [&](size_t i) { return worker_of[kind_index(*kinds[i])]; },
+      [&](size_t i) {
+        record_console(&works[i].console);
+        try {
+          run(*kinds[i], worker_of[kind_index(*kinds[i])], &works[i]);
+        } catch (...) {
+          works[i].error = std::current_exception();
+        }
+        record_console(nullptr);
+      },
+      [&](size_t i) {
+        KindWork& work = works[i];
+        replay_console(work.console);
+        work.console = {};
+        merge_reports(state.reporter, work.reporter);
+        if (work.error) std::rethrow_exception(work.error);
+        take(*kinds[i], work);
+      });
+}
+
+// Loads every file that the mode converts, in the table's order.
+void load_files(RunState& state, WorkerPool& pool,
+                const std::vector<size_t>& worker_of) {
+  std::vector<const FileKind*> kinds;
+  for (const FileKind& kind : file_kinds()) {
+    if (converts_in(kind, state.mode)) kinds.push_back(&kind);
+  }
+  // Each loader fills its own part of the store.
+  work_on_kinds(
+      state, pool, worker_of, kinds,
+      [&](const FileKind& kind, size_t, KindWork* work) {
+        load_kind(state.store, state.mode, kind, work);
+      },
+      [&](const FileKind& kind, const KindWork& work) {
+        if (work.malformed) ++state.files_not_converted;
+        if (work.loaded) state.converted.push_back(&kind);
+      });
+}
+
+// Resolves the statements and references of every loaded file. Each worker
+// counts what the build counts apart; the counts merge in any order.
+void resolve_files(RunState& state, WorkerPool& pool,
+                   const std::vector<size_t>& worker_of,
+                   BuildCounts* counts) {
+  std::vector<const FileKind*> kinds;
+  for (const FileKind* kind : rows_by(state.mode, &FileKind::resolve_step)) {
+    if (kind->resolve != nullptr && was_converted(state, *kind)) {
+      kinds.push_back(kind);
+    }
+  }
+  std::vector<BuildCounts> worker_counts;
+  std::vector<std::set<int64_t>> worker_registers(pool.workers());
+  if (counts != nullptr) worker_counts.assign(pool.workers(), *counts);
+  const bool readable = state.mode == RunMode::kReadable;
+  work_on_kinds(
+      state, pool, worker_of, kinds,
+      [&](const FileKind& kind, size_t worker, KindWork* work) {
+        const ResolveContext context{
+            state.mode, &state.operand_names, &work->reporter,
+            readable ? &worker_registers[worker] : nullptr,
+            counts != nullptr ? &worker_counts[worker] : nullptr,
+            kind.assignment_pass, kind.read_pass};
+        kind.resolve(state.store, context);
+      },
+      [](const FileKind&, const KindWork&) {});
+  for (const BuildCounts& part : worker_counts) merge_counts(*counts, part);
+  for (const std::set<int64_t>& registers : worker_registers) {
+    state.extra_registers.insert(registers.begin(), registers.end());
+  }
+}
+
+// Saves `source`, the source of `kind`, ending its progress line, and in
+// mode 3 the kind's ID file.
+void save_kind(RunState& state, const FileKind& kind,
+               const OutputFile& source) {
+  if (save(state, source)) print(MessageId::kDone);
   // The ID files are the build's own; a complete module needs them before
   // its first step, so mode 3 writes them beside the sources, silently.
   if (state.mode == RunMode::kReadable && kind.write_ids != nullptr) {
@@ -130,6 +270,43 @@ void write_kind(RunState& state, const FileKind& kind) {
   } else if (state.mode == RunMode::kReadable && kind.ids != nullptr) {
     save(state, write_id_file(kind.id_file, kind.id_prefix,
                               kind.ids(state.store)));
+  }
+}
+
+// Writes every converted kind in the writing order. The writers print
+// nothing and each reads its own records only, so the next kind's source
+// is made on another thread while this one is saved; once saved, a kind's
+// records are freed on a third (each kind's records are apart from the
+// others'). After a large source the memory goes back to the system too,
+// so that the next large source does not add to the run's peak; small ones
+// are not worth the walk over the heap.
+void write_files(RunState& state) {
+  std::vector<const FileKind*> kinds;
+  for (const FileKind* kind : rows_by(state.mode, &FileKind::write_step)) {
+    if (was_converted(state, *kind)) kinds.push_back(kind);
+  }
+  const WriteContext context{state.mode, &state.module_ids};
+  auto make = [&](const FileKind* kind) {
+    return std::async(std::launch::async, [&state, &context, kind] {
+      return kind->write(state.store, context);
+    });
+  };
+  std::future<OutputFile> next;
+  if (!kinds.empty()) next = make(kinds[0]);
+  std::jthread releasing;
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    const FileKind& kind = *kinds[i];
+    print(MessageId::kConverting, {kind.progress_name});
+    const OutputFile source = next.get();
+    if (i + 1 < kinds.size()) next = make(kinds[i + 1]);
+    save_kind(state, kind, source);
+    if (releasing.joinable()) releasing.join();
+    if (kind.release == nullptr) continue;
+    const bool large = source.content.size() >= kLargeSource;
+    releasing = std::jthread([&state, &kind, large] {
+      kind.release(state.store);
+      if (large) return_free_memory();
+    });
   }
 }
 
@@ -156,11 +333,11 @@ bool convert_mod_folder(RunState& state) {
                constants_module_text(state.mode == RunMode::kReadable)});
   check_variables_file(state.reporter);
 
-  for (const FileKind& kind : file_kinds()) {
-    if (converts_in(kind, state.mode) && load_kind(state, kind)) {
-      state.converted.push_back(&kind);
-    }
-  }
+  WorkerPool pool(worker_count(file_kinds().size()));
+  const std::vector<size_t> worker_of = assign_workers(pool, state.mode);
+  load_files(state, pool, worker_of);
+  // The loaders' line buffers are free now; resolving allocates anew.
+  return_free_memory();
   // The resolver reads the names, so they are in place before its first
   // pass; other modes never read them.
   if (state.mode == RunMode::kReadable) name_records(state);
@@ -168,22 +345,14 @@ bool convert_mod_folder(RunState& state) {
   if (state.mode == RunMode::kReadable) {
     mark_unreachable_names(&state.operand_names);
   }
+  spell_names(&state.operand_names);
 
   const bool readable = state.mode == RunMode::kReadable;
   std::optional<BuildCounts> counts;
   if (readable) counts.emplace(make_build_counts(state));
-  for (const FileKind* kind : rows_by(state.mode, &FileKind::resolve_step)) {
-    if (kind->resolve == nullptr || !was_converted(state, *kind)) continue;
-    const ResolveContext context{
-        state.mode, &state.operand_names, &state.reporter,
-        readable ? &state.extra_registers : nullptr,
-        readable ? &*counts : nullptr, kind->assignment_pass, kind->read_pass};
-    kind->resolve(state.store, context);
-  }
+  resolve_files(state, pool, worker_of, readable ? &*counts : nullptr);
   if (readable) save(state, finish_build_lists(state, *counts));
-  for (const FileKind* kind : rows_by(state.mode, &FileKind::write_step)) {
-    if (was_converted(state, *kind)) write_kind(state, *kind);
-  }
+  write_files(state);
   if (state.mode == RunMode::kReadable) {
     // Silent, as the constants module is.
     for (const OutputFile& file : module_glue(state)) save(state, file);

@@ -1,5 +1,7 @@
 #include "driver/file_kinds.h"
 
+#include <type_traits>
+
 #include "base/text.h"
 
 namespace {
@@ -12,6 +14,13 @@ std::vector<std::string> ids_of(const std::vector<Record>& records,
   ids.reserve(records.size());
   for (const Record& record : records) ids.push_back(record.*field);
   return ids;
+}
+
+// Frees the records of one kind once its source is written.
+template <auto Field>
+void release_records(ModuleStore& store) {
+  // Moved from a new table, the old one gives its memory back.
+  store.*Field = std::remove_reference_t<decltype(store.*Field)>();
 }
 
 // As ids_of, for the kinds whose loaders escape quotes and backslashes in
@@ -46,6 +55,7 @@ constexpr FileKind kFileKinds[] = {
        return c.mode == RunMode::kReadable ? write_module_troops(s.troops, c)
                                            : write_troop_listing(s.troops);
      },
+     .release = release_records<&ModuleStore::troops>,
      .tag = 5,
      .id_file = "ID_troops.py",
      .id_prefix = "trp_",
@@ -67,6 +77,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext&) {
        return write_module_dialogs(s.dialogs);
      },
+     .release = release_records<&ModuleStore::dialogs>,
      .assignment_pass = 2,
      .read_pass = 10},
     {.input_file = "scripts.txt",
@@ -84,6 +95,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext&) {
        return write_module_scripts(s.scripts);
      },
+     .release = release_records<&ModuleStore::scripts>,
      .tag = 13,
      .id_file = "ID_scripts.py",
      .id_prefix = "script_",
@@ -107,6 +119,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext&) {
        return write_module_triggers(s.triggers);
      },
+     .release = release_records<&ModuleStore::triggers>,
      .assignment_pass = 0,
      .read_pass = 9},
     {.input_file = "mission_templates.txt",
@@ -124,6 +137,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext&) {
        return write_module_mission_templates(s.mission_templates);
      },
+     .release = release_records<&ModuleStore::mission_templates>,
      .tag = 11,
      .id_file = "ID_mission_templates.py",
      .id_prefix = "mst_",
@@ -147,6 +161,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext&) {
        return write_module_game_menus(s.menus);
      },
+     .release = release_records<&ModuleStore::menus>,
      .tag = 12,
      .id_file = "ID_menus.py",
      .id_prefix = "menu_",
@@ -168,6 +183,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext&) {
        return write_module_strings(s.strings);
      },
+     .release = release_records<&ModuleStore::strings>,
      .tag = 3,
      .id_file = "ID_strings.py",
      .id_prefix = "str_",
@@ -188,6 +204,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext&) {
        return write_module_skills(s.skills);
      },
+     .release = release_records<&ModuleStore::skills>,
      .tag = 19,
      .id_file = "ID_skills.py",
      .id_prefix = "skl_",
@@ -207,6 +224,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext& c) {
        return write_module_music(s.music, c);
      },
+     .release = release_records<&ModuleStore::music>,
      .tag = 23,
      .id_file = "ID_music.py",
      .id_prefix = "track_",
@@ -226,6 +244,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext& c) {
        return write_module_animations(s.animations, c);
      },
+     .release = release_records<&ModuleStore::animations>,
      .tag = 25,
      .id_file = "ID_animations.py",
      .id_prefix = "anim_",
@@ -245,6 +264,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext& c) {
        return write_module_meshes(s.meshes, c);
      },
+     .release = release_records<&ModuleStore::meshes>,
      .tag = 20,
      .id_file = "ID_meshes.py",
      .id_prefix = "mesh_",
@@ -264,6 +284,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext& c) {
        return write_module_sounds(s.sounds, c);
      },
+     .release = release_records<&ModuleStore::sounds>,
      .tag = 16,
      .id_file = "ID_sounds.py",
      .id_prefix = "snd_",
@@ -282,7 +303,8 @@ constexpr FileKind kFileKinds[] = {
      .resolve = nullptr,
      .write = [](const ModuleStore& s, const WriteContext& c) {
        return write_module_skins(s.skins, c);
-     }},
+     },
+     .release = release_records<&ModuleStore::skins>},
     {.input_file = "map_icons.txt",
      .progress_name = "module_map_icons.py",
      .modes = kReadableModeOnly,
@@ -298,6 +320,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext& c) {
        return write_module_map_icons(s.map_icons, c);
      },
+     .release = release_records<&ModuleStore::map_icons>,
      .tag = 18,
      .id_file = "ID_map_icons.py",
      .id_prefix = "icon_",
@@ -318,6 +341,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext& c) {
        return write_module_factions(s.factions, c);
      },
+     .release = release_records<&ModuleStore::factions>,
      .tag = 6,
      .id_file = "ID_factions.py",
      .id_prefix = "fac_",
@@ -339,6 +363,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext& c) {
        return write_module_items(s.items, c);
      },
+     .release = release_records<&ModuleStore::items>,
      .tag = 4,
      .id_file = "ID_items.py",
      .id_prefix = "itm_",
@@ -363,6 +388,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext& c) {
        return write_module_scenes(s.scenes, c);
      },
+     .release = release_records<&ModuleStore::scenes>,
      .tag = 10,
      .id_file = "ID_scenes.py",
      .id_prefix = "scn_",
@@ -382,6 +408,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext& c) {
        return write_module_particle_systems(s.particle_systems, c);
      },
+     .release = release_records<&ModuleStore::particle_systems>,
      .tag = 14,
      .id_file = "ID_particle_systems.py",
      .id_prefix = "psys_",
@@ -403,6 +430,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext& c) {
        return write_module_scene_props(s.scene_props, c);
      },
+     .release = release_records<&ModuleStore::scene_props>,
      .tag = 15,
      .id_file = "ID_scene_props.py",
      .id_prefix = "spr_",
@@ -426,6 +454,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext& c) {
        return write_module_tableau_materials(s.tableau_materials, c);
      },
+     .release = release_records<&ModuleStore::tableau_materials>,
      .tag = 24,
      .id_file = "ID_tableau_materials.py",
      .id_prefix = "tableau_",
@@ -448,6 +477,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext& c) {
        return write_module_presentations(s.presentations, c);
      },
+     .release = release_records<&ModuleStore::presentations>,
      .tag = 21,
      .id_file = "ID_presentations.py",
      .id_prefix = "prsnt_",
@@ -469,6 +499,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext& c) {
        return write_module_party_templates(s.party_templates, c);
      },
+     .release = release_records<&ModuleStore::party_templates>,
      .tag = 8,
      .id_file = "ID_party_templates.py",
      .id_prefix = "pt_",
@@ -488,6 +519,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext& c) {
        return write_module_parties(s.parties, c);
      },
+     .release = release_records<&ModuleStore::parties>,
      .tag = 9,
      .id_file = "ID_parties.py",
      .id_prefix = "p_",
@@ -507,6 +539,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext& c) {
        return write_module_quests(s.quests, c);
      },
+     .release = release_records<&ModuleStore::quests>,
      .tag = 7,
      .id_file = "ID_quests.py",
      .id_prefix = "qst_",
@@ -529,6 +562,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext& c) {
        return write_module_info_pages(s.info_pages, c);
      },
+     .release = release_records<&ModuleStore::info_pages>,
      .tag = -1,
      .id_file = "ID_info_pages.py",
      .id_prefix = "ip_",
@@ -550,6 +584,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext& c) {
        return write_module_simple_triggers(s.simple_triggers, c);
      },
+     .release = release_records<&ModuleStore::simple_triggers>,
      .assignment_pass = 7,
      .read_pass = 8},
     {.input_file = "postfx.txt",
@@ -565,6 +600,7 @@ constexpr FileKind kFileKinds[] = {
      .write = [](const ModuleStore& s, const WriteContext& c) {
        return write_module_postfx(s.postfx, c);
      },
+     .release = release_records<&ModuleStore::postfx>,
      .tag = -1,
      .id_file = "ID_postfx_params.py",
      .id_prefix = "pfx_",

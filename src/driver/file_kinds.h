@@ -29,6 +29,9 @@ struct FileKind {
   void (*load)(ModuleStore& store, const LoadContext& context);
   void (*resolve)(ModuleStore& store, const ResolveContext& context);
   OutputFile (*write)(const ModuleStore& store, const WriteContext& context);
+  // Frees the kind's records once its source and ID file are written: the
+  // next files are written in the memory that they held.
+  void (*release)(ModuleStore& store) = nullptr;
 
   // How mode 3 names the kind's records: the operand tag of references to
   // them (-1: none), the ID file that the sources import and the prefix of

@@ -118,6 +118,16 @@ const std::string_view* name_at(const OperandKind& kind, uint64_t index,
   return &names[index];
 }
 
+// The quoted spelling of `name`, an entry of the kind's list.
+void append_name_literal(std::string& out, const OperandKind& kind,
+                         std::string_view name) {
+  // A global that a read of an unknown name created is listed as "$x":
+  // that very text makes the build create it again.
+  const bool spelled_whole = kind.tag == 2 && name.starts_with('$');
+  append_quoted(out, spelled_whole ? std::string_view() : kind.name_prefix,
+                name);
+}
+
 // Spells the operand `token`; returns its number.
 int64_t resolve_operand(std::string_view token, const ResolveContext& context,
                         std::string& out) {
@@ -134,11 +144,13 @@ int64_t resolve_operand(std::string_view token, const ResolveContext& context,
                            : n < 0          ? UINT64_MAX
                                             : static_cast<uint64_t>(n);
     if (const std::string_view* name = name_at(*kind, index, context)) {
-      // A global that a read of an unknown name created is listed as "$x":
-      // that very text makes the build create it again.
-      const bool spelled_whole = kind->tag == 2 && name->starts_with('$');
-      append_quoted(out, spelled_whole ? std::string_view() : kind->name_prefix,
-                    *name);
+      const std::vector<std::string>& literals =
+          context.names->literals[static_cast<size_t>(kind->tag)];
+      if (index < literals.size()) {
+        out.append(literals[index]);
+      } else {
+        append_name_literal(out, *kind, *name);
+      }
       return v;
     }
     if (choice.reference) {
@@ -203,6 +215,32 @@ void mark_unreachable_names(OperandNames* names) {
       if (tag == 2 && list[i].starts_with('$')) continue;
       unreachable[i] =
           !seen.insert(exact ? std::string(list[i]) : folded(list[i])).second;
+    }
+  }
+}
+
+void merge_counts(BuildCounts& counts, const BuildCounts& part) {
+  for (size_t i = 0; i < counts.reads.size(); ++i) {
+    counts.reads[i] += part.reads[i];
+    counts.assignments[i] += part.assignments[i];
+    counts.first_assignment[i] =
+        std::min(counts.first_assignment[i], part.first_assignment[i]);
+  }
+  for (size_t i = 0; i < counts.first_use.size(); ++i) {
+    counts.first_use[i] = std::min(counts.first_use[i], part.first_use[i]);
+  }
+}
+
+void spell_names(OperandNames* names) {
+  for (const OperandKind& kind : operand_kinds()) {
+    const size_t tag = static_cast<size_t>(kind.tag);
+    std::vector<std::string>& literals = names->literals[tag];
+    literals.clear();
+    literals.reserve(names->by_tag[tag].size());
+    for (std::string_view name : names->by_tag[tag]) {
+      std::string literal;
+      append_name_literal(literal, kind, name);
+      literals.push_back(std::move(literal));
     }
   }
 }

@@ -89,11 +89,19 @@ std::optional<size_t> take_block(std::span<const std::string_view> tokens,
 // entry k names value k. The texts are escaped for a quoted text and must
 // outlive the lists. Where `unreachable` holds a flag per entry, a set flag
 // means that the name would compile to another record (an earlier record
-// holds the same name), so the value is spelled as if it had none.
+// holds the same name), so the value is spelled as if it had none. Where
+// `literals` holds an entry per name (see spell_names), the resolver appends
+// it instead of quoting the name again.
 struct OperandNames {
   std::array<std::vector<std::string_view>, kOperandTagCount> by_tag;
   std::array<std::vector<bool>, kOperandTagCount> unreachable;
+  std::array<std::vector<std::string>, kOperandTagCount> literals;
 };
+
+// Fills the `literals` of every list from its names: each the quoted text
+// that spells the name, prefix included. A mod's operands name the same
+// records over and over, so each name is quoted once.
+void spell_names(OperandNames* names);
 
 // Sets the `unreachable` flags of every list as the compiler looks names up:
 // a global ("$", tag 2) and a quick string ("@", tag 22) by its exact text,
@@ -123,6 +131,11 @@ struct BuildCounts {
         first_assignment(globals, kNever),
         first_use(quick_strings, kNever) {}
 };
+
+// Adds the counts of `part` to `counts`, both sized to the same lists: the
+// sums of reads and assignments, the earliest of each "when". Kinds counted
+// apart merge in any order, since every key starts with its kind's pass.
+void merge_counts(BuildCounts& counts, const BuildCounts& part);
 
 // What the resolver reads: the run mode, the names, and where it reports.
 // In mode 3 it also collects the registers beyond those that the headers
