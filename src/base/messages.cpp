@@ -149,6 +149,12 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
      "note: quick_strings.txt is not in the order of first use, or holds "
      "entries that nothing uses (another compiler may have built the mod): "
      "a rebuild numbers the quick strings otherwise\n"},
+    {kLocalsRenumbered,
+     "注意：有的语句块里局部变量不是按第一次出现的顺序编号的"
+     "（这个mod可能是别的编译器生成的）：重新编译后这些局部变量的编号会不同\n",
+     "note: some statement blocks number their locals otherwise than in the "
+     "order of their first appearance (another compiler may have built the "
+     "mod): a rebuild numbers those locals otherwise\n"},
     {kMergePairedByPosition,
      "注意：conversation_old.txt和conversation_new.txt差别太大，比对没有做完，"
      "其余的对话按位置配对。\n",

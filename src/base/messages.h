@@ -68,6 +68,7 @@ enum class MessageId {
   kGlobalUsesMayDiffer,
   kGlobalUsesMissing,
   kQuickStringsRenumbered,
+  kLocalsRenumbered,
   // The conversation merge.
   kMergePairedByPosition,
   kMergeChangedIds,      // {} count

@@ -77,6 +77,9 @@ OutputFile finish_build_lists(RunState& state, const BuildCounts& counts) {
   if (!quick_strings_in_first_use_order(counts)) {
     report(state.reporter, MessageId::kQuickStringsRenumbered);
   }
+  if (counts.locals_renumbered) {
+    report(state.reporter, MessageId::kLocalsRenumbered);
+  }
   std::string list;
   for (const std::string& name : *initial) list.append(name).push_back('\n');
   return {"variables.txt", std::move(list), /*python_source=*/false};

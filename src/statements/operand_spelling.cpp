@@ -77,6 +77,14 @@ void count_operand(int64_t v, size_t position, int64_t operation,
     uint64_t& first = counts.first_use[n];
     first = std::min(first, pass_key(context, context.read_pass));
   }
+  if (tag == 17 && !counts.block_order_broken) {
+    if (n == counts.block_locals) {
+      ++counts.block_locals;
+    } else if (n > counts.block_locals) {
+      counts.block_order_broken = true;
+      counts.locals_renumbered = true;
+    }
+  }
   // Operands are taken left to right.
   ++counts.sequence;
 }
@@ -229,6 +237,7 @@ void merge_counts(BuildCounts& counts, const BuildCounts& part) {
   for (size_t i = 0; i < counts.first_use.size(); ++i) {
     counts.first_use[i] = std::min(counts.first_use[i], part.first_use[i]);
   }
+  counts.locals_renumbered = counts.locals_renumbered || part.locals_renumbered;
 }
 
 void spell_names(OperandNames* names) {
@@ -268,6 +277,10 @@ void resolve_block(StatementBlock& block, const ResolveContext& context) {
   if (block.count <= 0) return;
   size_t walk = static_cast<size_t>(block.count);
   if (walk > block.statement_count()) walk = block.statement_count();
+  if (context.counts != nullptr) {
+    context.counts->block_locals = 0;
+    context.counts->block_order_broken = false;
+  }
   StatementBlock resolved;
   resolved.count = block.count;
   // Most spellings are no longer than their numbers; operation names are.

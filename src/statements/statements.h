@@ -124,6 +124,13 @@ struct BuildCounts {
   std::vector<uint64_t> first_assignment;
   std::vector<uint64_t> first_use;
   uint64_t sequence = 0;
+  // The build numbers the locals of each block in the order in which they
+  // first appear. While the block being resolved keeps that order, its
+  // locals so far are those below `block_locals`; a block that breaks it
+  // sets `locals_renumbered`.
+  uint64_t block_locals = 0;
+  bool block_order_broken = false;
+  bool locals_renumbered = false;
 
   BuildCounts(size_t globals, size_t quick_strings)
       : reads(globals),
@@ -133,8 +140,9 @@ struct BuildCounts {
 };
 
 // Adds the counts of `part` to `counts`, both sized to the same lists: the
-// sums of reads and assignments, the earliest of each "when". Kinds counted
-// apart merge in any order, since every key starts with its kind's pass.
+// sums of reads and assignments, the earliest of each "when", whether any
+// block renumbers its locals. Kinds counted apart merge in any order, since
+// every key starts with its kind's pass.
 void merge_counts(BuildCounts& counts, const BuildCounts& part);
 
 // What the resolver reads: the run mode, the names, and where it reports.
