@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the tool and runs every test:
 #   1. the unit and end-to-end tests of the Linux build (build/);
-#   2. the same suite built with AddressSanitizer and UBSan (build-asan/);
+#   2. the same suite built with AddressSanitizer and UBSan (build-asan/),
+#      then the end-to-end suite with ThreadSanitizer (build-tsan/);
 #   3. the Windows program cross-built with MinGW-w64 and every end-to-end
 #      fixture run against it under Wine (build-windows/);
 #   4. every fuzz target for 20 seconds (build-fuzz/);
