@@ -228,27 +228,16 @@ constexpr ModuleFile kValidModuleFiles[] = {
      "0.500000  0 \n"},
 };
 
-// The writers of a run: the name in their progress line and the file that
-// they write into "reversed".
-struct Writer {
-  std::string_view progress_name;
-  std::string_view file_name;
-};
-
-constexpr Writer kConversionWriters[] = {
-    {"module_troops.py", kTroopListingName},
-    {"module_menus.py", "module_game_menus.py"},
-    {"module_dialogs.py", "module_dialogs.py"},
-    {"module_triggers.py", "module_triggers.py"},
-    {"module_mission_templates.py", "module_mission_templates.py"},
-    {"module_scripts.py", "module_scripts.py"},
-    {"module_strings.py", "module_strings.py"},
-    {"module_sounds.py", "module_sounds.py"},
-    {"module_factions.py", "module_factions.py"},
-    {"module_party_templates.py", "module_party_templates.py"},
-    {"module_parties.py", "module_parties.py"},
-};
-
+// The file that the writer with progress line `progress_name` writes into
+// "reversed": its own name but for the menus, and for the troops outside
+// mode 3, which write the listing for reading.
+std::string written_file(std::string_view progress_name, int mode) {
+  if (progress_name == "module_menus.py") return "module_game_menus.py";
+  if (progress_name == "module_troops.py" && mode != 3) {
+    return std::string(kTroopListingName);
+  }
+  return std::string(progress_name);
+}
 
 [[noreturn]] void fail(const std::string& what) {
   std::fprintf(stderr, "\n==== fuzz invariant broken: %s\n", what.c_str());
@@ -281,6 +270,10 @@ const Folder& folder() {
     std::string pattern = (tmp != nullptr && *tmp != '\0') ? tmp : "/tmp";
     pattern.append("/msreverse-fuzz-XXXXXX");
     if (mkdtemp(pattern.data()) == nullptr) fail("cannot make " + pattern);
+    // One thread per run, unless asked otherwise: the targets run side by
+    // side, and a run's threads would only crowd each other. The threads'
+    // own checks are the end-to-end suite under ThreadSanitizer.
+    setenv("MSREVERSE_THREADS", "1", /*overwrite=*/0);
     Folder* f = new Folder;
     f->mod = pattern;
     for (const ModuleFile& file : kValidModuleFiles) {
@@ -350,10 +343,16 @@ void check_completed_run(int mode, const std::string& out) {
     return;
   }
   require("marvek_constant.py");
-  for (const Writer& writer : kConversionWriters) {
-    std::string line("正在反编译");
-    line.append(writer.progress_name).append("............完成");
-    if (out.find(line) != std::string::npos) require(writer.file_name);
+  constexpr std::string_view kStart = "正在反编译";
+  constexpr std::string_view kEnd = "............完成";
+  std::string_view rest(out);
+  for (size_t at = rest.find(kStart); at != std::string_view::npos;
+       at = rest.find(kStart)) {
+    rest.remove_prefix(at + kStart.size());
+    const size_t end = rest.find(kEnd);
+    const size_t line_end = rest.find('\n');
+    if (end == std::string_view::npos || end > line_end) continue;
+    require(written_file(rest.substr(0, end), mode));
   }
 }
 
