@@ -283,10 +283,10 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
      "is kept; {} items of item_kinds1.txt are so\n"},
     {kItemIdChanges,
      "注意：itm_{}的id不是编译器的id规则写出的（例如有大写字母），重新编译后会"
-     "改变；item_kinds1.txt中共有{}个物品如此\n",
+     "改变，引用它的地方保持数字形式；item_kinds1.txt中共有{}个物品如此\n",
      "note: itm_{}: the id is not what the compiler's identifier rule writes "
-     "(upper-case letters, for example), and the rebuild changes it; {} items "
-     "of item_kinds1.txt are so\n"},
+     "(upper-case letters, for example); the rebuild changes it, and "
+     "references to it stay numbers; {} items of item_kinds1.txt are so\n"},
     {kItemHitPointsLost,
      "注意：itm_{}的生命值{}不含与挥砍伤害共用的6位，源文件只能保留其低10位，"
      "重新编译后生命值会不同；item_kinds1.txt中共有{}个物品如此\n",

@@ -248,15 +248,22 @@ OutputFile write_id_file(std::string_view file_name, std::string_view prefix,
 }
 
 IdConstants id_constants(std::string_view prefix,
-                         std::vector<std::string> ids) {
+                         std::vector<std::string> ids, IdSpelling spelling) {
   IdConstants constants;
   constants.prefix = prefix;
   constants.named.assign(ids.size(), false);
+  std::vector<std::string> built;  // the ids of the build's own ID file
+  if (spelling == IdSpelling::kRuled) {
+    built.reserve(ids.size());
+    for (const std::string& id : ids) built.push_back(identifier_rule(id));
+  }
+  const std::vector<std::string>& names =
+      spelling == IdSpelling::kRuled ? built : ids;
   std::unordered_map<std::string_view, size_t> last;
-  for (size_t i = 0; i < ids.size(); ++i) last[ids[i]] = i;
+  for (size_t i = 0; i < names.size(); ++i) last[names[i]] = i;
   for (size_t i = 0; i < ids.size(); ++i) {
-    constants.named[i] =
-        last[ids[i]] == i && is_id_constant_name(constants.prefix, ids[i]);
+    constants.named[i] = last[names[i]] == i && names[i] == ids[i] &&
+                         is_id_constant_name(constants.prefix, ids[i]);
   }
   constants.ids = std::move(ids);
   return constants;
@@ -270,20 +277,4 @@ void append_id_constant(std::string& out, const IdConstants& constants,
     return;
   }
   append_decimal(out, index);
-}
-
-void append_ruled_reference(std::string& out, const IdConstants& constants,
-                            std::string_view field) {
-  const std::optional<int64_t> index = decimal_value(field);
-  if (!index || *index < 0 ||
-      static_cast<uint64_t>(*index) >= constants.ids.size()) {
-    out.append(field);
-    return;
-  }
-  const std::string& id = constants.ids[static_cast<size_t>(*index)];
-  if (identifier_rule(id) != id) {
-    out.append(field);
-    return;
-  }
-  append_id_constant(out, constants, *index);
 }

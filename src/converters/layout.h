@@ -104,24 +104,27 @@ bool is_id_constant_name(std::string_view prefix, std::string_view id);
 OutputFile write_id_file(std::string_view file_name, std::string_view prefix,
                          std::span<const std::string> ids);
 
-// The constants of records with `ids`, in file order.
+// How the build writes the ID constants of a kind: from the ids as the
+// compiled file has them, or from what the identifier rule makes of them
+// (troops, factions, items, scenes, party templates, parties). In the
+// second case the build rewrites the kind's ID file at its step under the
+// ruled ids, and the later steps import that file.
+enum class IdSpelling { kRaw, kRuled };
+
+// The constants of records with `ids`, in file order. A record is named by
+// its constant when that constant is the last one of its name in the ID file
+// that the build writes, so that Python's rebinding leaves it to this
+// record; for ruled ids also only when the rule leaves the id as it is (an
+// upper-case id of another compiler is renamed by the build, and a later
+// step would not find the constant).
 IdConstants id_constants(std::string_view prefix,
-                         std::vector<std::string> ids);
+                         std::vector<std::string> ids,
+                         IdSpelling spelling = IdSpelling::kRaw);
 
 // Appends the ID constant of record `index` when it names that record,
 // otherwise the number `index` itself (also for an index that is negative
 // or beyond the records): both compile to the same value.
 void append_id_constant(std::string& out, const IdConstants& constants,
                         int64_t index);
-
-// Appends the number field `field` (which must pass is_decimal) of a record
-// that refers to a record of a kind whose compiled ids went through the
-// identifier rule (troops, factions, party templates, parties): its ID
-// constant as `append_id_constant` writes it, but the number itself when the
-// id is not what the rule makes of it (another compiler's upper-case id),
-// because the build renames that constant at the kind's step and the later
-// steps would not find it; also the number for a value beyond 64 bits.
-void append_ruled_reference(std::string& out, const IdConstants& constants,
-                            std::string_view field);
 
 #endif  // MSREVERSE_CONVERTERS_LAYOUT_H_

@@ -9,17 +9,14 @@ namespace {
 struct ReferencedKind {
   int tag;
   std::string_view id_module;
-  // Whether the compiled ids went through the identifier rule; the build
-  // writes the ID constants of such a kind from the rule's result.
-  bool ruled_ids;
 };
 
 constexpr ReferencedKind kReferencedKinds[] = {
-    {kTroopsTag, "ID_troops", true},
-    {kFactionsTag, "ID_factions", true},
-    {kPartyTemplatesTag, "ID_party_templates", true},
-    {kPartiesTag, "ID_parties", true},
-    {kMenusTag, "ID_menus", false},
+    {kTroopsTag, "ID_troops"},
+    {kFactionsTag, "ID_factions"},
+    {kPartyTemplatesTag, "ID_party_templates"},
+    {kPartiesTag, "ID_parties"},
+    {kMenusTag, "ID_menus"},
 };
 
 const ReferencedKind* referenced_kind(int tag) {
@@ -40,9 +37,7 @@ void append_reference(std::string& out, ReferenceWriter& writer, int tag,
   }
   const IdConstants& constants = writer.ids->by_tag[tag];
   const size_t start = out.size();
-  if (kind->ruled_ids) {
-    append_ruled_reference(out, constants, field);
-  } else if (std::optional<int64_t> index = decimal_value(field)) {
+  if (std::optional<int64_t> index = decimal_value(field)) {
     append_id_constant(out, constants, *index);
   } else {
     out.append(field);

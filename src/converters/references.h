@@ -27,10 +27,9 @@ struct ReferenceWriter {
 
 // Appends `field` (which must pass is_decimal), a number field that refers
 // to a record of the kind with operand tag `tag` (one of the above): the
-// record's ID constant (see
-// append_ruled_reference; menu ids are raw, see append_id_constant), and
-// notes the ID file to import; the number itself where no constant names
-// the record.
+// record's ID constant (see id_constants and append_id_constant), noting
+// the ID file to import; the number itself where no constant names the
+// record, or for a value beyond 64 bits.
 void append_reference(std::string& out, ReferenceWriter& writer, int tag,
                       std::string_view field);
 

@@ -59,6 +59,7 @@ constexpr FileKind kFileKinds[] = {
      .tag = 5,
      .id_file = "ID_troops.py",
      .id_prefix = "trp_",
+     .id_spelling = IdSpelling::kRuled,
      .ids = [](const ModuleStore& s) {
        return raw_ids_of(s.troops.troops, &TroopRecord::id);
      }},
@@ -345,6 +346,7 @@ constexpr FileKind kFileKinds[] = {
      .tag = 6,
      .id_file = "ID_factions.py",
      .id_prefix = "fac_",
+     .id_spelling = IdSpelling::kRuled,
      .ids = [](const ModuleStore& s) {
        return ids_of(s.factions, &FactionRecord::id);
      }},
@@ -367,6 +369,7 @@ constexpr FileKind kFileKinds[] = {
      .tag = 4,
      .id_file = "ID_items.py",
      .id_prefix = "itm_",
+     .id_spelling = IdSpelling::kRuled,
      .ids = [](const ModuleStore& s) {
        return ids_of(s.items, &ItemRecord::id);
      },
@@ -392,6 +395,7 @@ constexpr FileKind kFileKinds[] = {
      .tag = 10,
      .id_file = "ID_scenes.py",
      .id_prefix = "scn_",
+     .id_spelling = IdSpelling::kRuled,
      .ids = [](const ModuleStore& s) {
        return ids_of(s.scenes, &SceneRecord::id);
      }},
@@ -503,6 +507,7 @@ constexpr FileKind kFileKinds[] = {
      .tag = 8,
      .id_file = "ID_party_templates.py",
      .id_prefix = "pt_",
+     .id_spelling = IdSpelling::kRuled,
      .ids = [](const ModuleStore& s) {
        return ids_of(s.party_templates, &PartyTemplateRecord::id);
      }},
@@ -523,6 +528,7 @@ constexpr FileKind kFileKinds[] = {
      .tag = 9,
      .id_file = "ID_parties.py",
      .id_prefix = "p_",
+     .id_spelling = IdSpelling::kRuled,
      .ids = [](const ModuleStore& s) {
        return ids_of(s.parties, &PartyRecord::id);
      }},

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "converters/layout.h"
 #include "converters/store.h"
 #include "statements/statements.h"
 #include "tables/run_mode.h"
@@ -39,6 +40,9 @@ struct FileKind {
   int tag = -1;
   std::string_view id_file = {};
   std::string_view id_prefix = {};
+  // Whether the build names the constants by the ids or by what the
+  // identifier rule makes of them (see IdSpelling).
+  IdSpelling id_spelling = IdSpelling::kRaw;
   std::vector<std::string> (*ids)(const ModuleStore& store) = nullptr;
   // The ID file, for a kind whose file holds more than one line
   // "<prefix><id> = <position>" per record (null: those lines alone).

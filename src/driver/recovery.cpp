@@ -42,7 +42,7 @@ void name_records(RunState& state) {
                                                      names.end());
     }
     state.module_ids.by_tag[operand.tag] =
-        id_constants(kind->id_prefix, std::move(ids));
+        id_constants(kind->id_prefix, std::move(ids), kind->id_spelling);
   }
 }
 

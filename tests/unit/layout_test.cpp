@@ -89,20 +89,23 @@ TEST(Layout, IdConstantsNameOnlyTheRecordThatTheyReach) {
   EXPECT_EQ(spelled(-1), "-1");
 
   // Kinds whose ids went through the identifier rule: an id that the rule
-  // changes gets another constant at its step, so the field stays a number.
-  IdConstants ruled = id_constants("p_", {"a", "Upper", "dup", "dup"});
-  auto reference = [&](std::string_view field) {
+  // changes gets another constant at its step, so the field stays a number;
+  // ids alike under the rule are duplicates, the last of them named.
+  IdConstants ruled = id_constants("p_", {"a", "Upper", "dup", "dup", "b",
+                                          "B"},
+                                   IdSpelling::kRuled);
+  auto reference = [&](int64_t index) {
     std::string out;
-    append_ruled_reference(out, ruled, field);
+    append_id_constant(out, ruled, index);
     return out;
   };
-  EXPECT_EQ(reference("0"), "p_a");
-  EXPECT_EQ(reference("1"), "1");
-  EXPECT_EQ(reference("2"), "2");
-  EXPECT_EQ(reference("3"), "p_dup");
-  EXPECT_EQ(reference("4"), "4");
-  EXPECT_EQ(reference("-1"), "-1");
-  EXPECT_EQ(reference("99999999999999999999"), "99999999999999999999");
+  EXPECT_EQ(reference(0), "p_a");
+  EXPECT_EQ(reference(1), "1");
+  EXPECT_EQ(reference(2), "2");
+  EXPECT_EQ(reference(3), "p_dup");
+  EXPECT_EQ(reference(4), "4");  // "B" becomes "b" too, and comes later
+  EXPECT_EQ(reference(5), "5");
+  EXPECT_EQ(reference(6), "6");
 
   const std::string ids[] = {"a", "b c", "q\"\r\n", ""};
   EXPECT_EQ(write_id_file("ID_factions.py", "fac_", ids).content,

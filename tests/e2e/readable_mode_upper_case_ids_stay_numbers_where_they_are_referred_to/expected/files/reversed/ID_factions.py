@@ -1,0 +1,2 @@
+fac_Rebels = 0
+fac_guards = 1

@@ -1,0 +1,2 @@
+itm_Sword = 0
+itm_spear = 1

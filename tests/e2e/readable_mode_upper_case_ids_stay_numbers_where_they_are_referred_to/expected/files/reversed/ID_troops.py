@@ -1,0 +1,2 @@
+trp_rebel = 0
+trp_guard = 1

@@ -1,0 +1,4 @@
+factions = [
+  ("Rebels", "Rebels", 0, 0.0, [], [], 0),
+  ("guards", "Guards", 0, 0.0, [], [], 0),
+]
