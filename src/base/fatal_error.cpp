@@ -2,5 +2,10 @@
 
 FatalError fatal_error(FatalKind kind, std::string_view file, int line,
                        std::string_view detail) {
-  return FatalError{kind, std::string(file), line, std::string(detail)};
+  FatalError error;
+  error.kind = kind;
+  error.file = file;
+  error.line = line;
+  error.detail = detail;
+  return error;
 }

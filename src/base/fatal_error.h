@@ -1,8 +1,11 @@
 #ifndef MSREVERSE_BASE_FATAL_ERROR_H_
 #define MSREVERSE_BASE_FATAL_ERROR_H_
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "base/messages.h"
 
 // The one error that ends the work on a file early. Loaders and the codec
 // throw it; only the driver catches it, turns it into its message and
@@ -13,6 +16,13 @@ enum class FatalKind {
   kOpenFailure,         // the file cannot be opened or read
   kMissingHeader,       // the file ends before its two header lines
   kMalformedLine,       // `line` does not follow the file's layout
+  // `line` holds `detail` where the file should hold what `expected` (with
+  // `expected_arg`) names; an empty `detail` with `at_end` set: the file
+  // ends there.
+  kUnexpected,
+  // The file ends at `line`, inside record `record` of the `record_count`
+  // that its count announces.
+  kCutShort,
   kUnsupportedVersion,  // the header names another version; `detail` holds it
   kEmptyMenuOption,     // an options line holds an empty option
   kUnexpectedEnding,    // the file ends where a record needs a line
@@ -20,10 +30,15 @@ enum class FatalKind {
 };
 
 struct FatalError {
-  FatalKind kind;
+  FatalKind kind = FatalKind::kMalformedLine;
   std::string file;    // the compiled file, as opened; may be empty
   int line = 0;        // the line, counted from 1; 0 when none applies
   std::string detail;  // bytes of the file that the message shows
+  MessageId expected = MessageId::kExpectText;
+  std::string expected_arg;
+  bool at_end = false;
+  int64_t record = 0;
+  int64_t record_count = 0;
 };
 
 // The error of `kind` in `file` at `line`.

@@ -68,6 +68,14 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
     {kMissingHeader, "{}格式不正确\n", "{} has a wrong format\n"},
     {kMalformedLine, "{}格式不正确（第{}行）\n",
      "{} has a wrong format (line {})\n"},
+    {kUnexpectedToken, "{}格式不正确（第{}行：应为{}，读到“{}”）\n",
+     "{} has a wrong format (line {}: {} expected, found \"{}\")\n"},
+    {kUnexpectedEnd, "{}格式不正确（第{}行：应为{}，读到文件结尾）\n",
+     "{} has a wrong format (line {}: {} expected, found the end of the "
+     "file)\n"},
+    {kCutShort, "{}格式不正确（第{}行：第{}个记录不完整，应有{}个记录）\n",
+     "{} has a wrong format (line {}: record {} is incomplete, the count "
+     "line gives {} records)\n"},
     {kUnsupportedVersion, "错误：{}是不支持的格式版本（{}）\n",
      "error: {} has a format version that is not supported ({})\n"},
     {kEmptyMenuOption, "menuoption为空，错误\n", "error: an empty menu option\n"},
@@ -78,6 +86,17 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
      "be a line.\n"},
     {kBlockTooLarge, "error: a statement block is too large to be written.\n",
      "error: a statement block is too large to be written.\n"},
+    {kExpectText, "文本", "a text"},
+    {kExpectWholeNumber, "整数", "a whole number"},
+    {kExpectNumber, "数字", "a number"},
+    {kExpectCount, "非负整数", "a count"},
+    {kExpectPrefixed, "以“{}”开头的词", "a word starting with \"{}\""},
+    {kExpectWord, "“{}”", "\"{}\""},
+    {kExpectHeader, "文件头“{}”", "the header \"{}\""},
+    {kLeftOver,
+     "注意：{}的记录数是{}，第{}行起余下的{}个词没有转换\n",
+     "note: {} counts {} records; what follows them (from line {} on, {} "
+     "words) is not converted\n"},
     {kVariablesMissing,
      "错误：打开文件 {} 失败\n程序运行需要该txt，请把程序放在mod目录下，或将mod目录"
      "中的所有txt复制到程序目录下。\n",

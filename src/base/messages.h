@@ -41,11 +41,23 @@ enum class MessageId {
   kOpenFailure,         // {} file name
   kMissingHeader,       // {} file name
   kMalformedLine,       // {} file name, {} line number
+  kUnexpectedToken,     // {} file name, {} line, {} what, {} token found
+  kUnexpectedEnd,       // {} file name, {} line, {} what
+  kCutShort,            // {} file name, {} line, {} record, {} count
   kUnsupportedVersion,  // {} file name, {} header line
   kEmptyMenuOption,
   kUnexpectedEnding,
   kBlockTooLarge,
+  // What a format error says was expected.
+  kExpectText,
+  kExpectWholeNumber,
+  kExpectNumber,
+  kExpectCount,
+  kExpectPrefixed,  // {} prefix
+  kExpectWord,      // {} word
+  kExpectHeader,    // {} header
   // Reports and notices.
+  kLeftOver,             // {} file, {} count, {} line, {} tokens
   kVariablesMissing,     // {} file name
   kNamesFileMissing,     // {} file name
   kSourceFileMissing,    // {} file name, {} source name

@@ -85,9 +85,11 @@ struct TriggerRecord {
   StatementBlock consequences;
 };
 
-// Reads one trigger line's tokens into `trigger`; returns false when the
-// line does not follow the layout (the caller reports the line). A timing
-// must be a plain number or have a "ti_" name, since it is written bare.
+// Reads one trigger: its three timings, numbers in any spelling kept as
+// "%f" prints them, then its conditions and its consequences. Throws the
+// file's format error (see base/tokens.h) on a trigger it cannot read.
+void read_trigger(TokenReader& reader, TriggerRecord* trigger);
+// LEGACY: the line reader, until every loader reads tokens.
 bool parse_trigger(std::span<const std::string_view> tokens,
                    TriggerRecord* trigger);
 void resolve_trigger(TriggerRecord& trigger, const ResolveContext& context);
@@ -101,17 +103,15 @@ struct SimpleTrigger {
   StatementBlock block;
 };
 
-// Reads one trigger line, "%f " and a statement block, from `file`. The
-// interval must be "%f" text, every further token a plain integer as the
-// compiler prints it and the block complete, taking the whole line;
-// otherwise, and when the file ends here, throws the malformed-line error
-// at the line.
-SimpleTrigger read_simple_trigger(TextFile& file);
+// Reads one trigger of a simple trigger list: its interval (any spelling,
+// kept as "%f" prints it) and its block.
+SimpleTrigger read_simple_trigger(TokenReader& reader);
 
-// Reads `count` trigger lines of a simple trigger list from `file`, then the
-// empty line that ends every list. Every token must be a plain integer as
-// the compiler prints it and every block complete; otherwise, and when the
-// file ends early, throws the malformed-line error at the line.
+// Reads the `count` triggers of a simple trigger list.
+std::vector<SimpleTrigger> read_simple_triggers(TokenReader& reader,
+                                                int64_t count);
+// LEGACY: the line readers, until every loader reads tokens.
+SimpleTrigger read_simple_trigger(TextFile& file);
 std::vector<SimpleTrigger> read_simple_triggers(TextFile& file,
                                                 int64_t count);
 void resolve_simple_triggers(std::vector<SimpleTrigger>& triggers,

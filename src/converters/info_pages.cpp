@@ -8,26 +8,48 @@ namespace {
 
 constexpr std::string_view kFileName = "info_pages.txt";
 constexpr std::string_view kHeader = "infopagesfile version 1";
+constexpr std::string_view kPrefix = "ip_";
 
 }  // namespace
 
-std::vector<InfoPageRecord> load_info_pages(const LoadContext& /*context*/) {
-  TextFile file = open_module_file(kFileName);
-  read_header_line(file, kHeader);
-  const int64_t count = read_count_line(file);
-  std::vector<InfoPageRecord> pages;
-  std::string line;
-  for (int64_t i = 0; i < count; ++i) {
-    std::vector<std::string_view> fields = read_fields(file, &line);
-    const size_t n = fields.size();
-    if (n < 3 || !fields[0].starts_with("ip_")) throw_malformed(file);
-    InfoPageRecord page;
-    page.id = join_fields(std::span(fields).first(n - 2)).substr(3);
-    page.name = fields[n - 2];
-    page.text = fields[n - 1];
-    pages.push_back(std::move(page));
+namespace {
+
+// An info page line as the compiler lays it out, "ip_ID NAME TEXT": the id
+// is raw and may hold blanks, so the line is read from its right end.
+LineFit fit_info_page_line(std::string_view line, InfoPageRecord* page) {
+  std::vector<std::string_view> fields = split_fields(line);
+  const size_t n = fields.size();
+  if (n < 3 || !fields[0].starts_with(kPrefix)) return LineFit::kNo;
+  page->id = join_fields(std::span(fields).first(n - 2)).substr(kPrefix.size());
+  page->name = fields[n - 2];
+  page->text = fields[n - 1];
+  return page->name.empty() || page->text.empty() ? LineFit::kWithEmptyText
+                                                  : LineFit::kYes;
+}
+
+InfoPageRecord read_info_page(TokenReader& reader) {
+  InfoPageRecord page;
+  if (take_fitting_line(reader, kPrefix, [&](std::string_view line) {
+        return fit_info_page_line(line, &page);
+      })) {
+    return page;
   }
-  expect_end_of_file(file);
+  page = InfoPageRecord();
+  page.id = read_prefixed(reader, kPrefix);
+  page.name = read_token(reader);
+  page.text = read_token(reader);
+  return page;
+}
+
+}  // namespace
+
+std::vector<InfoPageRecord> load_info_pages(const LoadContext& context) {
+  TextFile file = open_module_file(kFileName);
+  TokenReader reader = token_reader(file);
+  const int64_t count = read_header_and_count(reader, kHeader);
+  std::vector<InfoPageRecord> pages =
+      read_records<InfoPageRecord>(reader, count, read_info_page);
+  tell_left_over(reader, count, *context.reporter);
   return pages;
 }
 

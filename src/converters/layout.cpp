@@ -22,6 +22,21 @@ std::vector<std::string_view> split_fields(std::string_view line) {
   }
 }
 
+bool ends_record_line(const TokenReader& after, std::string_view next_prefix) {
+  if (after.record_count > 0 && after.record >= after.record_count) {
+    return true;
+  }
+  Token next;
+  if (!peek_token(after, &next)) return true;
+  return !next_prefix.empty() && at_line_start(after) &&
+         next.text.starts_with(next_prefix);
+}
+
+int64_t read_header_and_count(TokenReader& reader, std::string_view header) {
+  read_header_tokens(reader, header);
+  return read_count(reader);
+}
+
 void throw_malformed(const TextFile& file) {
   throw fatal_error(FatalKind::kMalformedLine, file.name, file.line_number);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/input.h"
+#include "base/tokens.h"
 #include "converters/converters.h"
 
 // The shared pieces of the object files that mode 3 turns back into
@@ -16,6 +17,50 @@
 // line by its layout, as the compiler wrote it: fields apart at single
 // blanks, numbers in the compiler's own spelling, texts as raw bytes. A line
 // that fits no reading of its layout is a format error of its file.
+
+// ---- Lines read by their layout ----
+
+// How a line of the file fits the compiler's layout of a record line.
+enum class LineFit {
+  kNo,
+  kYes,
+  // It fits with an empty text field, which the game does not see: it
+  // reads the next token in its place.
+  kWithEmptyText,
+};
+
+// Whether the line before `after` (a reader at a line's start) ends its
+// record: see take_fitting_line.
+bool ends_record_line(const TokenReader& after, std::string_view next_prefix);
+
+// Reads a record line that holds raw texts, which may hold blanks, by the
+// compiler's layout: when the next token begins a line and `fit(line)`
+// (which fills the caller's record) takes that whole line, moves past it
+// and returns true. A fit with an empty text is taken only where the line
+// ends its record anyway: the record is the last of its count, the file
+// ends, or the next line begins with `next_prefix` (not empty), the start
+// of the next record. Otherwise returns false with `reader` unchanged, and
+// the caller reads the same fields as tokens from a fresh record, as the
+// game reads them.
+template <typename Fit>
+bool take_fitting_line(TokenReader& reader, std::string_view next_prefix,
+                       Fit fit) {
+  std::string_view line;
+  if (!peek_whole_line(reader, &line)) return false;
+  const LineFit how = fit(line);
+  if (how == LineFit::kNo) return false;
+  TokenReader after = reader;
+  skip_whole_line(after);
+  if (how == LineFit::kWithEmptyText && !ends_record_line(after, next_prefix)) {
+    return false;
+  }
+  reader = after;
+  return true;
+}
+
+// Reads the header "NAME version N" and the count of records after it, and
+// returns the count.
+int64_t read_header_and_count(TokenReader& reader, std::string_view header);
 
 // ---- Fields ----
 

@@ -9,31 +9,56 @@ namespace {
 
 constexpr std::string_view kFileName = "quests.txt";
 constexpr std::string_view kHeader = "questsfile version 1";
+constexpr std::string_view kPrefix = "qst_";
 constexpr int64_t kQuestIndexMask = int64_t{7} << 56;
 
 }  // namespace
 
-std::vector<QuestRecord> load_quests(const LoadContext& /*context*/) {
-  TextFile file = open_module_file(kFileName);
-  read_header_line(file, kHeader);
-  const int64_t count = read_count_line(file);
-  std::vector<QuestRecord> quests;
-  std::string line;
-  for (int64_t i = 0; i < count; ++i) {
-    std::vector<std::string_view> fields = read_fields(file, &line);
-    const size_t n = fields.size();
-    if (n < 5 || !fields[0].starts_with("qst_") || !fields[n - 1].empty() ||
-        !is_decimal(fields[n - 3])) {
-      throw_malformed(file);
-    }
-    QuestRecord quest;
-    quest.id = join_fields(std::span(fields).first(n - 4)).substr(4);
-    quest.name = fields[n - 4];
-    quest.flags = fields[n - 3];
-    quest.description = fields[n - 2];
-    quests.push_back(std::move(quest));
+namespace {
+
+// A quest line as the compiler lays it out, "qst_ID NAME FLAGS DESCRIPTION "
+// (the line ends in a blank): the id is raw and may hold blanks, so the
+// line is read from its right end.
+LineFit fit_quest_line(std::string_view line, QuestRecord* quest) {
+  std::vector<std::string_view> fields = split_fields(line);
+  const size_t n = fields.size();
+  if (n < 5 || !fields[0].starts_with(kPrefix) || !fields[n - 1].empty() ||
+      !is_decimal(fields[n - 3])) {
+    return LineFit::kNo;
   }
-  expect_end_of_file(file);
+  quest->id = join_fields(std::span(fields).first(n - 4)).substr(kPrefix.size());
+  quest->name = fields[n - 4];
+  quest->flags = fields[n - 3];
+  quest->description = fields[n - 2];
+  return quest->name.empty() || quest->description.empty()
+             ? LineFit::kWithEmptyText
+             : LineFit::kYes;
+}
+
+QuestRecord read_quest(TokenReader& reader) {
+  QuestRecord quest;
+  if (take_fitting_line(reader, kPrefix, [&](std::string_view line) {
+        return fit_quest_line(line, &quest);
+      })) {
+    return quest;
+  }
+  quest = QuestRecord();
+  quest.id = read_prefixed(reader, kPrefix);
+  quest.name = read_token(reader);
+  quest.flags = read_integer(reader);
+  quest.description = read_token(reader);
+  return quest;
+}
+
+}  // namespace
+
+std::vector<QuestRecord> load_quests(const LoadContext& context) {
+  TextFile file = open_module_file(kFileName);
+  TokenReader reader = token_reader(file);
+  const int64_t count = read_header_and_count(reader, kHeader);
+  std::vector<QuestRecord> quests =
+      read_records<QuestRecord>(reader, count, read_quest);
+  tell_left_over(reader, count, *context.reporter);
   return quests;
 }
 

@@ -4,15 +4,16 @@
 #include "converters/layout.h"
 
 std::vector<SimpleTriggerRecord> load_simple_triggers(
-    const LoadContext& /*context*/) {
+    const LoadContext& context) {
   TextFile file = open_module_file("simple_triggers.txt");
-  read_header_line(file, "simple_triggers_file version 1");
-  const int64_t count = read_count_line(file);
-  std::vector<SimpleTriggerRecord> triggers;
-  for (int64_t i = 0; i < count; ++i) {
-    triggers.push_back(read_simple_trigger(file));
-  }
-  expect_end_of_file(file);
+  TokenReader reader = token_reader(file);
+  const int64_t count =
+      read_header_and_count(reader, "simple_triggers_file version 1");
+  std::vector<SimpleTriggerRecord> triggers =
+      read_records<SimpleTriggerRecord>(reader, count, [](TokenReader& r) {
+        return read_simple_trigger(r);
+      });
+  tell_left_over(reader, count, *context.reporter);
   return triggers;
 }
 

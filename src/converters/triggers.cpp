@@ -29,6 +29,7 @@ void resolve_timing(std::string& field) {
 
 }  // namespace
 
+// LEGACY: line readers, until every loader reads tokens.
 bool parse_trigger(std::span<const std::string_view> tokens,
                    TriggerRecord* trigger) {
   *trigger = TriggerRecord();
@@ -51,25 +52,6 @@ bool parse_trigger(std::span<const std::string_view> tokens,
   }
   // Tokens after the consequences block are ignored.
   return true;
-}
-
-void resolve_trigger(TriggerRecord& trigger, const ResolveContext& context) {
-  resolve_timing(trigger.interval);
-  resolve_timing(trigger.delay);
-  resolve_timing(trigger.rearm);
-  resolve_block(trigger.conditions, context);
-  resolve_block(trigger.consequences, context);
-}
-
-void write_trigger(const TriggerRecord& trigger, std::string& out) {
-  out.push_back('(');
-  out.append(trigger.interval).push_back(',');
-  out.append(trigger.delay).push_back(',');
-  out.append(trigger.rearm).push_back(',');
-  write_block(trigger.conditions, out);
-  out.push_back(',');
-  write_block(trigger.consequences, out);
-  out.append("),\n");
 }
 
 SimpleTrigger read_simple_trigger(TextFile& file) {
@@ -109,6 +91,51 @@ std::vector<SimpleTrigger> read_simple_triggers(TextFile& file,
   return triggers;
 }
 
+void read_trigger(TokenReader& reader, TriggerRecord* trigger) {
+  *trigger = TriggerRecord();
+  trigger->interval = read_fixed6(reader);
+  trigger->delay = read_fixed6(reader);
+  trigger->rearm = read_fixed6(reader);
+  read_block(reader, &trigger->conditions);
+  read_block(reader, &trigger->consequences);
+}
+
+void resolve_trigger(TriggerRecord& trigger, const ResolveContext& context) {
+  resolve_timing(trigger.interval);
+  resolve_timing(trigger.delay);
+  resolve_timing(trigger.rearm);
+  resolve_block(trigger.conditions, context);
+  resolve_block(trigger.consequences, context);
+}
+
+void write_trigger(const TriggerRecord& trigger, std::string& out) {
+  out.push_back('(');
+  out.append(trigger.interval).push_back(',');
+  out.append(trigger.delay).push_back(',');
+  out.append(trigger.rearm).push_back(',');
+  write_block(trigger.conditions, out);
+  out.push_back(',');
+  write_block(trigger.consequences, out);
+  out.append("),\n");
+}
+
+SimpleTrigger read_simple_trigger(TokenReader& reader) {
+  SimpleTrigger trigger;
+  trigger.interval = read_fixed6(reader);
+  read_block(reader, &trigger.block);
+  return trigger;
+}
+
+std::vector<SimpleTrigger> read_simple_triggers(TokenReader& reader,
+                                                int64_t count) {
+  std::vector<SimpleTrigger> triggers;
+  triggers.reserve(most_records(reader, count));
+  for (int64_t i = 0; i < count; ++i) {
+    triggers.push_back(read_simple_trigger(reader));
+  }
+  return triggers;
+}
+
 void resolve_simple_triggers(std::vector<SimpleTrigger>& triggers,
                              const ResolveContext& context) {
   for (SimpleTrigger& trigger : triggers) resolve_block(trigger.block, context);
@@ -133,21 +160,18 @@ void write_simple_triggers(const std::vector<SimpleTrigger>& triggers,
   out.push_back(']');
 }
 
-std::vector<TriggerRecord> load_triggers(const LoadContext& /*context*/) {
+std::vector<TriggerRecord> load_triggers(const LoadContext& context) {
   TextFile file = open_module_file("triggers.txt");
-  read_header(file, /*required=*/true, "triggersfile version 1");
-  std::vector<TriggerRecord> triggers;
-  std::string line;
-  std::vector<std::string_view> tokens;
-  while (next_tokens(file, &line, &tokens)) {
-    if (tokens.empty()) continue;
-    TriggerRecord trigger;
-    if (!parse_trigger(tokens, &trigger)) {
-      throw fatal_error(FatalKind::kMalformedLine, file.name,
-                        file.line_number);
-    }
-    triggers.push_back(std::move(trigger));
-  }
+  TokenReader reader = token_reader(file);
+  read_header_tokens(reader, "triggersfile version 1", /*lenient=*/true);
+  const int64_t count = read_count(reader);
+  std::vector<TriggerRecord> triggers =
+      read_records<TriggerRecord>(reader, count, [](TokenReader& reader) {
+        TriggerRecord trigger;
+        read_trigger(reader, &trigger);
+        return trigger;
+      });
+  tell_left_over(reader, count, *context.reporter);
   return triggers;
 }
 

@@ -47,8 +47,54 @@ void show_mode_dialogue() {
 
 }  // namespace
 
+namespace {
+
+// What a format error shows of the bytes that it found: at most a few dozen
+// bytes, cut where a UTF-8 character ends, and control bytes as "?", so
+// that a hostile token neither floods the console nor drives it.
+std::string shown_excerpt(std::string_view bytes) {
+  constexpr size_t kMostShown = 40;
+  std::string shown;
+  size_t at = 0;
+  while (at < bytes.size() && at < kMostShown) {
+    const size_t length = decode_utf8(bytes, at, nullptr);
+    if (length == 0) {
+      shown.push_back('?');
+      ++at;
+      continue;
+    }
+    const unsigned char c = static_cast<unsigned char>(bytes[at]);
+    if (length == 1 && (c < 0x20 || c == 0x7F)) {
+      shown.push_back('?');
+    } else {
+      shown.append(bytes.substr(at, length));
+    }
+    at += length;
+  }
+  if (at < bytes.size()) shown.append("...");
+  return shown;
+}
+
+}  // namespace
+
 void print_fatal_error(const FatalError& error) {
   switch (error.kind) {
+    case FatalKind::kUnexpected: {
+      const std::string what =
+          format_message(error.expected, {error.expected_arg});
+      if (error.at_end) {
+        print(MessageId::kUnexpectedEnd, {error.file, error.line, what});
+      } else {
+        const std::string shown = shown_excerpt(error.detail);
+        print(MessageId::kUnexpectedToken,
+              {error.file, error.line, what, MessageArg::input(shown)});
+      }
+      return;
+    }
+    case FatalKind::kCutShort:
+      print(MessageId::kCutShort,
+            {error.file, error.line, error.record, error.record_count});
+      return;
     case FatalKind::kOpenFailure:
       print(MessageId::kOpenFailure, {error.file});
       return;

@@ -1,3 +1,6 @@
+#include <deque>
+
+#include "base/fatal_error.h"
 #include "base/text.h"
 #include "statements/statements.h"
 
@@ -49,4 +52,68 @@ std::optional<size_t> take_block(std::span<const std::string_view> tokens,
     at += operands + 2;
   }
   return position;
+}
+
+namespace {
+
+// Whether `token` is a whole number as "%d" prints it, the spelling of every
+// compiler, so that it is kept without a copy.
+bool is_printed_integer(std::string_view token) {
+  size_t i = token.starts_with('-') ? 1 : 0;
+  if (i == token.size() || (token[i] == '0' && token.size() > i + 1)) {
+    return false;
+  }
+  if (token[i] == '0') return i == 0;
+  for (; i < token.size(); ++i) {
+    if (token[i] < '0' || token[i] > '9') return false;
+  }
+  return true;
+}
+
+// The tokens of one block as the reader meets them, each in its "%d"
+// spelling: views into the file, or into `respelled` for the few tokens
+// that another spelling had.
+struct BlockTokens {
+  TokenReader& reader;
+  std::vector<std::string_view> tokens;
+  std::deque<std::string> respelled;
+
+  // Takes the next token, a whole number, and returns its value held to
+  // 64 bits (enough for a count).
+  int64_t take(MessageId what) {
+    Token token;
+    if (!next_token(reader, &token)) throw_ended(reader, what);
+    std::string_view text = token.text;
+    if (!is_printed_integer(text)) {
+      std::string spelled;
+      if (!append_integer(spelled, text)) {
+        throw_unexpected(reader, token, MessageId::kExpectWholeNumber);
+      }
+      text = respelled.emplace_back(std::move(spelled));
+    }
+    tokens.push_back(text);
+    if (what != MessageId::kExpectCount) return 0;
+    const int64_t value = parse_int64(text);
+    if (text.starts_with('-') || value > INT32_MAX) {
+      throw_unexpected(reader, token, MessageId::kExpectCount);
+    }
+    return value;
+  }
+};
+
+}  // namespace
+
+void read_block(TokenReader& reader, StatementBlock* block) {
+  BlockTokens taken{reader, {}, {}};
+  const int64_t count = taken.take(MessageId::kExpectCount);
+  for (int64_t s = 0; s < count; ++s) {
+    taken.take(MessageId::kExpectWholeNumber);
+    const int64_t operands = taken.take(MessageId::kExpectCount);
+    for (int64_t i = 0; i < operands; ++i) {
+      taken.take(MessageId::kExpectWholeNumber);
+    }
+  }
+  if (!take_block(taken.tokens, block)) {
+    throw fatal_error(FatalKind::kBlockTooLarge, reader.file);
+  }
 }

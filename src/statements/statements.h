@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/reporter.h"
+#include "base/tokens.h"
 #include "tables/operand_kinds.h"
 #include "tables/run_mode.h"
 
@@ -84,6 +85,15 @@ inline Statement StatementBlock::statement(size_t i) const {
 // pass 4 GiB in all. Never reads past the end of `tokens`.
 std::optional<size_t> take_block(std::span<const std::string_view> tokens,
                                  StatementBlock* block);
+
+// Reads a block from `reader`: its statement count, then per statement the
+// operation, the operand count and the operands, each a whole number as
+// the game reads one (other spellings of a number are kept as "%d" prints
+// it). `block` must be empty and holds exactly `count` statements after.
+// Throws the file's format error at a token that is no whole number or a
+// count below 0, the cut-short error when the file ends inside the block,
+// and the block-too-large error past 4 GiB.
+void read_block(TokenReader& reader, StatementBlock* block);
 
 // The names that operands may be spelled by, one list per operand tag:
 // entry k names value k. The texts are escaped for a quoted text and must
