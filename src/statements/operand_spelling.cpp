@@ -68,7 +68,7 @@ void count_operand(int64_t v, size_t position, int64_t operation,
     ++counts.reads[n];
   }
   if (tag == 2 && n < counts.reads.size() && position == 1 &&
-      context.assignment_pass >= 0 && is_assignment_operation(operation)) {
+      context.assignment_pass >= 0 && operation_assigns_global(operation)) {
     ++counts.assignments[n];
     uint64_t& first = counts.first_assignment[n];
     first = std::min(first, pass_key(context, context.assignment_pass));

@@ -24,10 +24,16 @@ std::string_view operation_name(int32_t code);
 // The "ti_" name whose value equals `value` exactly, or an empty text.
 std::string_view trigger_interval_name(double value);
 
-// Whether a statement with operation `code` (its whole number: a flag bit
-// makes it another code) assigns to its first operand, as the build counts
-// the assignments of globals.
-bool is_assignment_operation(int64_t code);
+// Whether a statement with operation `code` assigns its first operand when
+// that operand is a global, as the build counts the assignments of globals:
+// `code` is in the header's lhs_operations or global_lhs_operations. The
+// code is taken as a whole number: a neg or this_or_next bit makes it a
+// code in neither list.
+bool operation_assigns_global(int64_t code);
+
+// The same for a local: `code` is in lhs_operations (the in-place
+// arithmetic of global_lhs_operations does not count for locals).
+bool operation_assigns_local(int64_t code);
 
 // The number of operations with a name (for tests).
 size_t operation_name_count();

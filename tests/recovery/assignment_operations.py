@@ -1,35 +1,372 @@
-"""PLACEHOLDER: the operations that count as assignments to a global.
+"""The header's two lists of operations that assign their first operand,
+as the build counts the uses of variables, by operation code (the name in
+each comment is a reminder; the code is what counts). Copied from the
+format descriptions (formats.md, "The assignment lists"), not from the
+tool's tables, so that the round trips check the tool against them.
 
-This list is a stand-in until the tool carries its own; when it does, replace
-this file (model_headers.assignment_operation_names reads it through one
-import). The build model counts a statement as an assignment when its code is
-in either list and its first operand is a "$name" text.
+A statement counts as an assignment of a global when its code, as a whole
+number (a neg or this_or_next bit makes it another code), is in either
+list and its first operand is a "$name" text. LHS_OPERATIONS count for
+locals and globals alike, GLOBAL_LHS_OPERATIONS for globals only.
 """
 
-# Operations whose first operand is written to, besides the store_* family.
-_WRITING_OPERATIONS = [
-    "assign",
-    "try_for_range",
-    "try_for_range_backwards",
-    "try_for_parties",
-    "try_for_agents",
-    "store_script_param_1",
-    "store_script_param_2",
-    "store_script_param",
-    "store_repeat_object",
+# lhs_operations: 344 codes.
+LHS_OPERATIONS = [
+    6,  # try_for_range
+    7,  # try_for_range_backwards
+    11,  # try_for_parties
+    12,  # try_for_agents
+    16,  # try_for_prop_instances
+    17,  # try_for_players
+    21,  # store_script_param_1
+    22,  # store_script_param_2
+    23,  # store_script_param
+    50,  # store_repeat_object
+    55,  # get_operation_set_version
+    90,  # get_global_cloud_amount
+    92,  # get_global_haze_amount
+    260,  # options_get_damage_to_player
+    262,  # options_get_damage_to_friends
+    264,  # options_get_combat_ai
+    266,  # options_get_campaign_ai
+    268,  # options_get_combat_speed
+    270,  # options_get_battle_size
+    350,  # profile_get_banner_id
+    370,  # get_achievement_stat
+    400,  # get_max_players
+    402,  # player_get_team_no
+    404,  # player_get_troop_id
+    406,  # player_get_agent_id
+    407,  # player_get_gold
+    411,  # multiplayer_get_my_team
+    412,  # multiplayer_get_my_troop
+    414,  # multiplayer_get_my_gold
+    415,  # multiplayer_get_my_player
+    422,  # player_get_item_id
+    423,  # player_get_banner_id
+    424,  # game_get_reduce_campaign_ai
+    425,  # multiplayer_find_spawn_point
+    431,  # player_get_score
+    433,  # player_get_kill_count
+    435,  # player_get_death_count
+    437,  # player_get_ping
+    439,  # player_get_is_muted
+    441,  # player_get_unique_id
+    442,  # player_get_gender
+    450,  # team_get_bot_kill_count
+    452,  # team_get_bot_death_count
+    454,  # team_get_kill_count
+    455,  # team_get_score
+    458,  # team_get_faction
+    460,  # player_get_value_of_original_items
+    475,  # server_get_renaming_server_allowed
+    476,  # server_get_changing_game_type_allowed
+    478,  # server_get_combat_speed
+    480,  # server_get_friendly_fire
+    482,  # server_get_control_block_dir
+    485,  # server_get_add_to_game_servers_list
+    487,  # server_get_ghost_mode
+    490,  # server_get_max_num_players
+    493,  # server_get_melee_friendly_fire
+    495,  # server_get_friendly_fire_damage_self_ratio
+    497,  # server_get_friendly_fire_damage_friend_ratio
+    499,  # server_get_anti_cheat
+    520,  # troop_get_slot
+    521,  # party_get_slot
+    522,  # faction_get_slot
+    523,  # scene_get_slot
+    524,  # party_template_get_slot
+    525,  # agent_get_slot
+    526,  # quest_get_slot
+    527,  # item_get_slot
+    528,  # player_get_slot
+    529,  # team_get_slot
+    530,  # scene_prop_get_slot
+    615,  # store_last_sound_channel
+    705,  # get_angle_between_positions
+    710,  # get_distance_between_positions
+    711,  # get_distance_between_positions_in_meters
+    712,  # get_sq_distance_between_positions
+    713,  # get_sq_distance_between_positions_in_meters
+    715,  # get_sq_distance_between_position_heights
+    726,  # position_get_x
+    727,  # position_get_y
+    728,  # position_get_z
+    735,  # position_get_scale_x
+    736,  # position_get_scale_y
+    737,  # position_get_scale_z
+    740,  # position_get_rotation_around_z
+    741,  # position_normalize_origin
+    742,  # position_get_rotation_around_x
+    743,  # position_get_rotation_around_y
+    792,  # position_get_distance_to_terrain
+    793,  # position_get_distance_to_ground_level
+    910,  # create_text_overlay
+    911,  # create_mesh_overlay
+    912,  # create_button_overlay
+    913,  # create_image_button_overlay
+    914,  # create_slider_overlay
+    915,  # create_progress_overlay
+    916,  # create_combo_button_overlay
+    917,  # create_text_box_overlay
+    918,  # create_check_box_overlay
+    919,  # create_simple_text_box_overlay
+    938,  # create_image_button_overlay_with_tableau_material
+    939,  # create_mesh_overlay_with_tableau_material
+    940,  # create_game_button_overlay
+    941,  # create_in_game_button_overlay
+    942,  # create_number_box_overlay
+    943,  # create_listbox_overlay
+    944,  # create_mesh_overlay_with_item_id
+    946,  # overlay_get_position
+    948,  # create_combo_label_overlay
+    990,  # get_average_game_difficulty
+    991,  # get_level_boundary
+    1277,  # faction_get_color
+    1506,  # troop_get_type
+    1515,  # troop_get_xp
+    1516,  # troop_get_class
+    1537,  # troop_inventory_slot_get_item_amount
+    1538,  # troop_inventory_slot_get_item_max_amount
+    1540,  # troop_get_inventory_capacity
+    1541,  # troop_get_inventory_slot
+    1542,  # troop_get_inventory_slot_modifier
+    1561,  # troop_get_upgrade_troop
+    1570,  # item_get_type
+    1601,  # party_get_num_companions
+    1602,  # party_get_num_prisoners
+    1608,  # party_get_current_terrain
+    1609,  # party_get_template_id
+    1630,  # party_count_members_of_type
+    1631,  # party_count_companions_of_type
+    1632,  # party_count_prisoners_of_type
+    1633,  # party_get_free_companions_capacity
+    1634,  # party_get_free_prisoners_capacity
+    1638,  # party_get_ai_initiative
+    1646,  # party_get_helpfulness
+    1649,  # party_get_ignore_with_player_party
+    1650,  # party_get_num_companion_stacks
+    1651,  # party_get_num_prisoner_stacks
+    1652,  # party_stack_get_troop_id
+    1653,  # party_stack_get_size
+    1654,  # party_stack_get_num_wounded
+    1655,  # party_stack_get_troop_dna
+    1656,  # party_prisoner_stack_get_troop_id
+    1657,  # party_prisoner_stack_get_size
+    1658,  # party_prisoner_stack_get_troop_dna
+    1665,  # party_get_cur_town
+    1671,  # party_get_morale
+    1680,  # party_get_battle_opponent
+    1681,  # party_get_icon
+    1685,  # party_get_skill_level
+    1690,  # get_battle_advantage
+    1694,  # party_get_attached_to
+    1695,  # party_get_num_attached_parties
+    1696,  # party_get_attached_party_with_rank
+    1700,  # get_player_agent_no
+    1701,  # get_player_agent_kill_count
+    1705,  # get_player_agent_own_troop_kill_count
+    1714,  # agent_get_horse
+    1715,  # agent_get_rider
+    1716,  # agent_get_party_id
+    1717,  # agent_get_entry_no
+    1718,  # agent_get_troop_id
+    1719,  # agent_get_item_id
+    1720,  # store_agent_hit_points
+    1723,  # agent_get_kill_count
+    1724,  # agent_get_player_id
+    1726,  # agent_get_wielded_item
+    1727,  # agent_get_ammo
+    1738,  # agent_get_simple_behavior
+    1739,  # agent_get_combat_state
+    1756,  # agent_get_attached_scene_prop
+    1760,  # agent_get_time_elapsed_since_removed
+    1761,  # agent_get_number_of_enemies_following
+    1763,  # agent_get_attack_action
+    1764,  # agent_get_defend_action
+    1765,  # agent_get_group
+    1767,  # agent_get_action_dir
+    1768,  # agent_get_animation
+    1770,  # agent_get_team
+    1772,  # agent_get_class
+    1773,  # agent_get_division
+    1784,  # team_get_hold_fire_order
+    1785,  # team_get_movement_order
+    1786,  # team_get_riding_order
+    1787,  # team_get_weapon_usage_order
+    1792,  # team_get_leader
+    1804,  # agent_get_item_slot
+    1810,  # scene_prop_get_num_instances
+    1811,  # scene_prop_get_instance
+    1812,  # scene_prop_get_visibility
+    1815,  # scene_prop_get_hit_points
+    1816,  # scene_prop_get_max_hit_points
+    1817,  # scene_prop_get_team
+    1825,  # agent_get_ammo_for_slot
+    1827,  # agent_deliver_damage_to_agent_advanced
+    1828,  # team_get_gap_distance
+    1830,  # scene_item_get_num_instances
+    1831,  # scene_item_get_instance
+    1832,  # scene_spawned_item_get_num_instances
+    1833,  # scene_spawned_item_get_instance
+    1840,  # prop_instance_get_variation_id
+    1841,  # prop_instance_get_variation_id_2
+    1850,  # prop_instance_get_position
+    1851,  # prop_instance_get_starting_position
+    1852,  # prop_instance_get_scale
+    1853,  # prop_instance_get_scene_prop_kind
+    1862,  # prop_instance_is_animating
+    1863,  # prop_instance_get_animation_target_position
+    1900,  # cast_ray
+    1977,  # agent_get_item_cur_ammo
+    2002,  # mission_get_time_speed
+    2013,  # mission_cam_get_aperture
+    2065,  # agent_get_damage_modifier
+    2066,  # agent_get_accuracy_modifier
+    2067,  # agent_get_speed_modifier
+    2068,  # agent_get_reload_speed_modifier
+    2069,  # agent_get_use_speed_modifier
+    2070,  # store_trigger_param
+    2071,  # store_trigger_param_1
+    2072,  # store_trigger_param_2
+    2073,  # store_trigger_param_3
+    2080,  # agent_ai_get_look_target
+    2081,  # agent_ai_get_move_target
+    2082,  # agent_ai_get_behavior_target
+    2097,  # agent_get_crouch_mode
+    2116,  # store_or
+    2117,  # store_and
+    2119,  # store_mod
+    2120,  # store_add
+    2121,  # store_sub
+    2122,  # store_mul
+    2123,  # store_div
+    2125,  # store_sqrt
+    2126,  # store_pow
+    2127,  # store_sin
+    2128,  # store_cos
+    2129,  # store_tan
+    2133,  # assign
+    2135,  # store_random
+    2136,  # store_random_in_range
+    2140,  # store_asin
+    2141,  # store_acos
+    2142,  # store_atan
+    2143,  # store_atan2
+    2149,  # store_troop_gold
+    2154,  # store_num_free_stacks
+    2155,  # store_num_free_prisoner_stacks
+    2156,  # store_party_size
+    2157,  # store_party_size_wo_prisoners
+    2158,  # store_troop_kind_count
+    2159,  # store_num_regular_prisoners
+    2160,  # store_troop_count_companions
+    2161,  # store_troop_count_prisoners
+    2165,  # store_item_kind_count
+    2167,  # store_free_inventory_capacity
+    2170,  # store_skill_level
+    2171,  # store_character_level
+    2172,  # store_attribute_level
+    2173,  # store_troop_faction
+    2175,  # store_troop_health
+    2176,  # store_proficiency_level
+    2190,  # store_relation
+    2199,  # store_conversation_agent
+    2200,  # store_conversation_troop
+    2201,  # store_partner_faction
+    2202,  # store_encountered_party
+    2203,  # store_encountered_party2
+    2204,  # store_faction_of_party
+    2211,  # store_current_scene
+    2220,  # store_zoom_amount
+    2230,  # store_item_value
+    2231,  # store_troop_value
+    2240,  # store_partner_quest
+    2250,  # store_random_quest_in_range
+    2251,  # store_random_troop_to_raise
+    2252,  # store_random_troop_to_capture
+    2254,  # store_random_party_in_range
+    2257,  # store_random_horse
+    2258,  # store_random_equipment
+    2259,  # store_random_armor
+    2261,  # store_quest_number
+    2262,  # store_quest_item
+    2263,  # store_quest_troop
+    2270,  # store_current_hours
+    2271,  # store_time_of_day
+    2272,  # store_current_day
+    2281,  # store_distance_to_party_from_party
+    2290,  # get_party_ai_behavior
+    2291,  # get_party_ai_object
+    2293,  # get_party_ai_current_behavior
+    2294,  # get_party_ai_current_object
+    2300,  # store_num_parties_created
+    2301,  # store_num_parties_destroyed
+    2302,  # store_num_parties_destroyed_by_player
+    2310,  # store_num_parties_of_template
+    2311,  # store_random_party_of_template
+    2360,  # store_remaining_team_no
+    2365,  # store_mission_timer_a_msec
+    2366,  # store_mission_timer_b_msec
+    2367,  # store_mission_timer_c_msec
+    2370,  # store_mission_timer_a
+    2371,  # store_mission_timer_b
+    2372,  # store_mission_timer_c
+    2380,  # store_enemy_count
+    2381,  # store_friend_count
+    2382,  # store_ally_count
+    2383,  # store_defender_count
+    2384,  # store_attacker_count
+    2385,  # store_normalized_team_count
+    2394,  # get_startup_sun_light
+    2395,  # get_startup_ambient_light
+    2396,  # get_startup_ground_ambient_light
+    2615,  # prop_instance_get_current_deform_progress
+    2616,  # prop_instance_get_current_deform_frame
+    2670,  # agent_ai_get_num_cached_enemies
+    2671,  # agent_ai_get_cached_enemy
+    2700,  # item_get_weight
+    2701,  # item_get_value
+    2702,  # item_get_difficulty
+    2703,  # item_get_head_armor
+    2704,  # item_get_body_armor
+    2705,  # item_get_leg_armor
+    2706,  # item_get_hit_points
+    2707,  # item_get_weapon_length
+    2708,  # item_get_speed_rating
+    2709,  # item_get_missile_speed
+    2710,  # item_get_max_ammo
+    2711,  # item_get_accuracy
+    2712,  # item_get_shield_height
+    2713,  # item_get_horse_scale
+    2714,  # item_get_horse_speed
+    2715,  # item_get_horse_maneuver
+    2716,  # item_get_food_quality
+    2717,  # item_get_abundance
+    2718,  # item_get_thrust_damage
+    2719,  # item_get_thrust_damage_type
+    2720,  # item_get_swing_damage
+    2721,  # item_get_swing_damage_type
+    2722,  # item_get_horse_charge_damage
+    2752,  # face_keys_get_hair
+    2754,  # face_keys_get_beard
+    2756,  # face_keys_get_face_texture
+    2758,  # face_keys_get_hair_texture
+    2760,  # face_keys_get_hair_color
+    2762,  # face_keys_get_age
+    2764,  # face_keys_get_skin_color
+    2766,  # face_keys_get_morph_key
 ]
 
-
-def lhs_operation_names(operation_names):
-    """The names of `lhs_operations`: assign, the loops above and every
-    store_* operation of `operation_names` (all names of the table)."""
-    names = list(_WRITING_OPERATIONS)
-    names += [name for name in operation_names
-              if name.startswith("store_") and name not in names]
-    return names
-
-
-def global_lhs_operation_names(operation_names):
-    """The names of `global_lhs_operations`: the val_* arithmetic
-    operations of `operation_names`."""
-    return [name for name in operation_names if name.startswith("val_")]
+# global_lhs_operations: 9 codes.
+GLOBAL_LHS_OPERATIONS = [
+    2100,  # val_lshift
+    2101,  # val_rshift
+    2105,  # val_add
+    2106,  # val_sub
+    2107,  # val_mul
+    2108,  # val_div
+    2109,  # val_mod
+    2110,  # val_min
+    2111,  # val_max
+]

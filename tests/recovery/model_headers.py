@@ -3,7 +3,9 @@
 The sources star-import header_* modules. The model serves each one from a
 namespace built here: the operation codes and trigger interval names come
 from the tool's own tables (src/tables), so the model and the tool name the
-same codes; the few other names are the ones the written sources use. A
+same codes; the assignment lists come from assignment_operations.py, the
+model's own copy of the header's lists; the few other names are the ones
+the written sources use. A
 header without a namespace of its own gets the union of all of them, so that
 no import fails for a header the model does not know.
 """
@@ -18,7 +20,10 @@ OPERATION_TABLE = os.path.join(REPOSITORY, "src", "tables",
                                "operation_names.cpp")
 INTERVAL_TABLE = os.path.join(REPOSITORY, "src", "tables", "name_tables.cpp")
 
-_ROW = re.compile(r'\{\s*(-?\d+)\s*,\s*"([A-Za-z_][A-Za-z0-9_]*)"\s*\}')
+# A row is {code, "name"}, in the operation table maybe with a third
+# column (the assignment flag, which the model does not read).
+_ROW = re.compile(r'\{\s*(-?\d+)\s*,\s*"([A-Za-z_][A-Za-z0-9_]*)"\s*'
+                  r'(?:,\s*[A-Za-z_][A-Za-z0-9_]*\s*)?\}')
 
 NEG = 0x80000000
 THIS_OR_NEXT = 0x40000000
@@ -74,13 +79,6 @@ def trigger_interval_names():
             if name.startswith("ti_")}
 
 
-def assignment_operation_names(operation_names):
-    """(lhs names, global lhs names): the operations whose first operand
-    is assigned. Reads the one module that holds the list."""
-    return (assignment_operations.lhs_operation_names(operation_names),
-            assignment_operations.global_lhs_operation_names(operation_names))
-
-
 def _window(first, width):
     mask = (1 << width) - 1
 
@@ -120,9 +118,9 @@ def header_operations_names(codes):
     names = dict(codes)
     names["neg"] = NEG
     names["this_or_next"] = THIS_OR_NEXT
-    lhs, global_lhs = assignment_operation_names(list(codes))
-    names["lhs_operations"] = [codes[name] for name in lhs]
-    names["global_lhs_operations"] = [codes[name] for name in global_lhs]
+    names["lhs_operations"] = list(assignment_operations.LHS_OPERATIONS)
+    names["global_lhs_operations"] = list(
+        assignment_operations.GLOBAL_LHS_OPERATIONS)
     return names
 
 

@@ -17,6 +17,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import assignment_operations  # noqa: E402
 import build_model  # noqa: E402
 from model_loader import rewrite_source  # noqa: E402
 from model_text import BuildError  # noqa: E402
@@ -381,6 +382,21 @@ class BuildLists(unittest.TestCase):
         self.assertIn(b" 3 %d 2 %d 1 %d 2 %d 1 2133 2 %d 2 "
                       % (0x80000000 | 2133, VAR | 1, 0x40000000 | 2105,
                          VAR | 0, VAR | 0), outputs["scripts.txt"])
+
+    def test_assignment_lists_are_the_headers_two_lists(self):
+        # 344 + 9 distinct codes; create_combo_button_overlay (916)
+        # assigns, while mouse_get_position (75) and val_abs (2113), which
+        # a rule over the names would take, are in neither list.
+        lhs = assignment_operations.LHS_OPERATIONS
+        global_lhs = assignment_operations.GLOBAL_LHS_OPERATIONS
+        self.assertEqual((len(lhs), len(set(lhs))), (344, 344))
+        self.assertEqual(global_lhs,
+                         [2100, 2101, 2105, 2106, 2107, 2108, 2109, 2110,
+                          2111])
+        self.assertEqual(set(lhs) & set(global_lhs), set())
+        self.assertIn(916, lhs)
+        for code in (75, 2113):
+            self.assertNotIn(code, lhs + global_lhs)
 
     def test_quick_strings_in_first_use_order_with_growing_keys(self):
         outputs, _ = build_sources({

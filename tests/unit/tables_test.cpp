@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,52 @@ TEST(NameTables, NameOperationsAndTriggerTimings) {
   EXPECT_EQ(trigger_interval_name(0.0), "");
   EXPECT_EQ(trigger_interval_name(-7.0), "");
   EXPECT_EQ(trigger_interval_name(-19.5), "");
+}
+
+// The flags are the header's lists: 344 codes that assign their first
+// operand for locals and globals, and 9 more that count only for globals.
+TEST(NameTables, AssignmentListsAreTheHeadersLists) {
+  size_t lhs = 0;
+  std::vector<int64_t> global_only;
+  for (int64_t code = -1; code <= 3000; ++code) {
+    if (operation_assigns_local(code)) {
+      ++lhs;
+      EXPECT_TRUE(operation_assigns_global(code)) << code;
+    } else if (operation_assigns_global(code)) {
+      global_only.push_back(code);
+    }
+  }
+  EXPECT_EQ(lhs, 344u);
+  EXPECT_EQ(global_only, (std::vector<int64_t>{2100, 2101, 2105, 2106, 2107,
+                                               2108, 2109, 2110, 2111}));
+
+  struct Case {
+    int64_t code;
+    const char* what;
+    bool global;
+    bool local;
+  };
+  const Case cases[] = {
+      {2133, "assign", true, true},
+      {6, "try_for_range, the first of lhs_operations", true, true},
+      {2766, "face_keys_get_morph_key, the last", true, true},
+      {916, "create_combo_button_overlay", true, true},
+      {1862, "prop_instance_is_animating", true, true},
+      {2105, "val_add", true, false},
+      {1710, "agent_get_position, which writes a position", false, false},
+      {75, "mouse_get_position", false, false},
+      {65, "game_key_get_mapped_key_name", false, false},
+      {2113, "val_abs", false, false},
+      {2130, "convert_to_fixed_point", false, false},
+      {2134, "no operation", false, false},
+      {0x80000000LL | 2133, "neg|assign", false, false},
+      {0x40000000LL | 2105, "this_or_next|val_add", false, false},
+      {(int64_t{1} << 32) | 2133, "assign beyond 32 bits", false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(operation_assigns_global(c.code), c.global) << c.what;
+    EXPECT_EQ(operation_assigns_local(c.code), c.local) << c.what;
+  }
 }
 
 TEST(StoreNames, NameRecordsByPositionAndReset) {
