@@ -64,7 +64,7 @@ struct WriteContext {
 // ---- scripts.txt -> module_scripts.py ----
 
 struct ScriptRecord {
-  std::string id;  // the script's name token, unchanged
+  std::string id;  // the script's name token
   StatementBlock block;
 };
 
@@ -191,7 +191,7 @@ OutputFile write_module_dialogs(const DialogTable& dialogs);
 // ---- menus.txt -> module_game_menus.py ----
 
 struct MenuOptionRecord {
-  std::string id;  // its token less "mno_"
+  std::string id;  // its token less "mno_" (whole when it lacks it)
   StatementBlock conditions;
   std::string text;
   StatementBlock consequences;
