@@ -53,7 +53,7 @@ game_menus = [
 		(jump_to_menu,"mnu_start_game"),
 	],
   [ #Option List Begin
-	("mno_first",
+	("first",
 	[],
 	"First",
 	[],"x"),
@@ -79,5 +79,18 @@ game_menus = [
 "none",
 	[],
   [ #Option List Begin
+  ]),
+#**************************************************
+#*                New Menu Begin                  *
+#**************************************************
+("after",0,
+"Lost",
+"none",
+	[],
+  [ #Option List Begin
+	("z",
+	[],
+	"z",
+	[]),
   ]),
 ]
