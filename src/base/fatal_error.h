@@ -24,8 +24,6 @@ enum class FatalKind {
   // that its count announces.
   kCutShort,
   kUnsupportedVersion,  // the header names another version; `detail` holds it
-  kEmptyMenuOption,     // an options line holds an empty option
-  kUnexpectedEnding,    // the file ends where a record needs a line
   kBlockTooLarge,       // a spelled statement block would pass 4 GiB
 };
 

@@ -78,12 +78,6 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
      "line gives {} records)\n"},
     {kUnsupportedVersion, "错误：{}是不支持的格式版本（{}）\n",
      "error: {} has a format version that is not supported ({})\n"},
-    {kEmptyMenuOption, "menuoption为空，错误\n", "error: an empty menu option\n"},
-    {kUnexpectedEnding,
-     "error in loading mission_templates.txt unexpected ending, there should "
-     "be a line.\n",
-     "error in loading mission_templates.txt unexpected ending, there should "
-     "be a line.\n"},
     {kBlockTooLarge, "error: a statement block is too large to be written.\n",
      "error: a statement block is too large to be written.\n"},
     {kExpectText, "文本", "a text"},
@@ -129,11 +123,6 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
     {kVoiceOver, "(⊙o⊙)…\n", "(⊙o⊙)…\n"},
     {kNotAStringRecord, "注意：strings.txt第{}行不是字符串记录，已跳过\n",
      "note: line {} of strings.txt is not a string record; skipped\n"},
-    {kTriggerCountWrong, "\n    ----txt修改错误：trigger number有误 已忽略\n",
-     "\n    ----txt edit error: the trigger number is wrong; ignored\n"},
-    {kMenuBlankLine, "上级menu不存在，不可预料的空行\n",
-     "an unexpected blank line where a menu should be; the rest of the file "
-     "is not read\n"},
     {kTroopModifierLost,
      "注意：troops.txt第{}行（trp_{}）：物品的修饰值不是0，源文件写不出它，已丢失"
      "（这个文件不是这个编译器生成的）\n",

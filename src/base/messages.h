@@ -45,8 +45,6 @@ enum class MessageId {
   kUnexpectedEnd,       // {} file name, {} line, {} what
   kCutShort,            // {} file name, {} line, {} record, {} count
   kUnsupportedVersion,  // {} file name, {} header line
-  kEmptyMenuOption,
-  kUnexpectedEnding,
   kBlockTooLarge,
   // What a format error says was expected.
   kExpectText,
@@ -71,8 +69,6 @@ enum class MessageId {
   kUpgradeOutOfRange,    // {} troop id, {} target
   kVoiceOver,
   kNotAStringRecord,     // {} line number
-  kTriggerCountWrong,
-  kMenuBlankLine,
   // Mode 3: what a compiled file holds that no source gives back.
   kTroopModifierLost,     // {} line, {} troop id
   kTroopValueBeyondBits,  // {} line, {} troop id

@@ -64,7 +64,7 @@ struct WriteContext {
 // ---- scripts.txt -> module_scripts.py ----
 
 struct ScriptRecord {
-  std::string id;  // first token of the name line, unchanged
+  std::string id;  // the script's name token
   StatementBlock block;
 };
 
@@ -134,16 +134,15 @@ struct SpawnRecord {
   std::string alter_flags;
   std::string ai_flags;
   std::string troop_count;
-  std::vector<std::string> items;  // the overriding items, tokens 6 onwards
+  std::vector<std::string> items;  // the overriding items, as many as listed
 };
 
 struct MissionTemplateRecord {
-  std::string id;    // token 0 of the header line ("mst_...")
+  std::string id;    // token 0 of the template ("mst_...")
   std::string name;  // token 1: what references spell as "mt_" + name
   std::string flags;
   std::string mission_type;
   std::string description;
-  std::string spawn_count;  // as read
   std::vector<SpawnRecord> spawn_records;
   std::vector<TriggerRecord> triggers;
 };
@@ -192,7 +191,7 @@ OutputFile write_module_dialogs(const DialogTable& dialogs);
 // ---- menus.txt -> module_game_menus.py ----
 
 struct MenuOptionRecord {
-  std::string id;
+  std::string id;  // its token less "mno_" (whole when it lacks it)
   StatementBlock conditions;
   std::string text;
   StatementBlock consequences;
@@ -205,14 +204,9 @@ struct MenuRecord {
   std::string text;
   std::string mesh;
   StatementBlock block;
-  int32_t option_count = 0;  // as the menu line states it
-  std::vector<MenuOptionRecord> options;
+  std::vector<MenuOptionRecord> options;  // as many as its count gives
 };
 
-// Reads one piece of an options line; returns false when the piece does not
-// follow the layout (the caller reports the line). An empty piece throws
-// the empty-option error.
-bool parse_menu_option(std::string piece, MenuOptionRecord* option);
 std::vector<MenuRecord> load_menus(const LoadContext& context);
 void resolve_menus(std::vector<MenuRecord>& menus,
                    const ResolveContext& context);

@@ -1,118 +1,67 @@
 // menus.txt -> reversed/module_game_menus.py
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "converters/converters.h"
-#include "base/fatal_error.h"
 #include "base/input.h"
 #include "base/output.h"
 #include "base/text.h"
+#include "base/tokens.h"
 
 namespace {
 
 constexpr std::string_view kFileName = "menus.txt";
+constexpr std::string_view kOptionPrefix = "mno_";
 
-// Fills `menu` from the tokens of a menu line: identifier, flags, text,
-// fourth token, block, option count. Returns false when the line runs out
-// before its option count, holds a malformed block, or its flags (written
-// bare into the source) are not a plain number.
-bool parse_menu_line(std::span<const std::string_view> tokens,
-                     MenuRecord* menu) {
-  std::span<const std::string_view> all = tokens;
-  if (all.size() < 5) return false;
-  if (!is_plain_number(tokens[1], false)) return false;
-  // The first five characters (the "menu_" prefix) are cut whatever they
-  // are.
-  if (tokens[0].size() > 5) menu->id = tokens[0].substr(5);
-  menu->flags = tokens[1];
-  menu->text = tokens[2];
-  menu->mesh = tokens[3];
-  std::optional<size_t> used = take_block(all.subspan(4), &menu->block);
-  if (!used) return false;
-  const size_t count_position = 4 + *used;
-  if (count_position >= all.size()) return false;
-  menu->option_count = parse_int32(tokens[count_position]);
-  return true;
+// An option as the compiler writes it: " mno_%s " (id), its conditions,
+// " %s " (text), its consequences and " %s " (door, "." when none).
+MenuOptionRecord read_menu_option(TokenReader& reader) {
+  MenuOptionRecord option;
+  std::string_view id = read_token(reader);
+  if (id.starts_with(kOptionPrefix)) id.remove_prefix(kOptionPrefix.size());
+  option.id = escape_quotes(id);
+  read_block(reader, &option.conditions);
+  option.text = escape_quotes(read_token(reader));
+  read_block(reader, &option.consequences);
+  option.door = escape_quotes(read_token(reader));
+  return option;
 }
 
-// Whether the next line of `file` begins a menu; reads nothing.
-bool next_line_begins_menu(const TextFile& file) {
-  std::string line;
-  return peek_line(file, &line) && normalize_line(line).starts_with("menu_");
+// A menu as the compiler writes it: "menu_%s %d %s %s" (id, flags, text,
+// mesh), its block, "%d\n" (option count) and the options on one line.
+MenuRecord read_menu(TokenReader& reader) {
+  MenuRecord menu;
+  // The first five characters of the escaped token (the "menu_" prefix)
+  // are cut whatever they are.
+  const std::string id = escape_quotes(read_token(reader));
+  if (id.size() > 5) menu.id = id.substr(5);
+  // The flags are written bare into the source.
+  menu.flags = read_integer(reader);
+  menu.text = escape_quotes(read_token(reader));
+  menu.mesh = escape_quotes(read_token(reader));
+  read_block(reader, &menu.block);
+  const int64_t options = read_count(reader);
+  menu.options.reserve(most_records(reader, options));
+  for (int64_t k = 0; k < options; ++k) {
+    menu.options.push_back(read_menu_option(reader));
+  }
+  return menu;
 }
 
 }  // namespace
 
-bool parse_menu_option(std::string piece, MenuOptionRecord* option) {
-  // A compiled piece ends with the blank before the next " mno_"; trimming
-  // blanks instead of cutting one character keeps a hand-edited piece whole.
-  normalize_line(piece);
-  if (piece.empty()) throw fatal_error(FatalKind::kEmptyMenuOption, kFileName);
-  std::vector<std::string_view> tokens;
-  split_line(piece, " ", &tokens);
-  std::span<const std::string_view> all(tokens);
-  option->id = tokens[0];
-  if (all.size() < 2) return false;
-  std::optional<size_t> used = take_block(all.subspan(1), &option->conditions);
-  if (!used) return false;
-  size_t position = 1 + *used;
-  // The text and the second block's count token.
-  if (position + 1 >= all.size()) return false;
-  option->text = tokens[position];
-  position += 1;
-  used = take_block(all.subspan(position), &option->consequences);
-  if (!used) return false;
-  position += *used;
-  if (position >= all.size()) return false;
-  option->door = tokens[position];
-  return true;
-}
-
 std::vector<MenuRecord> load_menus(const LoadContext& context) {
   TextFile file = open_module_file(kFileName);
-  read_header(file, false, "menusfile version 1");
-  std::vector<MenuRecord> menus;
-  std::string line;
-  std::vector<std::string_view> tokens;
-  std::vector<std::string> pieces;
-  while (next_tokens(file, &line, &tokens)) {
-    if (tokens.empty()) {
-      // Blank lines at the end are the end of the file; a blank line with
-      // menus after it stops the reading with a warning.
-      if (!only_blank_lines_remain(file)) {
-        report(*context.reporter, MessageId::kMenuBlankLine);
-      }
-      break;
-    }
-    MenuRecord menu;
-    if (!parse_menu_line(tokens, &menu)) {
-      throw fatal_error(FatalKind::kMalformedLine, kFileName,
-                        file.line_number);
-    }
-    // The options line is split as read; an empty or missing one means that
-    // the menu has no options. Some compilers write no options line for a
-    // menu without options, so there a menu line is the next menu.
-    if (menu.option_count == 0 && next_line_begins_menu(file)) {
-      menus.push_back(std::move(menu));
-      continue;
-    }
-    if (next_line(file, &line) && !line.empty()) {
-      split_line(line, " mno_", &pieces);
-      for (std::string& piece : pieces) {
-        MenuOptionRecord option;
-        if (!parse_menu_option(std::move(piece), &option)) {
-          throw fatal_error(FatalKind::kMalformedLine, kFileName,
-                            file.line_number);
-        }
-        menu.options.push_back(std::move(option));
-      }
-    }
-    menus.push_back(std::move(menu));
-  }
+  TokenReader reader = token_reader(file);
+  // A file without a single token holds no menus.
+  if (at_end(reader)) return {};
+  read_header_tokens(reader, "menusfile version 1", /*lenient=*/true);
+  const int64_t count = read_count(reader);
+  std::vector<MenuRecord> menus =
+      read_records<MenuRecord>(reader, count, read_menu);
+  tell_left_over(reader, count, *context.reporter);
   return menus;
 }
 

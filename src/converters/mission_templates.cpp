@@ -1,131 +1,55 @@
 // mission_templates.txt -> reversed/module_mission_templates.py
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "converters/converters.h"
-#include "base/fatal_error.h"
 #include "base/input.h"
 #include "base/output.h"
 #include "base/text.h"
+#include "base/tokens.h"
 
 namespace {
 
 constexpr std::string_view kFileName = "mission_templates.txt";
 
-// The file ended where a template still needs a line.
-FatalError unexpected_ending(const TextFile& file) {
-  return fatal_error(FatalKind::kUnexpectedEnding, file.name,
-                     file.line_number + 1);
-}
-
-FatalError malformed_line(const TextFile& file) {
-  return fatal_error(FatalKind::kMalformedLine, file.name, file.line_number);
-}
-
-// Reads the next line of a template and normalises it; the file must not
-// end here.
-void read_template_line(TextFile& file, std::string* line) {
-  if (!next_line(file, line)) throw unexpected_ending(file);
-  normalize_line(*line);
-}
-
-// Reads the next line that is not empty once normalised: the game's own
-// reader reads a template's records as a stream of numbers, so hand-edited
-// files that it loads may hold blank lines between them.
-void read_record_line(TextFile& file, std::string* line) {
-  do {
-    read_template_line(file, line);
-  } while (line->empty());
-}
-
-// The spawn record values are written bare into the source: integers only,
-// as the compiled file writes them. Token 5 (the number of extra values) is
-// not kept, so it is not checked either.
-bool parse_spawn_record(std::span<const std::string_view> tokens,
-                        SpawnRecord* record) {
-  if (tokens.size() < 5) return false;
-  for (size_t i = 0; i < tokens.size(); ++i) {
-    if (i != 5 && !is_plain_number(tokens[i], /*allow_fraction=*/false)) {
-      return false;
-    }
+// A spawn record: "%d %d %d %d %d " (the five values, each written bare into
+// the source, so whole numbers), the length of its item list and "%d " per
+// item.
+SpawnRecord read_spawn_record(TokenReader& reader) {
+  SpawnRecord spawn;
+  spawn.entry_point = read_integer(reader);
+  spawn.spawn_flags = read_integer(reader);
+  spawn.alter_flags = read_integer(reader);
+  spawn.ai_flags = read_integer(reader);
+  spawn.troop_count = read_integer(reader);
+  const int64_t items = read_count(reader);
+  spawn.items.reserve(most_records(reader, items));
+  for (int64_t i = 0; i < items; ++i) {
+    spawn.items.push_back(read_integer(reader));
   }
-  record->entry_point = tokens[0];
-  record->spawn_flags = tokens[1];
-  record->alter_flags = tokens[2];
-  record->ai_flags = tokens[3];
-  record->troop_count = tokens[4];
-  if (tokens.size() > 6) {
-    record->items.assign(tokens.begin() + 6, tokens.end());
-  }
-  return true;
+  return spawn;
 }
 
-// Reads one template whose header line, normalised, is `header` and has
-// just been read.
-MissionTemplateRecord read_mission_template(TextFile& file,
-                                            const std::string& header,
-                                            Reporter& reporter) {
+// A template as the compiler writes it: "mst_%s %s %d  %d\n" (id, name,
+// flags, type), "%s \n" (description), an empty line, the spawn record count
+// and the records, the trigger count and the triggers.
+MissionTemplateRecord read_mission_template(TokenReader& reader) {
   MissionTemplateRecord record;
-  std::vector<std::string_view> tokens;
-  std::string line;
-
-  split_line(header, " ", &tokens);
-  if (tokens.size() < 4 ||
-      !is_plain_number(tokens[2], /*allow_fraction=*/false) ||
-      !is_plain_number(tokens[3], /*allow_fraction=*/false)) {
-    throw malformed_line(file);
+  record.id = escape_quotes(read_token(reader));
+  record.name = escape_quotes(read_token(reader));
+  record.flags = read_integer(reader);
+  record.mission_type = read_integer(reader);
+  record.description = escape_quotes(read_token(reader));
+  const int64_t spawns = read_count(reader);
+  record.spawn_records.reserve(most_records(reader, spawns));
+  for (int64_t k = 0; k < spawns; ++k) {
+    record.spawn_records.push_back(read_spawn_record(reader));
   }
-  record.id = tokens[0];
-  record.name = tokens[1];
-  record.flags = tokens[2];
-  record.mission_type = tokens[3];
-
-  read_template_line(file, &line);
-  split_line(line, " ", &tokens);
-  if (tokens.empty()) throw malformed_line(file);
-  record.description = tokens[0];
-
-  read_template_line(file, &line);  // not looked at
-
-  read_template_line(file, &line);
-  split_line(line, " ", &tokens);
-  if (tokens.empty()) throw malformed_line(file);
-  record.spawn_count = tokens[0];
-  int32_t spawn_count = parse_int32(record.spawn_count);
-
-  int32_t trigger_count = 0;
-  if (spawn_count >= 1) {
-    // The first spawn record shares the spawn line; each further one has a
-    // line of its own, and the line after the last holds the trigger count.
-    std::span<const std::string_view> values(tokens);
-    values = values.subspan(1);
-    for (int32_t k = 1;; ++k) {
-      SpawnRecord spawn;
-      if (!parse_spawn_record(values, &spawn)) throw malformed_line(file);
-      record.spawn_records.push_back(std::move(spawn));
-      read_record_line(file, &line);
-      if (k == spawn_count) break;
-      split_line(line, " ", &tokens);
-      values = tokens;
-    }
-    trigger_count = parse_int32(line);
-  } else if (record.spawn_count == "0") {
-    if (tokens.size() < 2) throw malformed_line(file);
-    trigger_count = parse_int32(tokens[1]);
-  }
-
-  // Only an empty line or the end of the file cuts a trigger count short.
-  for (int32_t i = 0; i < trigger_count; ++i) {
-    if (!next_line(file, &line) || normalize_line(line).empty()) {
-      report(reporter, MessageId::kTriggerCountWrong);
-      break;
-    }
-    split_line(line, " ", &tokens);
-    TriggerRecord trigger;
-    if (!parse_trigger(tokens, &trigger)) throw malformed_line(file);
-    record.triggers.push_back(std::move(trigger));
+  const int64_t triggers = read_count(reader);
+  record.triggers.reserve(most_records(reader, triggers));
+  for (int64_t k = 0; k < triggers; ++k) {
+    read_trigger(reader, &record.triggers.emplace_back());
   }
   return record;
 }
@@ -148,15 +72,13 @@ void write_spawn_record(const SpawnRecord& spawn, std::string& out) {
 std::vector<MissionTemplateRecord> load_mission_templates(
     const LoadContext& context) {
   TextFile file = open_module_file(kFileName);
-  read_header(file, /*required=*/true, "missionsfile version 1");
-  std::vector<MissionTemplateRecord> templates;
-  std::string line;
-  while (next_line(file, &line)) {
-    normalize_line(line);
-    // Everything between templates is skipped, up to the next header.
-    if (!line.starts_with("mst_")) continue;
-    templates.push_back(read_mission_template(file, line, *context.reporter));
-  }
+  TokenReader reader = token_reader(file);
+  read_header_tokens(reader, "missionsfile version 1", /*lenient=*/true);
+  const int64_t count = read_count(reader);
+  std::vector<MissionTemplateRecord> templates =
+      read_records<MissionTemplateRecord>(reader, count,
+                                          read_mission_template);
+  tell_left_over(reader, count, *context.reporter);
   return templates;
 }
 

@@ -4,32 +4,33 @@
 #include <vector>
 
 #include "converters/converters.h"
-#include "base/fatal_error.h"
 #include "base/input.h"
 #include "base/output.h"
+#include "base/text.h"
+#include "base/tokens.h"
 
-std::vector<ScriptRecord> load_scripts(const LoadContext& /*context*/) {
+namespace {
+
+// A script as the compiler writes it: "%s %d\n" (its name and its flags, which
+// the source does not keep) and its statement block.
+ScriptRecord read_script(TokenReader& reader) {
+  ScriptRecord script;
+  script.id = escape_quotes(read_token(reader));
+  read_integer(reader);
+  read_block(reader, &script.block);
+  return script;
+}
+
+}  // namespace
+
+std::vector<ScriptRecord> load_scripts(const LoadContext& context) {
   TextFile file = open_module_file("scripts.txt");
-  read_header(file, true, "scriptsfile version 1");
-  std::vector<ScriptRecord> scripts;
-  std::string line;
-  std::vector<std::string_view> tokens;
-  // Each script is a name line (the name, then flags that are dropped) and
-  // a block line.
-  while (next_tokens(file, &line, &tokens)) {
-    if (tokens.empty()) break;  // the rest of the file is not read
-    ScriptRecord record;
-    record.id = tokens[0];
-
-    // A name without a block is dropped; tokens after the block on its line
-    // are ignored.
-    if (!next_tokens(file, &line, &tokens)) break;
-    if (!take_block(tokens, &record.block)) {
-      throw fatal_error(FatalKind::kMalformedLine, file.name,
-                        file.line_number);
-    }
-    scripts.push_back(std::move(record));
-  }
+  TokenReader reader = token_reader(file);
+  read_header_tokens(reader, "scriptsfile version 1", /*lenient=*/true);
+  const int64_t count = read_count(reader);
+  std::vector<ScriptRecord> scripts =
+      read_records<ScriptRecord>(reader, count, read_script);
+  tell_left_over(reader, count, *context.reporter);
   return scripts;
 }
 

@@ -108,12 +108,6 @@ void print_fatal_error(const FatalError& error) {
       print(MessageId::kUnsupportedVersion,
             {error.file, MessageArg::input(error.detail)});
       return;
-    case FatalKind::kEmptyMenuOption:
-      print(MessageId::kEmptyMenuOption);
-      return;
-    case FatalKind::kUnexpectedEnding:
-      print(MessageId::kUnexpectedEnding);
-      return;
     case FatalKind::kBlockTooLarge:
       print(MessageId::kBlockTooLarge);
       return;

@@ -50,30 +50,26 @@ constexpr char kBanner[] =
     "#*               New Script Begin                 *\n"
     "#**************************************************\n";
 
-TEST_F(ScriptsTest, ConvertsScriptsToTheirSource) {
-  // Name lines keep only their first token; a block line may end in blanks
-  // and further tokens; duplicate names are both kept; an empty name line
-  // ends the table. 936748722493063168 is a reference to script 0.
-  write_file("scripts.txt",
-             "scriptsfile version 1\r\n3\r\n"
-             "first -1\r\n"
-             " 2 4 0 1 1 936748722493063168 tail 5\r\n"
-             "empty 0\r\n"
-             " 0 \r\n"
-             "dup\r\n"
-             " 1 3 0\r\n"
-             "dup 7 8\r\n"
-             " 1 31 0\r\n"
-             "   \r\n"
-             "never 0\r\n"
-             " 0\r\n");
-  scripts_ = load_scripts(load_context());
-  ASSERT_EQ(scripts_.size(), 4u);
-  for (const ScriptRecord& script : scripts_) {
-    names_.by_tag[13].push_back(script.id);
-  }
-  resolve_scripts(scripts_, resolve_context());
-
+TEST_F(ScriptsTest, ConvertsScriptsToTheirSourceInAnyLayout) {
+  // Duplicate names are both kept. 936748722493063168 is a reference to
+  // script 0.
+  const std::string compiled =
+      "scriptsfile version 1\r\n4\r\n"
+      "first -1\r\n"
+      " 2 4 0 1 1 936748722493063168 \r\n"
+      "empty 0\r\n"
+      " 0 \r\n"
+      "dup -1\r\n"
+      " 1 3 0 \r\n"
+      "dup 7\r\n"
+      " 1 31 0 \r\n";
+  // The same tokens as the game reads them: line ends moved, records and
+  // blocks split over lines, tabs, blank lines, other spellings of the
+  // numbers, a byte-order mark.
+  const std::string relaid =
+      "\xEF\xBB\xBFscriptsfile version 1\n+4 first\t-1 2\n"
+      "4 0\n\n1 +1 0936748722493063168 empty 00 0 dup\n\n-1 1\r\n3 0\tdup\n"
+      "+7 +1 031 -0\n\n \n";
   std::string want(kImports);
   want += "scripts = [\n";
   want += kBanner;
@@ -86,15 +82,26 @@ TEST_F(ScriptsTest, ConvertsScriptsToTheirSource) {
   want += kBanner;
   want += "  (\"dup\",\n\t[\n\t\t(eq),\n\t]),\n";
   want += "]\n";
-  EXPECT_EQ(written(), want);
-  EXPECT_EQ(out_, "正在载入scripts.txt............");
-  EXPECT_EQ(err_, "");
+  for (const std::string& content : {compiled, relaid}) {
+    write_file("scripts.txt", content);
+    out_.clear();
+    EXPECT_EQ(loading_error(), "no error");
+    ASSERT_EQ(scripts_.size(), 4u);
+    names_ = OperandNames();
+    for (const ScriptRecord& script : scripts_) {
+      names_.by_tag[13].push_back(script.id);
+    }
+    resolve_scripts(scripts_, resolve_context());
+    EXPECT_EQ(written(), want);
+    EXPECT_EQ(out_, "正在载入scripts.txt............");
+    EXPECT_EQ(err_, "");
+  }
 }
 
 TEST_F(ScriptsTest, QuotesHostileNamesAsLiterals) {
   // Whatever bytes a name holds, it is written as one string literal.
   write_file("scripts.txt",
-             "h\r\nh\r\n"
+             "h\r\n2\r\n"
              "a\"),(__import__('os')\\ 0\r\n 0\r\n"
              "end\\ 0\r\n 0\r\n");
   scripts_ = load_scripts(load_context());
@@ -104,11 +111,14 @@ TEST_F(ScriptsTest, QuotesHostileNamesAsLiterals) {
   EXPECT_NE(source.find("  (\"end\\\\\",\n\t[]),\n"), std::string::npos);
 }
 
-TEST_F(ScriptsTest, DropsANameLineThatEndsTheFile) {
-  write_file("scripts.txt", "h\r\nh\r\nkept 0\r\n 0\r\nlost 0");
+TEST_F(ScriptsTest, ReadsOnlyTheCountedScriptsAndTellsWhatFollows) {
+  write_file("scripts.txt", "h\r\n1\r\nkept 0\r\n 0\r\nnot_counted 0\r\n 0\r\n");
   EXPECT_EQ(loading_error(), "no error");
   ASSERT_EQ(scripts_.size(), 1u);
   EXPECT_EQ(scripts_[0].id, "kept");
+  EXPECT_EQ(out_,
+            "正在载入scripts.txt............"
+            "注意：scripts.txt的记录数是1，第5行起余下的3个词没有转换\n");
 }
 
 TEST_F(ScriptsTest, EndsTheRunOnABadFile) {
@@ -118,15 +128,27 @@ TEST_F(ScriptsTest, EndsTheRunOnABadFile) {
   } cases[] = {
       {nullptr,
        "错误：打开文件 scripts.txt 失败。\n请把程序放在mod目录下。\n(key)"},
-      {"", "scripts.txt格式不正确\n"},
-      {"only one header line\r\n", "scripts.txt格式不正确\n"},
-      {"h\r\nh\r\na 0\r\n 1 31 2 7\r\n", "scripts.txt格式不正确（第4行）\n"},
-      {"h\r\nh\r\na 0\r\n 1 31\r\n", "scripts.txt格式不正确（第4行）\n"},
-      {"h\r\nh\r\na 0\r\n 0\r\nb 0\r\n  \r\n",
-       "scripts.txt格式不正确（第6行）\n"},
-      {"h\r\nh\r\na 0\r\n\r\n", "scripts.txt格式不正确（第4行）\n"},
-      {"h\r\nh\r\na 0\r\n -1 4 0\r\n", "scripts.txt格式不正确（第4行）\n"},
-      {"h\r\nh\r\na 0\r\n 1 4 -2 3 0\r\n", "scripts.txt格式不正确（第4行）\n"},
+      {"",
+       "scripts.txt格式不正确（第1行：应为文件头“scriptsfile version 1”，"
+       "读到文件结尾）\n"},
+      {"scriptsfile version 2\r\n0\r\n",
+       "错误：scripts.txt是不支持的格式版本（scriptsfile version 2）\n"},
+      // Any other first line is a header.
+      {"only one header line\r\n",
+       "scripts.txt格式不正确（第1行：应为非负整数，读到文件结尾）\n"},
+      {"h\r\n-1\r\n", "scripts.txt格式不正确（第2行：应为非负整数，读到“-1”）\n"},
+      {"h\r\n1\r\na 0x1\r\n 0\r\n",
+       "scripts.txt格式不正确（第3行：应为整数，读到“0x1”）\n"},
+      {"h\r\n1\r\na 0\r\n -1 4 0\r\n",
+       "scripts.txt格式不正确（第4行：应为非负整数，读到“-1”）\n"},
+      // Cut short: inside a block, and after a name.
+      {"h\r\n2\r\na 0\r\n 1 31 2 7\r\n",
+       "scripts.txt格式不正确（第4行：第1个记录不完整，应有2个记录）\n"},
+      {"h\r\n2\r\nkept 0\r\n 0\r\nlost 0",
+       "scripts.txt格式不正确（第5行：第2个记录不完整，应有2个记录）\n"},
+      // A block count beyond its statements reads the next script's name.
+      {"h\r\n2\r\na 0\r\n 2 4 0 \r\nb 0\r\n 0\r\n",
+       "scripts.txt格式不正确（第5行：应为整数，读到“b”）\n"},
   };
   for (const Case& c : cases) {
     std::filesystem::remove("scripts.txt");

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "base/console.h"
+#include "base/fatal_error.h"
 #include "base/text.h"
+#include "base/tokens.h"
+#include "driver/driver.h"
 #include "mod_folder_test.h"
 #include "statements/statements.h"
 #include "tables/tables.h"
@@ -100,6 +103,98 @@ TEST(TakeBlock, RefusesABlockThatEndsInsideAStatementOrCannotEnd) {
     StatementBlock block;
     EXPECT_EQ(read_tokens(tokens, &block), -1)
         << (tokens.empty() ? "(empty)" : tokens[0] + " " + tokens.back());
+  }
+}
+
+// ---- read_block ----
+
+TextFile file_of(std::string content) {
+  TextFile file;
+  file.name = "x.txt";
+  file.content = std::move(content);
+  return file;
+}
+
+// What the driver prints for the error that `read` throws, or "no error".
+template <typename Read>
+std::string error_of(Read read) {
+  try {
+    read();
+  } catch (const FatalError& error) {
+    std::string printed;
+    capture_console(&printed, &printed);
+    print_fatal_error(error);
+    capture_console(nullptr, nullptr);
+    return printed;
+  }
+  return "no error";
+}
+
+TEST(ReadBlock, ReadsExactlyItsStatementsOverAnyLayoutAsPrintedNumbers) {
+  struct Case {
+    const char* content;
+    int32_t want_count;
+    std::vector<Tokens> want_statements;
+    const char* next;  // the token after the block
+  } cases[] = {
+      {"0 tail", 0, {}, "tail"},
+      {" 2 4 0 31 2 144115188075855877 -7 tail", 2,
+       {{"4"}, {"31", "144115188075855877", "-7"}}, "tail"},
+      // Split over lines, tabs and CR LF; other spellings of a number are
+      // kept as "%d" prints them.
+      {"+2\r\n\t04 \n\n 0\n31 +2 007 -0 tail", 2,
+       {{"4"}, {"31", "7", "0"}}, "tail"},
+      {"1 4 0\n1 4 0", 1, {{"4"}}, "1"},
+  };
+  for (const Case& c : cases) {
+    TextFile file = file_of(c.content);
+    TokenReader reader = token_reader(file);
+    StatementBlock block;
+    read_block(reader, &block);
+    EXPECT_EQ(block.count, c.want_count) << c.content;
+    EXPECT_EQ(tokens_of(block), c.want_statements) << c.content;
+    EXPECT_EQ(read_token(reader), c.next) << c.content;
+  }
+}
+
+TEST(ReadBlock, RefusesNegativeCountsOtherTokensAndAnEarlyEnd) {
+  set_language(Language::kChinese);
+  struct Case {
+    const char* content;
+    bool in_record;  // read as record 2 of 3
+    const char* error;
+  } cases[] = {
+      {"-1 4 0", false, "x.txt格式不正确（第1行：应为非负整数，读到“-1”）\n"},
+      {"1 4\n-2 3 0", false,
+       "x.txt格式不正确（第2行：应为非负整数，读到“-2”）\n"},
+      {"2147483648 4 0", false,
+       "x.txt格式不正确（第1行：应为非负整数，读到“2147483648”）\n"},
+      {"1 31 2 0x5 7", false, "x.txt格式不正确（第1行：应为整数，读到“0x5”）\n"},
+      // A count that is no number is refused as no whole number.
+      {"1 31 two 5 7", false, "x.txt格式不正确（第1行：应为整数，读到“two”）\n"},
+      // The count is beyond what follows: the next record's name is read as
+      // an operation.
+      {"3 4 0\n3 0\nnext_script -1\n 0", false,
+       "x.txt格式不正确（第3行：应为整数，读到“next_script”）\n"},
+      // Cut by the end of the file: outside a counted record, and inside.
+      {"2 4 0\n31", false,
+       "x.txt格式不正确（第2行：应为非负整数，读到文件结尾）\n"},
+      {"", false, "x.txt格式不正确（第1行：应为非负整数，读到文件结尾）\n"},
+      {"1 31 2\n7", true,
+       "x.txt格式不正确（第2行：第2个记录不完整，应有3个记录）\n"},
+      {"\n2 4 0 \n\n", true,
+       "x.txt格式不正确（第2行：第2个记录不完整，应有3个记录）\n"},
+  };
+  for (const Case& c : cases) {
+    TextFile file = file_of(c.content);
+    TokenReader reader = token_reader(file);
+    if (c.in_record) {
+      reader.record = 2;
+      reader.record_count = 3;
+    }
+    StatementBlock block;
+    EXPECT_EQ(error_of([&] { read_block(reader, &block); }), c.error)
+        << c.content;
   }
 }
 

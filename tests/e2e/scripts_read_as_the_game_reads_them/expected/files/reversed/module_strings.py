@@ -1,0 +1,5 @@
+strings = [
+	("hello","Hello"),
+	("say_\"hi\"","Hi"),
+	("back\\slash","Back"),
+]
