@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include "base/input.h"
 #include "base/output.h"
@@ -239,10 +241,8 @@ void read_item_tokens(TokenReader& reader, ItemRecord* item,
   for (size_t k = 1; k < kStats; ++k) {
     printed[k] = std::to_string(read_int64(reader));
   }
-  const std::string_view views[kStats] = {
-      printed[0], printed[1], printed[2],  printed[3], printed[4],
-      printed[5], printed[6], printed[7],  printed[8], printed[9],
-      printed[10], printed[11], printed[12]};
+  const std::vector<std::string_view> views(std::begin(printed),
+                                            std::end(printed));
   read_item_stats(views, &item->stats, &extra->loss);
   extra->hit_points = printed[kHitPoints - (kNumbers - kStats)];
 }
