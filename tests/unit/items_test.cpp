@@ -154,7 +154,7 @@ TEST_F(LoadObjectsWithMeshesAndSounds, ItemsOffTheLayoutReadAsTokens) {
   struct Case {
     std::string content;
     std::string items;   // the summaries, one per line
-    std::string notice;  // what loading prints besides
+    std::string notice = "";  // what loading prints besides
   } cases[] = {
       // No blank before the id, one blank around the mesh groups (another
       // compiler), the groups one blank apart.
@@ -264,7 +264,7 @@ TEST_F(LoadObjectsWithMeshesAndSounds, IconsOffTheLayoutReadAsTokens) {
   struct Case {
     std::string content;
     std::string icon;    // flags mesh scale sound offsets, triggers
-    std::string notice;  // what loading prints besides
+    std::string notice = "";  // what loading prints besides
   } cases[] = {
       {"1\nwatch 0 m 0.4 0 0 0 0 0\n\n\n", "0 m 0.400000 0 - T"},
       {"1\nwatch 00 m +.4 0 0 0 0 0", "0 m 0.400000 0 - T"},
