@@ -28,7 +28,7 @@ std::string trigger_of(const std::string& content) {
     std::string read = trigger.interval + "/" +
                        std::to_string(trigger.block.statement_count());
     Token token;
-    while (next_token(reader, &token)) read += " " + std::string(token.text);
+    while (next_token(reader, &token)) read.append(" ").append(token.text);
     return read;
   } catch (const FatalError& error) {
     std::string printed;
@@ -243,14 +243,18 @@ TEST_F(LoadObjectStatements, ReadRawTextsFromBothEnds) {
 }
 
 TEST_F(LoadObjectStatements, WarnWhereHitPointsAreNotThoseOfTheFlags) {
+  // Read by the layout and by tokens (a leading zero), with its value.
   write_file("scene_props.txt",
-             "scene_propsfile version 1\n 2\n"
+             "scene_propsfile version 1\n 3\n"
              "spr_gate 88080384 84 m b 0\n\n\n"
-             "spr_odd 1048576 7 m b 0\n\n\n");
-  EXPECT_EQ(load_scene_props(load_context()).size(), 2u);
+             "spr_odd 1048576 7 m b 0\n\n\n"
+             "spr_odder 1048576 07 m b 0\n\n\n");
+  EXPECT_EQ(load_scene_props(load_context()).size(), 3u);
   EXPECT_EQ(out_,
             "正在载入scene_props.txt............"
             "注意：spr_odd的生命值字段是7，但标志给出的是1；源文件只能保留标志，"
+            "该字段无法还原\n"
+            "注意：spr_odder的生命值字段是7，但标志给出的是1；源文件只能保留标志，"
             "该字段无法还原\n");
 }
 
