@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include "base/input.h"
 #include "base/output.h"
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr std::string_view kFileName = "item_kinds1.txt";
+constexpr std::string_view kHeader = "itemsfile version 3";
 constexpr std::string_view kPrefix = "itm_";
 constexpr size_t kNumbers = 17;  // flags to swing damage, at the line's end
 constexpr size_t kStats = 13;    // weight to swing damage
@@ -29,24 +32,10 @@ constexpr int kSharedMask = 0x3f;
 // as hit points from 1024 up.
 constexpr int kHitPointsSwingBelow = 8;
 
-// A weight as other compilers print it: "-", digits, and a fraction.
-bool is_decimal_fraction(std::string_view text) {
-  size_t i = text.starts_with('-') ? 1 : 0;
-  const size_t digits = i;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-  if (i == digits) return false;
-  if (i == text.size()) return true;
-  if (text[i] != '.' || i + 1 == text.size()) return false;
-  for (++i; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-  }
-  return true;
-}
-
-// The weight in quarters, the window of bits 24 to 31; `exact` tells
-// whether the compiler prints exactly `text` for it.
+// The weight in quarters, the window of bits 24 to 31, of the "%f" text
+// `text`; `exact` tells whether the compiler prints exactly `text` for it.
 std::optional<int> weight_quarters(std::string_view text, bool* exact) {
-  if (!is_fixed6(text) && !is_decimal_fraction(text)) return std::nullopt;
+  if (!is_fixed6(text)) return std::nullopt;
   double weight = 0;
   const auto [end, error] =
       std::from_chars(text.data(), text.data() + text.size(), weight);
@@ -170,76 +159,149 @@ struct Findings {
   Finding range;
 };
 
-// Reads the item line into `item`, less its triggers and factions.
-void read_item_line(TextFile& file, ItemRecord* item, Findings* findings) {
-  std::string line;
-  std::vector<std::string_view> fields = read_fields(file, &line);
+// What an item line holds besides its record's fields, for the reports.
+struct ItemLine {
+  std::string name_copy;
+  std::string hit_points;  // as printed
+  ItemStatsLoss loss;
+};
+
+// The item line as the compiler lays it out, " itm_ID NAME NAME COUNT ",
+// the groups " MESH BITS " and " FLAGS ... SWING": the mesh names are raw
+// and may hold blanks, so the seventeen numbers are taken from the right,
+// the fixed fields from the left and the mesh groups from what lies
+// between. Numbers must have the compiler's own spelling (the weight "%f"
+// text), so that a line with other spellings is read by tokens. An empty
+// text never stands for a moved line end here, since the line ends with
+// numbers: every fit is the compiler's own line.
+LineFit fit_item_line(std::string_view line, ItemRecord* item,
+                      ItemLine* extra) {
+  std::vector<std::string_view> fields = split_fields(line);
   const size_t n = fields.size();
   // The five fields before the meshes, an empty one where the meshes (or
   // the blank after the count) end, and the seventeen numbers.
   if (n < 5 + 1 + kNumbers || !fields[0].empty() ||
       !fields[1].starts_with(kPrefix)) {
-    throw_malformed(file);
+    return LineFit::kNo;
   }
   const std::optional<int64_t> mesh_count = decimal_value(fields[4]);
-  if (!mesh_count || *mesh_count < 0) throw_malformed(file);
+  if (!mesh_count || *mesh_count < 0) return LineFit::kNo;
   std::span<const std::string_view> numbers =
       std::span(fields).last(kNumbers);
   for (size_t k = 0; k < kNumbers - kStats; ++k) {
-    if (!is_decimal(numbers[k])) throw_malformed(file);
+    if (!is_decimal(numbers[k])) return LineFit::kNo;
   }
-  ItemStatsLoss loss;
-  if (!read_item_stats(numbers.last(kStats), &item->stats, &loss)) {
-    throw_malformed(file);
+  std::span<const std::string_view> stats = numbers.last(kStats);
+  if (!is_fixed6(stats[0]) ||
+      !read_item_stats(stats, &item->stats, &extra->loss)) {
+    return LineFit::kNo;
   }
   // The mesh groups lie between the blank after the count and the blank
   // before the flags.
   const size_t begin =
       static_cast<size_t>(fields[4].data() - line.data()) + fields[4].size() + 1;
   const size_t end = static_cast<size_t>(numbers[0].data() - line.data()) - 1;
-  if (!read_mesh_groups(std::string_view(line).substr(begin, end - begin),
-                        *mesh_count, &item->meshes)) {
-    throw_malformed(file);
+  if (!read_mesh_groups(line.substr(begin, end - begin), *mesh_count,
+                        &item->meshes)) {
+    return LineFit::kNo;
   }
   item->id = fields[1].substr(kPrefix.size());
   item->name = fields[2];
+  extra->name_copy = fields[3];
   item->flags = numbers[0];
   item->capabilities = numbers[1];
   item->value = numbers[2];
   item->modifiers = numbers[3];
-  if (fields[3] != fields[2]) {
-    findings->names_differ.add(item->id, fields[2], fields[3]);
-  }
-  if (identifier_rule(item->id) != item->id) findings->id_changes.add(item->id);
-  if (loss.hit_points) {
-    findings->hit_points.add(item->id, numbers[kHitPoints]);
-  }
-  if (loss.range) findings->range.add(item->id);
+  extra->hit_points = numbers[kHitPoints];
+  return LineFit::kYes;
 }
 
-// Reads the faction count, and the factions line where the source has the
-// factions field: always when the count is above 0, and as an empty line
-// when it is 0 (otherwise the trigger count follows at once).
-void read_factions(TextFile& file, ItemRecord* item) {
-  const int64_t count = read_count_line(file);
-  std::string line;
+// The same fields read as tokens, each mesh name one token.
+void read_item_tokens(TokenReader& reader, ItemRecord* item,
+                      ItemLine* extra) {
+  item->id = read_prefixed(reader, kPrefix);
+  item->name = read_token(reader);
+  extra->name_copy = read_token(reader);
+  const int64_t mesh_count = read_count(reader);
+  item->meshes.reserve(most_records(reader, mesh_count));
+  for (int64_t k = 0; k < mesh_count; ++k) {
+    ItemMesh mesh;
+    mesh.name = read_token(reader);
+    mesh.bits = read_integer(reader);
+    item->meshes.push_back(std::move(mesh));
+  }
+  item->flags = read_integer(reader);
+  item->capabilities = read_integer(reader);
+  item->value = read_integer(reader);
+  item->modifiers = read_integer(reader);
+  // The weight in its "%f" text, the other stats as "%d" prints them and
+  // within 64 bits: what read_item_stats reads.
+  std::string printed[kStats];
+  printed[0] = read_fixed6(reader);
+  for (size_t k = 1; k < kStats; ++k) {
+    printed[k] = std::to_string(read_int64(reader));
+  }
+  const std::vector<std::string_view> views(std::begin(printed),
+                                            std::end(printed));
+  read_item_stats(views, &item->stats, &extra->loss);
+  extra->hit_points = printed[kHitPoints - (kNumbers - kStats)];
+}
+
+// Whether the compiler's layout shows a factions line after a count of 0
+// that `reader` has just read: the count ends its line, and the next line
+// holds no token (" 0" and an empty line). Without one the trigger count
+// follows at once. The tokens alone cannot tell an empty list from none.
+bool empty_line_follows(const TokenReader& reader) {
+  const std::string_view rest = reader.content.substr(reader.at);
+  const size_t feed = rest.find_first_not_of(" \t\r");
+  if (feed == std::string_view::npos || rest[feed] != '\n') return false;
+  const size_t next = rest.find_first_not_of(" \t\r", feed + 1);
+  return next != std::string_view::npos && rest[next] == '\n';
+}
+
+// Reads the faction count and the factions. The compiler writes the
+// factions line only where the source has the factions field (even an
+// empty one), so a count of 0 stands for an empty field where its line
+// structure shows the empty factions line, and for no field otherwise.
+void read_factions(TokenReader& reader, ItemRecord* item) {
+  const int64_t count = read_count(reader);
   if (count == 0) {
-    if (peek_line(file, &line) && line.empty()) {
-      read_empty_line(file);
-      item->has_factions = true;
-    }
+    item->has_factions = empty_line_follows(reader);
     return;
   }
-  std::vector<std::string_view> fields = read_fields(file, &line);
-  if (fields.size() - 1 != static_cast<uint64_t>(count) ||
-      !fields[0].empty()) {
-    throw_malformed(file);
-  }
-  for (size_t k = 1; k < fields.size(); ++k) {
-    if (!is_decimal(fields[k])) throw_malformed(file);
-    item->factions.emplace_back(fields[k]);
-  }
   item->has_factions = true;
+  item->factions.reserve(most_records(reader, count));
+  for (int64_t k = 0; k < count; ++k) {
+    item->factions.push_back(read_integer(reader));
+  }
+}
+
+void note_findings(const ItemRecord& item, const ItemLine& line,
+                   Findings* findings) {
+  if (line.name_copy != item.name) {
+    findings->names_differ.add(item.id, item.name, line.name_copy);
+  }
+  if (identifier_rule(item.id) != item.id) findings->id_changes.add(item.id);
+  if (line.loss.hit_points) findings->hit_points.add(item.id, line.hit_points);
+  if (line.loss.range) findings->range.add(item.id);
+}
+
+// Reads one item: its line by the compiler's layout where it has it, else
+// as tokens; then its factions and its triggers.
+ItemRecord read_item(TokenReader& reader, Findings* findings) {
+  ItemRecord item;
+  ItemLine line;
+  if (!take_fitting_line(reader, kPrefix, [&](std::string_view text) {
+        return fit_item_line(text, &item, &line);
+      })) {
+    item = ItemRecord();
+    line = ItemLine();
+    read_item_tokens(reader, &item, &line);
+  }
+  note_findings(item, line, findings);
+  read_factions(reader, &item);
+  item.triggers = read_simple_triggers(reader, read_count(reader));
+  return item;
 }
 
 void report_findings(Reporter& reporter, const Findings& findings) {
@@ -364,18 +426,12 @@ void append_item_stats(std::string& out, const ItemStats& stats) {
 
 std::vector<ItemRecord> load_items(const LoadContext& context) {
   TextFile file = open_module_file(kFileName);
-  read_header_line(file, "itemsfile version 3");
-  const int64_t count = read_count_line(file);
-  std::vector<ItemRecord> items;
+  TokenReader reader = token_reader(file);
+  const int64_t count = read_header_and_count(reader, kHeader);
   Findings findings;
-  for (int64_t i = 0; i < count; ++i) {
-    ItemRecord item;
-    read_item_line(file, &item, &findings);
-    read_factions(file, &item);
-    item.triggers = read_simple_triggers(file, read_count_line(file));
-    items.push_back(std::move(item));
-  }
-  expect_end_of_file(file);
+  std::vector<ItemRecord> items = read_records<ItemRecord>(
+      reader, count, [&](TokenReader& r) { return read_item(r, &findings); });
+  tell_left_over(reader, count, *context.reporter);
   report_findings(*context.reporter, findings);
   return items;
 }

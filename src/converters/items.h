@@ -10,15 +10,16 @@
 
 // item_kinds1.txt -> module_items.py (mode 3).
 //
-// A header line and a count line, then per item:
+// A header and a count, then per item:
 //   " itm_ID NAME NAME MESHES " and per mesh " MESH BITS ", then
 //   " FLAGS CAPABILITIES VALUE MODIFIERS" and the thirteen stats, on one line;
 //   " FACTION_COUNT", the factions line " F1 F2 ..." (present whenever the
 //   source has the factions field, even an empty one), and the item's
 //   simple trigger list.
-// The mesh names are raw and may hold blanks, so the item line is read from
-// both ends: seventeen numbers from the right, the fixed fields from the
-// left, and the mesh groups in between.
+// The file is read as the game reads it, as tokens, except for the item
+// line where it keeps the compiler's layout: the mesh names are raw and may
+// hold blanks, so that line is read from both ends, seventeen numbers from
+// the right, the fixed fields from the left and the mesh groups in between.
 
 struct ItemMesh {
   std::string name;  // raw
@@ -61,10 +62,10 @@ struct ItemStatsLoss {
 // into `stats` and notes in `loss` what cannot come back. The bits that the
 // hit points share with the swing damage go to the swing damage, unless the
 // hit points have low bits of their own and the swing damage is below 8 with
-// no damage type (a shield of 1200 hit points). The weight is a
-// "%f" text or a plain decimal fraction as other compilers print it, every
-// other field an integer as "%d" prints one that fits in 64 bits; returns
-// false for anything else, leaving `stats` partly filled.
+// no damage type (a shield of 1200 hit points). The weight is a "%f" text
+// (the loader reads other spellings by their value), every other field an
+// integer as "%d" prints one that fits in 64 bits; returns false for
+// anything else, leaving `stats` partly filled.
 bool read_item_stats(std::span<const std::string_view> printed,
                      ItemStats* stats, ItemStatsLoss* loss);
 
@@ -87,10 +88,14 @@ struct ItemRecord {
   std::vector<std::string> factions;  // decimal texts, faction positions
 };
 
-// Reads the file. Throws the malformed-line error at the first line that
-// does not follow the layout, and when the file holds fewer items than its
-// count or anything but empty lines after them. Reports, once each and
-// naming the first item concerned: names whose two copies differ (the
+// Reads the file as tokens (base/tokens.h), its item lines by the
+// compiler's layout where they keep it, and exactly the items that its
+// count announces; what follows them is told and not read. A faction count
+// of 0 stands for an empty factions field where the next line holds no
+// token (the compiler's empty factions line), else for none. Throws the
+// file's format error at the first token that the item does not take, and
+// the cut-short error when the file ends inside an item. Reports, once each
+// and naming the first item concerned: names whose two copies differ (the
 // first is kept), ids that the compiler's identifier rule would change,
 // hit points without the swing damage's bits, and other stats that this
 // compiler cannot print.

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int kSoundTag = 16;
+// Icon ids have no prefix, so no line shows the start of the next icon.
+constexpr std::string_view kNoPrefix;
 
 // The fields after the mesh: scale, sound, the three offsets and the
 // trigger count.
@@ -24,6 +26,91 @@ size_t flags_position(std::span<const std::string_view> left) {
   return 0;
 }
 
+// The icon line as the compiler lays it out,
+// "ID FLAGS MESH SCALE SOUND X Y Z TRIGGER_COUNT": the id and the mesh are
+// raw and may hold blanks, so the line is read from the right up to the
+// flags. Numbers must have the compiler's own spelling, so that a line with
+// other spellings is read by tokens. The line ends with numbers, so an
+// empty text never stands for a moved line end: every fit is the
+// compiler's own line.
+LineFit fit_icon_line(std::string_view line, MapIconRecord* icon,
+                      int64_t* trigger_count) {
+  std::vector<std::string_view> fields = split_fields(line);
+  if (fields.size() < kRightFields + 3) return LineFit::kNo;
+  std::span<const std::string_view> left =
+      std::span(fields).first(fields.size() - kRightFields);
+  std::span<const std::string_view> right =
+      std::span(fields).last(kRightFields);
+  const size_t j = flags_position(left);
+  const std::optional<int64_t> count = decimal_value(right[5]);
+  const bool literal_zeros =
+      right[2] == "0" && right[3] == "0" && right[4] == "0";
+  const bool offsets =
+      is_fixed6(right[2]) && is_fixed6(right[3]) && is_fixed6(right[4]);
+  if (j == 0 || !is_fixed6(right[0]) || !is_decimal(right[1]) ||
+      !(literal_zeros || offsets) || !count || *count < 0) {
+    return LineFit::kNo;
+  }
+  icon->id = join_fields(left.first(j));
+  icon->flags = left[j];
+  icon->mesh = join_fields(left.subspan(j + 1));
+  icon->scale = right[0];
+  icon->sound = right[1];
+  icon->has_offsets = offsets;
+  if (offsets) {
+    icon->offset_x = right[2];
+    icon->offset_y = right[3];
+    icon->offset_z = right[4];
+  }
+  *trigger_count = *count;
+  return LineFit::kYes;
+}
+
+// Reads the three offsets, or the literal "0 0 0" that stands for none:
+// three tokens "0" are that literal, as the compiler prints it; any other
+// three numbers are offsets, read by their value.
+void read_offsets(TokenReader& reader, MapIconRecord* icon) {
+  Token tokens[3];
+  for (Token& token : tokens) {
+    if (!next_token(reader, &token)) {
+      throw_ended(reader, MessageId::kExpectNumber);
+    }
+  }
+  if (tokens[0].text == "0" && tokens[1].text == "0" &&
+      tokens[2].text == "0") {
+    return;
+  }
+  std::string* offsets[3] = {&icon->offset_x, &icon->offset_y,
+                             &icon->offset_z};
+  for (size_t k = 0; k < 3; ++k) {
+    if (!append_fixed6(*offsets[k], tokens[k].text)) {
+      throw_unexpected(reader, tokens[k], MessageId::kExpectNumber);
+    }
+  }
+  icon->has_offsets = true;
+}
+
+// Reads one icon: its line by the compiler's layout where it has it, else
+// as tokens, each raw text one token; then its triggers.
+MapIconRecord read_icon(TokenReader& reader) {
+  MapIconRecord icon;
+  int64_t trigger_count = 0;
+  if (!take_fitting_line(reader, kNoPrefix, [&](std::string_view line) {
+        return fit_icon_line(line, &icon, &trigger_count);
+      })) {
+    icon = MapIconRecord();
+    icon.id = read_token(reader);
+    icon.flags = read_integer(reader);
+    icon.mesh = read_token(reader);
+    icon.scale = read_fixed6(reader);
+    icon.sound = read_integer(reader);
+    read_offsets(reader, &icon);
+    trigger_count = read_count(reader);
+  }
+  icon.triggers = read_simple_triggers(reader, trigger_count);
+  return icon;
+}
+
 void append_float(std::string& out, std::string_view fixed6) {
   out.append(", ");
   append_float_literal(out, fixed6);
@@ -31,46 +118,14 @@ void append_float(std::string& out, std::string_view fixed6) {
 
 }  // namespace
 
-std::vector<MapIconRecord> load_map_icons(const LoadContext& /*context*/) {
+std::vector<MapIconRecord> load_map_icons(const LoadContext& context) {
   TextFile file = open_module_file("map_icons.txt");
-  read_header_line(file, "map_icons_file version 1");
-  const int64_t count = read_count_line(file);
-  std::vector<MapIconRecord> icons;
-  std::string line;
-  for (int64_t i = 0; i < count; ++i) {
-    std::vector<std::string_view> fields = read_fields(file, &line);
-    if (fields.size() < kRightFields + 3) throw_malformed(file);
-    std::span<const std::string_view> left =
-        std::span(fields).first(fields.size() - kRightFields);
-    std::span<const std::string_view> right =
-        std::span(fields).last(kRightFields);
-    const size_t j = flags_position(left);
-    const std::optional<int64_t> trigger_count = decimal_value(right[5]);
-    const bool literal_zeros =
-        right[2] == "0" && right[3] == "0" && right[4] == "0";
-    const bool offsets =
-        is_fixed6(right[2]) && is_fixed6(right[3]) && is_fixed6(right[4]);
-    if (j == 0 || !is_fixed6(right[0]) || !is_decimal(right[1]) ||
-        !(literal_zeros || offsets) || !trigger_count || *trigger_count < 0) {
-      throw_malformed(file);
-    }
-    MapIconRecord icon;
-    icon.id = join_fields(left.first(j));
-    icon.flags = left[j];
-    icon.mesh = join_fields(left.subspan(j + 1));
-    icon.scale = right[0];
-    icon.sound = right[1];
-    icon.has_offsets = offsets;
-    if (offsets) {
-      icon.offset_x = right[2];
-      icon.offset_y = right[3];
-      icon.offset_z = right[4];
-    }
-    icon.triggers = read_simple_triggers(file, *trigger_count);
-    read_empty_line(file);
-    icons.push_back(std::move(icon));
-  }
-  expect_end_of_file(file);
+  TokenReader reader = token_reader(file);
+  const int64_t count =
+      read_header_and_count(reader, "map_icons_file version 1");
+  std::vector<MapIconRecord> icons =
+      read_records<MapIconRecord>(reader, count, read_icon);
+  tell_left_over(reader, count, *context.reporter);
   return icons;
 }
 

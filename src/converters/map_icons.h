@@ -8,13 +8,15 @@
 
 // map_icons.txt -> module_map_icons.py (mode 3).
 //
-// A header line and a count line, then per icon the line
+// A header and a count, then per icon the line
 // "ID FLAGS MESH SCALE SOUND X Y Z TRIGGER_COUNT", the trigger lines of its
 // simple trigger list, the empty line that ends the list and one more. The
 // offsets X Y Z are three "%f" values, or the literal "0 0 0" when the
-// source has none. The id and the mesh are raw and may hold blanks: the line
-// is read from the right up to the flags, which are the first number after
-// the id's first field; any such reading compiles to the same line.
+// source has none. The file is read as the game reads it, as tokens, except
+// for an icon line that keeps the compiler's layout: its id and mesh are
+// raw and may hold blanks, so it is read from the right up to the flags,
+// which are the first number after the id's first field; any such reading
+// compiles to the same line.
 
 struct MapIconRecord {
   std::string id;  // raw
@@ -29,10 +31,12 @@ struct MapIconRecord {
   std::vector<SimpleTrigger> triggers;
 };
 
-// Reads the file; throws the malformed-line error at the first line that
-// does not follow the layout (offsets that mix "0" and "%f" included), and
-// when the file holds fewer icons than its count or anything but empty
-// lines after them.
+// Reads exactly the icons that the file's count announces (what follows is
+// told and not read). Three tokens "0" in the offsets' place are the
+// literal that stands for none; any other three numbers are offsets, read
+// by their value. Throws the file's format error at the first token that
+// the icon does not take, and the cut-short error when the file ends
+// inside an icon.
 std::vector<MapIconRecord> load_map_icons(const LoadContext& context);
 void resolve_map_icons(std::vector<MapIconRecord>& icons,
                        const ResolveContext& context);

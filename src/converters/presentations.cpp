@@ -21,34 +21,58 @@ void append_mesh(std::string& out, std::string_view mesh,
   }
 }
 
+// The presentation line as the compiler lays it out,
+// "prsnt_ID FLAGS MESH TRIGGER_COUNT": the id is raw and may hold blanks,
+// so the line is read from its right end. Numbers must have the compiler's
+// own spelling, so that a line with other spellings is read by tokens.
+LineFit fit_presentation_line(std::string_view line,
+                              PresentationRecord* presentation,
+                              int64_t* trigger_count) {
+  std::vector<std::string_view> fields = split_fields(line);
+  const size_t n = fields.size();
+  if (n < 4 || !fields[0].starts_with(kPrefix) ||
+      !is_decimal(fields[n - 3]) || !is_decimal(fields[n - 2])) {
+    return LineFit::kNo;
+  }
+  const std::optional<int64_t> count = decimal_value(fields[n - 1]);
+  if (!count || *count < 0) return LineFit::kNo;
+  presentation->id =
+      join_fields(std::span(fields).first(n - 3)).substr(kPrefix.size());
+  presentation->flags = fields[n - 3];
+  presentation->background_mesh = fields[n - 2];
+  *trigger_count = *count;
+  return LineFit::kYes;
+}
+
+// Reads one presentation: its line by the compiler's layout where it has
+// it, else as tokens; then its triggers.
+PresentationRecord read_presentation(TokenReader& reader) {
+  PresentationRecord presentation;
+  int64_t trigger_count = 0;
+  if (!take_fitting_line(reader, kPrefix, [&](std::string_view line) {
+        return fit_presentation_line(line, &presentation, &trigger_count);
+      })) {
+    presentation = PresentationRecord();
+    presentation.id = read_prefixed(reader, kPrefix);
+    presentation.flags = read_integer(reader);
+    presentation.background_mesh = read_integer(reader);
+    trigger_count = read_count(reader);
+  }
+  presentation.triggers = read_simple_triggers(reader, trigger_count);
+  return presentation;
+}
+
 }  // namespace
 
 std::vector<PresentationRecord> load_presentations(
-    const LoadContext& /*context*/) {
+    const LoadContext& context) {
   TextFile file = open_module_file("presentations.txt");
-  read_header_line(file, "presentationsfile version 1");
-  const int64_t count = read_count_line(file);
-  std::vector<PresentationRecord> presentations;
-  std::string line;
-  for (int64_t i = 0; i < count; ++i) {
-    std::vector<std::string_view> fields = read_fields(file, &line);
-    const size_t n = fields.size();
-    if (n < 4 || !fields[0].starts_with(kPrefix) ||
-        !is_decimal(fields[n - 3]) || !is_decimal(fields[n - 2])) {
-      throw_malformed(file);
-    }
-    std::optional<int64_t> trigger_count = decimal_value(fields[n - 1]);
-    if (!trigger_count || *trigger_count < 0) throw_malformed(file);
-    PresentationRecord presentation;
-    presentation.id =
-        join_fields(std::span(fields).first(n - 3)).substr(kPrefix.size());
-    presentation.flags = fields[n - 3];
-    presentation.background_mesh = fields[n - 2];
-    presentation.triggers = read_simple_triggers(file, *trigger_count);
-    read_empty_line(file);
-    presentations.push_back(std::move(presentation));
-  }
-  expect_end_of_file(file);
+  TokenReader reader = token_reader(file);
+  const int64_t count =
+      read_header_and_count(reader, "presentationsfile version 1");
+  std::vector<PresentationRecord> presentations =
+      read_records<PresentationRecord>(reader, count, read_presentation);
+  tell_left_over(reader, count, *context.reporter);
   return presentations;
 }
 

@@ -8,10 +8,12 @@
 
 // presentations.txt -> module_presentations.py (mode 3).
 //
-// A header line, a count line, then per presentation the line
+// A header and a count, then per presentation the line
 // "prsnt_ID FLAGS MESH TRIGGER_COUNT", the trigger lines of its simple
-// trigger list, the empty line that ends the list and one more. The id is
-// raw and may hold blanks, so the line is read from its right end.
+// trigger list, the empty line that ends the list and one more. The file is
+// read as the game reads it, as tokens, except for a presentation line that
+// keeps the compiler's layout: its id is raw and may hold blanks, so that
+// line is read from its right end.
 
 struct PresentationRecord {
   std::string id;  // raw, without "prsnt_"
@@ -20,9 +22,10 @@ struct PresentationRecord {
   std::vector<SimpleTrigger> triggers;
 };
 
-// Reads the file; throws the malformed-line error at the first line that
-// does not follow the layout, and when the file holds fewer presentations
-// than its count or anything but empty lines after them.
+// Reads exactly the presentations that the file's count announces (what
+// follows is told and not read); throws the file's format error at the
+// first token that the presentation does not take, and the cut-short error
+// when the file ends inside a presentation.
 std::vector<PresentationRecord> load_presentations(const LoadContext& context);
 void resolve_presentations(std::vector<PresentationRecord>& presentations,
                            const ResolveContext& context);

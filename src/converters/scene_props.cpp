@@ -37,37 +37,73 @@ int hit_points_of_flags(std::string_view flags) {
   return static_cast<int>(remainder >> 20);
 }
 
+namespace {
+
+// The prop line as the compiler lays it out,
+// "spr_ID FLAGS HIT_POINTS MESH PHYSICS_OBJECT TRIGGER_COUNT": the id, the
+// mesh and the physics object are raw and may hold blanks, so the id ends
+// at the first two numbers after it, the physics object is the field
+// before the count and the mesh is what lies between. Numbers must have the
+// compiler's own spelling, so that a line with other spellings is read by
+// tokens. The line ends with a number, so an empty text never stands for a
+// moved line end: every fit is the compiler's own line.
+LineFit fit_prop_line(std::string_view line, ScenePropRecord* prop,
+                      std::string* hit_points, int64_t* trigger_count) {
+  std::vector<std::string_view> fields = split_fields(line);
+  const size_t n = fields.size();
+  const size_t j = flags_position(fields);
+  if (j == 0 || !fields[0].starts_with(kPrefix)) return LineFit::kNo;
+  const std::optional<int64_t> count = decimal_value(fields[n - 1]);
+  if (!count || *count < 0) return LineFit::kNo;
+  prop->id = join_fields(std::span(fields).first(j)).substr(kPrefix.size());
+  prop->flags = fields[j];
+  prop->mesh = join_fields(std::span(fields).subspan(j + 2, n - j - 4));
+  prop->physics_object = fields[n - 2];
+  *hit_points = fields[j + 1];
+  *trigger_count = *count;
+  return LineFit::kYes;
+}
+
+// Reads one prop: its line by the compiler's layout where it has it, else
+// as tokens, each raw text one token; then its triggers.
+ScenePropRecord read_prop(TokenReader& reader, Reporter& reporter) {
+  ScenePropRecord prop;
+  std::string hit_points;
+  int64_t trigger_count = 0;
+  if (!take_fitting_line(reader, kPrefix, [&](std::string_view line) {
+        return fit_prop_line(line, &prop, &hit_points, &trigger_count);
+      })) {
+    prop = ScenePropRecord();
+    prop.id = read_prefixed(reader, kPrefix);
+    prop.flags = read_integer(reader);
+    hit_points = read_integer(reader);
+    prop.mesh = read_token(reader);
+    prop.physics_object = read_token(reader);
+    trigger_count = read_count(reader);
+  }
+  // The field is a copy that the compiler derives from the flags: the
+  // source can only say the flags, which win.
+  const int derived = hit_points_of_flags(prop.flags);
+  if (decimal_value(hit_points) != derived) {
+    report(reporter, MessageId::kScenePropHitPoints,
+           {MessageArg::input(prop.id), MessageArg::input(hit_points),
+            derived});
+  }
+  prop.triggers = read_simple_triggers(reader, trigger_count);
+  return prop;
+}
+
+}  // namespace
+
 std::vector<ScenePropRecord> load_scene_props(const LoadContext& context) {
   TextFile file = open_module_file("scene_props.txt");
-  read_header_line(file, "scene_propsfile version 1");
-  const int64_t count = read_count_line(file);
-  std::vector<ScenePropRecord> props;
-  std::string line;
-  for (int64_t i = 0; i < count; ++i) {
-    std::vector<std::string_view> fields = read_fields(file, &line);
-    const size_t n = fields.size();
-    const size_t j = flags_position(fields);
-    if (j == 0 || !fields[0].starts_with(kPrefix)) throw_malformed(file);
-    std::optional<int64_t> trigger_count = decimal_value(fields[n - 1]);
-    if (!trigger_count || *trigger_count < 0) throw_malformed(file);
-    ScenePropRecord prop;
-    prop.id = join_fields(std::span(fields).first(j)).substr(kPrefix.size());
-    prop.flags = fields[j];
-    prop.mesh = join_fields(std::span(fields).subspan(j + 2, n - j - 4));
-    prop.physics_object = fields[n - 2];
-    // The field is a copy that the compiler derives from the flags: the
-    // source can only say the flags, which win.
-    const int derived = hit_points_of_flags(prop.flags);
-    if (decimal_value(fields[j + 1]) != derived) {
-      report(*context.reporter, MessageId::kScenePropHitPoints,
-             {MessageArg::input(prop.id), MessageArg::input(fields[j + 1]),
-              derived});
-    }
-    prop.triggers = read_simple_triggers(file, *trigger_count);
-    read_empty_line(file);
-    props.push_back(std::move(prop));
-  }
-  expect_end_of_file(file);
+  TokenReader reader = token_reader(file);
+  const int64_t count =
+      read_header_and_count(reader, "scene_propsfile version 1");
+  std::vector<ScenePropRecord> props = read_records<ScenePropRecord>(
+      reader, count,
+      [&](TokenReader& r) { return read_prop(r, *context.reporter); });
+  tell_left_over(reader, count, *context.reporter);
   return props;
 }
 

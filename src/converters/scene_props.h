@@ -9,14 +9,15 @@
 
 // scene_props.txt -> module_scene_props.py (mode 3).
 //
-// A header line, a count line, then per prop the line
+// A header and a count, then per prop the line
 // "spr_ID FLAGS HIT_POINTS MESH PHYSICS_OBJECT TRIGGER_COUNT", the trigger
 // lines of its simple trigger list, the empty line that ends the list and
-// one more. The id, the mesh and the physics object are raw and may hold
-// blanks: the id ends at the first two numbers after it, the physics object
-// is the field before the count, and the mesh is what lies between (a mesh
-// name that ends in a blank shows as a doubled blank). Any such reading
-// compiles to the same line.
+// one more. The file is read as the game reads it, as tokens, except for a
+// prop line that keeps the compiler's layout: its id, mesh and physics
+// object are raw and may hold blanks, so the id ends at the first two
+// numbers after it, the physics object is the field before the count, and
+// the mesh is what lies between (a mesh name that ends in a blank shows as
+// a doubled blank). Any such reading compiles to the same line.
 
 struct ScenePropRecord {
   std::string id;  // raw, without "spr_"
@@ -31,11 +32,12 @@ struct ScenePropRecord {
 // (flags >> 20) & 0xff gives them.
 int hit_points_of_flags(std::string_view flags);
 
-// Reads the file; throws the malformed-line error at the first line that
-// does not follow the layout, and when the file holds fewer props than its
-// count or anything but empty lines after them. A hit points field that
-// the flags do not give is reported, naming the prop; the source keeps the
-// flags, so the field comes back as the flags give it.
+// Reads exactly the props that the file's count announces (what follows is
+// told and not read); throws the file's format error at the first token
+// that the prop does not take, and the cut-short error when the file ends
+// inside a prop. A hit points field that the flags do not give is
+// reported, naming the prop; the source keeps the flags, so the field
+// comes back as the flags give it.
 std::vector<ScenePropRecord> load_scene_props(const LoadContext& context);
 void resolve_scene_props(std::vector<ScenePropRecord>& props,
                          const ResolveContext& context);

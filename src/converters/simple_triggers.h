@@ -7,16 +7,18 @@
 
 // simple_triggers.txt -> module_simple_triggers.py (mode 3).
 //
-// A header line, a count line, then one line per trigger: "%f " and a
-// statement block, as a trigger of a simple trigger list has it; but unlike
-// such a list, no empty line follows the last trigger. The triggers have no
-// ids; they are resolved by `resolve_simple_triggers` of converters.h.
+// A header and a count, then one line per trigger: "%f " and a statement
+// block, as a trigger of a simple trigger list has it; but unlike such a
+// list, no empty line follows the last trigger. The file is read as the game
+// reads it, as tokens. The triggers have no ids; they are resolved by
+// `resolve_simple_triggers` of converters.h.
 
 using SimpleTriggerRecord = SimpleTrigger;
 
-// Reads the file; throws the malformed-line error at the first line that
-// does not follow the layout, and when the file holds fewer triggers than
-// its count or anything but empty lines after them.
+// Reads exactly the triggers that the file's count announces (what follows
+// is told and not read); throws the file's format error at the first token
+// that a trigger does not take, and the cut-short error when the file ends
+// inside a trigger.
 std::vector<SimpleTriggerRecord> load_simple_triggers(
     const LoadContext& context);
 

@@ -9,14 +9,22 @@ namespace {
 constexpr std::string_view kPrefix = "tab_";
 constexpr size_t kSizeFields = 6;  // width, height and the two corners
 
-// Reads one tableau line into `tableau`; returns false when it has no
-// reading. The fields end with the empty one after the block's last blank.
-bool parse_tableau(std::span<const std::string_view> fields,
-                   TableauMaterialRecord* tableau) {
+// The tableau line as the compiler lays it out,
+// "tab_ID FLAGS MATERIAL WIDTH HEIGHT MIN_X MIN_Y MAX_X MAX_Y" and the
+// block, which ends the line with a blank: the id and the material are raw
+// and may hold blanks, so the id ends at the first number after it and the
+// material at its last field that is no number (or takes one field when
+// none is). Numbers must have the compiler's own spelling and the block must
+// end the line, so that any other line is read by tokens. The line ends
+// with the block, so an empty text never stands for a moved line end:
+// every fit is the compiler's own line.
+LineFit fit_tableau_line(std::string_view line,
+                         TableauMaterialRecord* tableau) {
+  std::vector<std::string_view> fields = split_fields(line);
   const size_t n = fields.size();
   if (n < 1 + 1 + 1 + 1 + kSizeFields + 1 || !fields[0].starts_with(kPrefix) ||
       !fields[n - 1].empty()) {
-    return false;
+    return LineFit::kNo;
   }
   size_t flags = 1;
   while (flags < n && !is_decimal(fields[flags])) ++flags;
@@ -28,43 +36,60 @@ bool parse_tableau(std::span<const std::string_view> fields,
     }
   }
   const size_t block_start = material_end + 1 + kSizeFields;
-  if (block_start >= n - 1) return false;
+  if (block_start >= n - 1) return LineFit::kNo;
   std::span<const std::string_view> block_tokens =
-      fields.subspan(block_start, n - 1 - block_start);
+      std::span(fields).subspan(block_start, n - 1 - block_start);
   std::optional<size_t> used = take_block(block_tokens, &tableau->block);
   if (!used || *used != block_tokens.size() ||
       tableau->block.statement_count() !=
           static_cast<size_t>(tableau->block.count)) {
-    return false;
+    return LineFit::kNo;
   }
-  tableau->id = join_fields(fields.first(flags)).substr(kPrefix.size());
+  tableau->id =
+      join_fields(std::span(fields).first(flags)).substr(kPrefix.size());
   tableau->flags = fields[flags];
   tableau->sample_material = join_fields(
-      fields.subspan(flags + 1, material_end - flags));
+      std::span(fields).subspan(flags + 1, material_end - flags));
   std::string* sizes[kSizeFields] = {&tableau->width, &tableau->height,
                                      &tableau->min_x, &tableau->min_y,
                                      &tableau->max_x, &tableau->max_y};
   for (size_t k = 0; k < kSizeFields; ++k) {
     *sizes[k] = fields[material_end + 1 + k];
   }
-  return true;
+  return LineFit::kYes;
+}
+
+// Reads one tableau: its line by the compiler's layout where it has it,
+// else as tokens, each raw text one token.
+TableauMaterialRecord read_tableau(TokenReader& reader) {
+  TableauMaterialRecord tableau;
+  if (take_fitting_line(reader, kPrefix, [&](std::string_view line) {
+        return fit_tableau_line(line, &tableau);
+      })) {
+    return tableau;
+  }
+  tableau = TableauMaterialRecord();
+  tableau.id = read_prefixed(reader, kPrefix);
+  tableau.flags = read_integer(reader);
+  tableau.sample_material = read_token(reader);
+  for (std::string* size : {&tableau.width, &tableau.height, &tableau.min_x,
+                            &tableau.min_y, &tableau.max_x, &tableau.max_y}) {
+    *size = read_integer(reader);
+  }
+  read_block(reader, &tableau.block);
+  return tableau;
 }
 
 }  // namespace
 
 std::vector<TableauMaterialRecord> load_tableau_materials(
-    const LoadContext& /*context*/) {
+    const LoadContext& context) {
   TextFile file = open_module_file("tableau_materials.txt");
-  const int64_t count = read_count_line(file);
-  std::vector<TableauMaterialRecord> tableaus;
-  std::string line;
-  for (int64_t i = 0; i < count; ++i) {
-    std::vector<std::string_view> fields = read_fields(file, &line);
-    TableauMaterialRecord tableau;
-    if (!parse_tableau(fields, &tableau)) throw_malformed(file);
-    tableaus.push_back(std::move(tableau));
-  }
-  expect_end_of_file(file);
+  TokenReader reader = token_reader(file);
+  const int64_t count = read_count(reader);
+  std::vector<TableauMaterialRecord> tableaus =
+      read_records<TableauMaterialRecord>(reader, count, read_tableau);
+  tell_left_over(reader, count, *context.reporter);
   return tableaus;
 }
 

@@ -44,15 +44,17 @@ TEST(ItemStats, ComeBackAsTheHeadersHelpers) {
       {"0.000000 100 0 0 0 0 300 0 0 0 0 0 3",
        "hit_points(300)|swing_damage(3, 0)", true},
       // What this compiler never prints is held to the windows.
-      {"10000.0 100 0 0 0 0 0 0 0 0 0 0 0", "weight(63.75)", false, true},
+      {"10000.000000 100 0 0 0 0 0 0 0 0 0 0 0", "weight(63.75)", false, true},
       {"1.300000 100 0 0 0 0 0 0 0 0 0 0 0", "weight(1.25)", false, true},
-      {"1.75 100 0 0 0 0 0 0 0 0 0 0 0", "weight(1.75)", false, true},
       {"-0.000000 100 0 0 0 0 0 0 0 0 0 0 0", "0", false, true},
       {"-2.000000 100 0 0 0 0 0 0 0 0 0 0 0", "0", false, true},
       {"1.000000 0 0 0 0 0 0 0 0 0 0 0 0", "weight(1.0)", false, true},
       {"0.000000 256 300 -1 0 0 0 0 0 0 0 0 0",
        "head_armor(44)|body_armor(255)", false, true},
-      // Not numbers as a compiler prints them.
+      // Not numbers as a compiler prints them (the loader reads other
+      // spellings by their value and hands over the "%f" text).
+      {"1.75 100 0 0 0 0 0 0 0 0 0 0 0", nullptr},
+      {"10000.0 100 0 0 0 0 0 0 0 0 0 0 0", nullptr},
       {"1e5 100 0 0 0 0 0 0 0 0 0 0 0", nullptr},
       {"1.5. 100 0 0 0 0 0 0 0 0 0 0 0", nullptr},
       {"0.000000 100 07 0 0 0 0 0 0 0 0 0 0", nullptr},
@@ -124,79 +126,200 @@ TEST_F(LoadObjectsWithMeshesAndSounds, MeshGroupsAreReadFromBothEnds) {
   }
 }
 
-TEST_F(LoadObjectsWithMeshesAndSounds, ItemLinesOffTheLayoutAreFormatErrors) {
+// The fields of an item, one text: what two readings must agree on.
+std::string summary(const ItemRecord& item) {
+  std::string text = item.id + " " + item.name + " [";
+  for (const ItemMesh& mesh : item.meshes) {
+    text += mesh.name + ":" + mesh.bits + ",";
+  }
+  text += "] " + item.flags + " " + item.capabilities + " " + item.value +
+          " " + item.modifiers + " ";
+  append_item_stats(text, item.stats);
+  text += " T";
+  for (const SimpleTrigger& trigger : item.triggers) {
+    text += " " + trigger.interval + "/" +
+            std::to_string(trigger.block.statement_count());
+  }
+  if (!item.has_factions) return text + " F-";
+  text += " F[";
+  for (const std::string& faction : item.factions) text += faction + ",";
+  return text + "]";
+}
+
+// Lines off the compiler's layout that the game reads: by tokens, numbers
+// by their value, exactly the counted items.
+TEST_F(LoadObjectsWithMeshesAndSounds, ItemsOffTheLayoutReadAsTokens) {
   const std::string item = std::string(" itm_a A A 0  ") + kNumbers + "\n";
+  const std::string plain = "a A [] 2 0 1 0 0 T F-";
   struct Case {
     std::string content;
-    int line;
+    std::string items;   // the summaries, one per line
+    std::string notice = "";  // what loading prints besides
   } cases[] = {
-      {"2\n" + item + " 0\n0\n\n", 7},  // fewer items than counted
-      {"1\n" + item + " 0\n0\n\nx\n", 7},  // more than empty lines after
-      {"1\n itm_a A A 0  2 0 1 0 0.000000 100 0 0 0 0 0 0 0 0 0 0\n", 3},
-      {"1\nitm_a A A 0  " + std::string(kNumbers) + "\n", 3},  // no blank
-      {"1\n itm:a A A 0  " + std::string(kNumbers) + "\n", 3},
-      {"1\n itm_a A A 2  m 0  " + std::string(kNumbers) + "\n", 3},
-      {"1\n itm_a A A 0  m 0  " + std::string(kNumbers) + "\n", 3},
-      {"1\n itm_a A A 1  m x  " + std::string(kNumbers) + "\n", 3},
-      {"1\n itm_a A A 1  m 0 " + std::string(kNumbers) + "\n", 3},
-      {"1\n itm_a A A -1  " + std::string(kNumbers) + "\n", 3},
-      {"1\n itm_a A A 0 " + std::string(kNumbers) + "\n", 3},
-      {"1\n itm_a A A 0  2 0 1 0 1.5e3 100 0 0 0 0 0 0 0 0 0 0 0\n", 3},
-      {"1\n" + item + " 2\n 3\n0\n\n", 5},    // fewer factions than counted
-      {"1\n" + item + " 1\n3\n0\n\n", 5},     // no blank before the faction
-      {"1\n" + item + " 1\n 03\n0\n\n", 5},
-      {"1\n" + item + " 0\n\n\n", 6},         // no trigger count
-      {"1\n" + item + " 0\n1\n\n", 6},        // the trigger line is empty
-      {"1\n" + item + " 0\n0\nx\n", 6},       // no empty line after the list
-      {"1\n" + item + " 0\n", 5},             // the file ends early
-      {"2\n" + item, 4},
+      // No blank before the id, one blank around the mesh groups (another
+      // compiler), the groups one blank apart.
+      {"1\nitm_a A A 0  " + std::string(kNumbers) + "\n 0\n0\n\n", plain},
+      {"1\n itm_a A A 0 " + std::string(kNumbers) + "\n 0\n0\n\n", plain},
+      {"1\n itm_a A A 1  m 0 " + std::string(kNumbers) + "\n 0\n0\n\n",
+       "a A [m:0,] 2 0 1 0 0 T F-"},
+      {"1\n itm_a A A 2  a 0 b 1  " + std::string(kNumbers) + "\n 0\n0\n\n",
+       "a A [a:0,b:1,] 2 0 1 0 0 T F-"},
+      // Numbers in other spellings, records split over lines.
+      {"1\n itm_a A A +1 m\t007 02 0 1 0\n1.75 0100 0 0 0 0 014336 0 0 0 0 0 "
+       "0526\n 0\n1\n-60 0\n\n",
+       "a A [m:7,] 2 0 1 0 weight(1.75)|swing_damage(14, 2) T "
+       "-60.000000/0 F-"},
+      {"1\n itm_a A A 0  2 0 1 0 1.5e3 100 0 0 0 0 0 0 0 0 0 0 0\n 0\n0\n\n",
+       "a A [] 2 0 1 0 weight(63.75) T F-",
+       "注意：itm_a的属性超出了编译器能写出的范围（重量不是0到63.75之间0.25的"
+       "倍数、丰富度为0或数值超出其位段），已截取到其位段，重新编译后会不同；"
+       "item_kinds1.txt中共有1个物品如此\n"},
+      // Factions without their blank or with a leading zero.
+      {"1\n" + item + " 1\n3\n0\n\n", plain.substr(0, plain.size() - 1) +
+                                          "[3,]"},
+      {"1\n" + item + " 1\n 03\n0\n\n", plain.substr(0, plain.size() - 1) +
+                                            "[3,]"},
+      // What follows the counted items is not read, and told.
+      {"1\n" + item + " 0\n0\n\nx\n", plain,
+       "注意：item_kinds1.txt的记录数是1，第7行起余下的1个词没有转换\n"},
+      {"1\n" + item + " 0\n0\n" + item + " 0\n0\n", plain,
+       "注意：item_kinds1.txt的记录数是1，第6行起余下的23个词没有转换\n"},
+  };
+  for (const Case& c : cases) {
+    write_file("item_kinds1.txt", kItemsHeader + c.content);
+    out_.clear();
+    std::string items;
+    for (const ItemRecord& read : load_items(load_context())) {
+      items += (items.empty() ? "" : "\n") + summary(read);
+    }
+    EXPECT_EQ(items, c.items) << c.content;
+    EXPECT_EQ(out_, "正在载入item_kinds1.txt............" + c.notice)
+        << c.content;
+  }
+}
+
+TEST_F(LoadObjectsWithMeshesAndSounds, ItemFormatErrorsSayWhatWasExpected) {
+  const std::string item = std::string(" itm_a A A 0  ") + kNumbers + "\n";
+  const std::string numbers(kNumbers);
+  struct Case {
+    std::string content;
+    std::string error;  // after "item_kinds1.txt格式不正确（第"
+  } cases[] = {
+      // Files that end inside an item.
+      {"2\n" + item + " 0\n0\n\n", "5行：第2个记录不完整，应有2个记录）"},
+      {"2\n" + item, "3行：第1个记录不完整，应有2个记录）"},
+      {"1\n itm_a A A 0  2 0 1 0 0.000000 100 0 0 0 0 0 0 0 0 0 0\n",
+       "3行：第1个记录不完整，应有1个记录）"},
+      {"1\n" + item + " 2\n 3\n0\n\n", "6行：第1个记录不完整，应有1个记录）"},
+      {"1\n" + item + " 0\n\n\n", "4行：第1个记录不完整，应有1个记录）"},
+      {"1\n" + item + " 0\n1\n\n", "5行：第1个记录不完整，应有1个记录）"},
+      {"1\n" + item + " 0\n", "4行：第1个记录不完整，应有1个记录）"},
+      // Tokens that are not what the item needs there.
+      {"1\n itm:a A A 0  " + numbers + "\n", "3行：应为以“itm_”开头的词，读到“itm:a”）"},
+      {"1\n itm_a A A -1  " + numbers + "\n", "3行：应为非负整数，读到“-1”）"},
+      {"1\n itm_a A A 2  m 0  " + numbers + "\n", "3行：应为整数，读到“0.000000”）"},
+      {"1\n itm_a A A 0  m 0  " + numbers + "\n", "3行：应为整数，读到“m”）"},
+      {"1\n itm_a A A 1  m x  " + numbers + "\n", "3行：应为整数，读到“x”）"},
+      {"1\n itm_a A A 0  2 0 1 0 heavy 100 0 0 0 0 0 0 0 0 0 0 0\n",
+       "3行：应为数字，读到“heavy”）"},
+      {"1\n itm_a A A 0  2 0 1 0 0.000000 100 0 0 0 0 0 0 0 0 0 0 "
+       "99999999999999999999\n",
+       "3行：应为整数，读到“99999999999999999999”）"},
+      {"1\n" + item + " x\n", "4行：应为非负整数，读到“x”）"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(items_error(kItemsHeader + c.content),
-              "item_kinds1.txt格式不正确（第" + std::to_string(c.line) +
-                  "行）\n")
+              "item_kinds1.txt格式不正确（第" + c.error + "\n")
         << c.content;
   }
   EXPECT_EQ(items_error("itemsfile version 2\n0\n"),
             "错误：item_kinds1.txt是不支持的格式版本（itemsfile version 2）\n");
 }
 
+// A faction count of 0 stands for an empty factions field where the line
+// structure shows the empty factions line after it (a line of blanks too,
+// as the game reads one), and for none otherwise.
 TEST_F(LoadObjectsWithMeshesAndSounds, FactionsLineIsThereWhenTheSourceHasIt) {
   const std::string item = std::string(" itm_a A A 0  ") + kNumbers + "\n";
   write_file("item_kinds1.txt",
-             kItemsHeader + std::string("3\n") + item + " 0\n0\n\n" + item +
-                 " 0\n\n0\n\n" + item + " 2\n 7 0\n0\n\n");
+             kItemsHeader + std::string("7\n") + item + " 0\n0\n\n" + item +
+                 " 0\n\n0\n\n" + item + " 2\n 7 0\n0\n\n" + item +
+                 " 0 0\n\n" + item + " 0 \r\n \t\r\n0\r\n\r\n" + item +
+                  " 0\n\n\n\n0\n" + item + " 0 1 -60 0\n");
   std::vector<ItemRecord> items = load_items(load_context());
-  ASSERT_EQ(items.size(), 3u);
-  EXPECT_FALSE(items[0].has_factions);
-  EXPECT_TRUE(items[1].has_factions);
+  ASSERT_EQ(items.size(), 7u);
+  const bool has_factions[] = {false, true, true, false, true, true, false};
+  for (size_t k = 0; k < items.size(); ++k) {
+    EXPECT_EQ(items[k].has_factions, has_factions[k]) << k;
+  }
   EXPECT_TRUE(items[1].factions.empty());
-  EXPECT_TRUE(items[2].has_factions);
   EXPECT_EQ(items[2].factions, (std::vector<std::string>{"7", "0"}));
+  EXPECT_EQ(items[6].triggers.size(), 1u);
 }
 
-TEST_F(LoadObjectsWithMeshesAndSounds, IconLinesOffTheLayoutAreFormatErrors) {
+// Icon lines off the compiler's layout that the game reads, by tokens;
+// three tokens "0" are still the literal of an icon without offsets.
+TEST_F(LoadObjectsWithMeshesAndSounds, IconsOffTheLayoutReadAsTokens) {
   const std::string header = "map_icons_file version 1\n";
   struct Case {
     std::string content;
-    int line;
+    std::string icon;    // flags mesh scale sound offsets, triggers
+    std::string notice = "";  // what loading prints besides
   } cases[] = {
-      {"1\nwatch 0 m 0.400000 0 0 0.000000 0 0\n\n\n", 3},  // mixed offsets
-      {"1\nwatch 0 m 0.4 0 0 0 0 0\n\n\n", 3},              // scale
-      {"1\nwatch 0 m 0.400000 x 0 0 0 0\n\n\n", 3},         // sound
-      {"1\nwatch x m 0.400000 0 0 0 0 0\n\n\n", 3},         // no flags
-      {"1\nwatch 0 0.400000 0 0 0 0 0\n\n\n", 3},           // no mesh
-      {"1\n0 m 0.400000 0 0 0 0 0\n\n\n", 3},               // no id
-      {"1\nwatch 0 m 0.400000 0 0 0 0 -1\n\n\n", 3},
-      {"1\nwatch 0 m 0.400000 0 0 0 0 0\n\nx\n", 5},   // the icon's own end
-      {"1\nwatch 0 m 0.400000 0 0 0 0 1\n\n\n", 4},    // no trigger line
-      {"1\nwatch 0 m 0.400000 0 0 0 0 0\n\n", 5},      // the file ends early
-      {"2\nwatch 0 m 0.400000 0 0 0 0 0\n\n\n", 6},
+      {"1\nwatch 0 m 0.4 0 0 0 0 0\n\n\n", "0 m 0.400000 0 - T"},
+      {"1\nwatch 00 m +.4 0 0 0 0 0", "0 m 0.400000 0 - T"},
+      // Offsets that are not all the literal are values.
+      {"1\nwatch 0 m 0.400000 0 0 0.000000 0 0\n\n\n",
+       "0 m 0.400000 0 0.000000,0.000000,0.000000 T"},
+      {"1\nwatch 0 m 0.400000 0 -1 0.5 00 1\n-60 0\n\n\n",
+       "0 m 0.400000 0 -1.000000,0.500000,0.000000 T -60.000000"},
+      {"1\nwatch 0 m 0.400000 0 0 0 0 0\n\nx\n", "0 m 0.400000 0 - T",
+       "注意：map_icons.txt的记录数是1，第5行起余下的1个词没有转换\n"},
+  };
+  for (const Case& c : cases) {
+    write_file("map_icons.txt", header + c.content);
+    out_.clear();
+    std::vector<MapIconRecord> icons = load_map_icons(load_context());
+    ASSERT_EQ(icons.size(), 1u) << c.content;
+    const MapIconRecord& icon = icons[0];
+    std::string read = icon.flags + " " + icon.mesh + " " + icon.scale + " " +
+                       icon.sound + " " +
+                       (icon.has_offsets ? icon.offset_x + "," + icon.offset_y +
+                                               "," + icon.offset_z
+                                         : "-") +
+                       " T";
+    for (const SimpleTrigger& trigger : icon.triggers) {
+      read += " " + trigger.interval;
+    }
+    EXPECT_EQ(read, c.icon) << c.content;
+    EXPECT_EQ(out_, "正在载入map_icons.txt............" + c.notice)
+        << c.content;
+  }
+}
+
+TEST_F(LoadObjectsWithMeshesAndSounds, IconFormatErrorsSayWhatWasExpected) {
+  const std::string header = "map_icons_file version 1\n";
+  struct Case {
+    std::string content;
+    std::string error;  // after "map_icons.txt格式不正确（第"
+  } cases[] = {
+      {"1\nwatch 0 m 0.400000 x 0 0 0 0\n\n\n", "3行：应为整数，读到“x”）"},
+      {"1\nwatch x m 0.400000 0 0 0 0 0\n\n\n", "3行：应为整数，读到“x”）"},
+      {"1\n0 m 0.400000 0 0 0 0 0\n\n\n", "3行：应为整数，读到“m”）"},
+      {"1\nwatch 0 m 0.400000 0 0 0 0 -1\n\n\n",
+       "3行：应为非负整数，读到“-1”）"},
+      {"1\nwatch 0 m 0.400000 0 0 0 high 0\n\n\n", "3行：应为数字，读到“high”）"},
+      // A field missing, a trigger missing, an icon missing.
+      {"1\nwatch 0 0.400000 0 0 0 0 0\n\n\n",
+       "3行：第1个记录不完整，应有1个记录）"},
+      {"1\nwatch 0 m 0.400000 0 0 0 0 1\n\n\n",
+       "3行：第1个记录不完整，应有1个记录）"},
+      {"2\nwatch 0 m 0.400000 0 0 0 0 0\n\n\n",
+       "3行：第2个记录不完整，应有2个记录）"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(icons_error(header + c.content),
-              "map_icons.txt格式不正确（第" + std::to_string(c.line) +
-                  "行）\n")
+              "map_icons.txt格式不正确（第" + c.error + "\n")
         << c.content;
   }
 }

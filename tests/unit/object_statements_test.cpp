@@ -5,47 +5,65 @@
 
 #include <gtest/gtest.h>
 
+#include "base/console.h"
 #include "base/fatal_error.h"
+#include "base/tokens.h"
 #include "converters/layout.h"
 #include "converters/presentations.h"
 #include "converters/scene_props.h"
 #include "converters/simple_triggers.h"
 #include "converters/tableau_materials.h"
+#include "driver/driver.h"
 #include "mod_folder_test.h"
 
 namespace {
 
-// The line number of the malformed-line error that reading `content` ends
-// with, 0 when it reads, -1 for any other error.
-int malformed_line_of(const std::string& content) {
+// What reading one trigger of a simple trigger list from `content` gives:
+// "INTERVAL/STATEMENTS" and the tokens left, or the error it prints.
+std::string trigger_of(const std::string& content) {
   TextFile file{"x.txt", content};
+  TokenReader reader = token_reader(file);
   try {
-    read_simple_trigger(file);
+    const SimpleTrigger trigger = read_simple_trigger(reader);
+    std::string read = trigger.interval + "/" +
+                       std::to_string(trigger.block.statement_count());
+    Token token;
+    while (next_token(reader, &token)) read.append(" ").append(token.text);
+    return read;
   } catch (const FatalError& error) {
-    return error.kind == FatalKind::kMalformedLine ? error.line : -1;
+    std::string printed;
+    capture_console(&printed, &printed);
+    print_fatal_error(error);
+    capture_console(nullptr, nullptr);
+    return printed;
   }
-  return 0;
 }
 
-TEST(ReadSimpleTrigger, TakesAFloatAndABlockThatEndsTheLine) {
+// An interval in any spelling, kept as "%f" prints it, and a block of whole
+// numbers over any line ends; the next token starts what follows.
+TEST(ReadSimpleTrigger, TakesANumberAndABlockAsTokens) {
   struct Case {
-    const char* line;
-    int error_line;
+    const char* content;
+    const char* read;
   } cases[] = {
-      {"24.000000  1 1 1 936748722493063168 \n", 0},
-      {"-0.000000  0 \n", 0},
-      {"0.500000  2 2133 2 144115188075855872 0 3 0 \n", 0},
-      {"24.0  0 \n", 1},                 // the interval is no "%f" text
-      {"24.000000  1 24.000000 0 \n", 1},  // nor is an operation
-      {"24.000000  1 1 1 07 \n", 1},     // nor a number with a leading zero
-      {"24.000000  2 1 0 \n", 1},        // fewer statements than counted
-      {"24.000000  1 1 2 5 \n", 1},      // the block ends inside a statement
-      {"24.000000  1 1 0 5 \n", 1},      // a token after the block
-      {"24.000000\n", 1},                // no block
-      {"", 1},                           // the line is missing
+      {"24.000000  1 1 1 936748722493063168 \n", "24.000000/1"},
+      {"-0.000000  0 \n", "-0.000000/0"},
+      {"0.500000  2 2133 2 144115188075855872 0 3 0 \n", "0.500000/2"},
+      {"24.0 0", "24.000000/0"},
+      {"-60\n 1\n\t1 1\r\n07 \n", "-60.000000/1"},
+      {"24.000000  1 1 0 5 \n", "24.000000/1 5"},  // 5 starts the next one
+      {"24.000000  1 24.000000 0 \n",
+       "x.txt格式不正确（第1行：应为整数，读到“24.000000”）\n"},
+      {"every  0 \n", "x.txt格式不正确（第1行：应为数字，读到“every”）\n"},
+      {"24.000000  2 1 0 \n",
+       "x.txt格式不正确（第1行：应为整数，读到文件结尾）\n"},
+      {"24.000000  1 1 2 5 \n",
+       "x.txt格式不正确（第1行：应为整数，读到文件结尾）\n"},
+      {"24.000000\n", "x.txt格式不正确（第1行：应为非负整数，读到文件结尾）\n"},
+      {"", "x.txt格式不正确（第1行：应为数字，读到文件结尾）\n"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(malformed_line_of(c.line), c.error_line) << c.line;
+    EXPECT_EQ(trigger_of(c.content), c.read) << c.content;
   }
 }
 
@@ -91,65 +109,90 @@ class LoadObjectStatements : public ModFolderTest {
   }
 };
 
-TEST_F(LoadObjectStatements, RefuseLinesThatFollowNoLayout) {
-  constexpr char kProps[] = "scene_props.txt";
-  constexpr char kPresentations[] = "presentations.txt";
-  constexpr char kTableaus[] = "tableau_materials.txt";
-  constexpr char kSimple[] = "simple_triggers.txt";
+constexpr char kProps[] = "scene_props.txt";
+constexpr char kPresentations[] = "presentations.txt";
+constexpr char kTableaus[] = "tableau_materials.txt";
+constexpr char kSimple[] = "simple_triggers.txt";
+
+TEST_F(LoadObjectStatements, FormatErrorsSayWhatWasExpected) {
   struct Case {
     const char* file;
     const char* content;
-    const char* error;
+    const char* error;  // after "格式不正确（第"
   } cases[] = {
       // Counts that promise more than the file holds.
       {kProps, "scene_propsfile version 1\n 2\nspr_a 0 0 m b 0\n\n\n",
-       "scene_props.txt格式不正确（第6行）\n"},
+       "3行：第2个记录不完整，应有2个记录）"},
       {kPresentations, "presentationsfile version 1\n 1\nprsnt_a 0 0 2\n"
        "-60.000000  0 \n\n\n",
-       "presentations.txt格式不正确（第5行）\n"},
+       "4行：第1个记录不完整，应有1个记录）"},
       {kTableaus, "2\ntab_a 0 m 1 1 0 0 1 1 0 \n",
-       "tableau_materials.txt格式不正确（第3行）\n"},
+       "2行：第2个记录不完整，应有2个记录）"},
       {kSimple, "simple_triggers_file version 1\n2\n1.000000  0 \n",
-       "simple_triggers.txt格式不正确（第4行）\n"},
-      // A prop needs its two empty lines, and the fields of its line.
-      {kProps, "scene_propsfile version 1\n 2\nspr_a 0 0 m b 0\n\n"
-       "spr_b 0 0 m b 0\n\n\n",
-       "scene_props.txt格式不正确（第5行）\n"},
+       "3行：第2个记录不完整，应有2个记录）"},
+      // Records that end early, inside a field list or a block.
       {kProps, "scene_propsfile version 1\n 1\nspr_a 0 0 m 0\n\n\n",
-       "scene_props.txt格式不正确（第3行）\n"},
-      {kProps, "scene_propsfile version 1\n 1\nspr_a 0 x m b 0\n\n\n",
-       "scene_props.txt格式不正确（第3行）\n"},
-      {kProps, "scene_propsfile version 1\n 1\nspr_a 0 0 m b -1\n\n\n",
-       "scene_props.txt格式不正确（第3行）\n"},
-      {kProps, "scene_propsfile version 1\n 1\nitm_a 0 0 m b 0\n\n\n",
-       "scene_props.txt格式不正确（第3行）\n"},
-      {kProps, "scene_propsfile version 2\n 0\n",
-       "错误：scene_props.txt是不支持的格式版本（scene_propsfile version 2）\n"},
-      {kPresentations, "presentationsfile version 1\n 1\nprsnt_a 0x1 0 0\n\n\n",
-       "presentations.txt格式不正确（第3行）\n"},
+       "3行：第1个记录不完整，应有1个记录）"},
       {kPresentations, "presentationsfile version 1\n 1\nprsnt_a 0 0 1\n"
        "-60.000000  1 902 1 \n\n\n",
-       "presentations.txt格式不正确（第4行）\n"},
-      // A tableau's block ends its line, after a blank.
-      {kTableaus, "1\ntab_a 0 m 1 1 0 0 1 1 0\n",
-       "tableau_materials.txt格式不正确（第2行）\n"},
-      {kTableaus, "1\ntab_a 0 m 1 1 0 0 1 1 1 1 0 7 \n",
-       "tableau_materials.txt格式不正确（第2行）\n"},
+       "4行：第1个记录不完整，应有1个记录）"},
       {kTableaus, "1\ntab_a 0 m 1 1 0 0 1 \n",
-       "tableau_materials.txt格式不正确（第2行）\n"},
-      {kTableaus, "1\ntab_a 0 m 1 1 0 0 1 1 0 \nmore\n",
-       "tableau_materials.txt格式不正确（第3行）\n"},
-      // Simple triggers have no empty line after the last one, but empty
-      // lines at the end of a file are no records.
-      {kSimple, "simple_triggers_file version 1\n1\n1.000000  0 \n\n\n",
-       "no error"},
-      {kSimple, "simple_triggers_file version 1\n1\n1.000000  0 \n0\n",
-       "simple_triggers.txt格式不正确（第4行）\n"},
+       "2行：第1个记录不完整，应有1个记录）"},
+      // Tokens that are not what the record needs there.
+      {kProps, "scene_propsfile version 1\n 1\nspr_a 0 x m b 0\n\n\n",
+       "3行：应为整数，读到“x”）"},
+      {kProps, "scene_propsfile version 1\n 1\nspr_a 0 0 m b -1\n\n\n",
+       "3行：应为非负整数，读到“-1”）"},
+      {kProps, "scene_propsfile version 1\n 1\nitm_a 0 0 m b 0\n\n\n",
+       "3行：应为以“spr_”开头的词，读到“itm_a”）"},
+      {kPresentations, "presentationsfile version 1\n 1\nprsnt_a 0x1 0 0\n\n\n",
+       "3行：应为整数，读到“0x1”）"},
+      {kTableaus, "1\ntab_a 0 m 1 1 0 0 1 1 1 1 -1 \n",
+       "2行：应为非负整数，读到“-1”）"},
+      {kTableaus, "scene 1\n", "1行：应为非负整数，读到“scene”）"},
       {kSimple, "simple_triggers_file version 1\n-1\n",
-       "simple_triggers.txt格式不正确（第2行）\n"},
+       "2行：应为非负整数，读到“-1”）"},
+      {kSimple, "simple_triggers version 1\n0\n",
+       "1行：应为文件头“simple_triggers_file version 1”，读到"
+       "“simple_triggers”）"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(error_of(c.file, c.content), c.error) << c.content;
+    EXPECT_EQ(error_of(c.file, c.content),
+              std::string(c.file) + "格式不正确（第" + c.error + "\n")
+        << c.content;
+  }
+  EXPECT_EQ(error_of(kProps, "scene_propsfile version 2\n 0\n"),
+            "错误：scene_props.txt是不支持的格式版本（scene_propsfile version 2）\n");
+}
+
+// Records laid out otherwise than the compiler lays them out read as the
+// game reads them: one empty line fewer or more, a block without its last
+// blank, exactly the counted records (what follows is told once).
+TEST_F(LoadObjectStatements, RecordsOffTheLayoutReadAsTokens) {
+  struct Case {
+    const char* file;
+    const char* content;
+    const char* notice;
+  } cases[] = {
+      {kProps, "scene_propsfile version 1\n 2\nspr_a 0 0 m b 0\n\n"
+       "spr_b 0 0 m b 1\n-60 0\n", ""},
+      {kPresentations, "presentationsfile version 1\n 2\nprsnt_a 0 0 0\n\n\n\n"
+       "prsnt_b 0 0 0", ""},
+      {kTableaus, "1\ntab_a 0 m 1 1 0 0 1 1 0\n", ""},
+      {kTableaus, "1\ntab_a 0 m 1 1 0 0 1 1 1 1 0 7 \n",
+       "注意：tableau_materials.txt的记录数是1，第2行起余下的1个词没有转换\n"},
+      {kTableaus, "1\ntab_a 0 m 1 1 0 0 1 1 0 \nmore\nof it\n",
+       "注意：tableau_materials.txt的记录数是1，第3行起余下的3个词没有转换\n"},
+      {kSimple, "simple_triggers_file version 1\n1\n1.000000  0 \n\n\n", ""},
+      {kSimple, "simple_triggers_file version 1\n1\n1.000000  0 \n0\n",
+       "注意：simple_triggers.txt的记录数是1，第4行起余下的1个词没有转换\n"},
+  };
+  for (const Case& c : cases) {
+    out_.clear();
+    EXPECT_EQ(error_of(c.file, c.content), "no error") << c.content;
+    EXPECT_EQ(out_, "正在载入" + std::string(c.file) + "............" +
+                        c.notice)
+        << c.content;
   }
 }
 
@@ -200,14 +243,18 @@ TEST_F(LoadObjectStatements, ReadRawTextsFromBothEnds) {
 }
 
 TEST_F(LoadObjectStatements, WarnWhereHitPointsAreNotThoseOfTheFlags) {
+  // Read by the layout and by tokens (a leading zero), with its value.
   write_file("scene_props.txt",
-             "scene_propsfile version 1\n 2\n"
+             "scene_propsfile version 1\n 3\n"
              "spr_gate 88080384 84 m b 0\n\n\n"
-             "spr_odd 1048576 7 m b 0\n\n\n");
-  EXPECT_EQ(load_scene_props(load_context()).size(), 2u);
+             "spr_odd 1048576 7 m b 0\n\n\n"
+             "spr_odder 1048576 07 m b 0\n\n\n");
+  EXPECT_EQ(load_scene_props(load_context()).size(), 3u);
   EXPECT_EQ(out_,
             "正在载入scene_props.txt............"
             "注意：spr_odd的生命值字段是7，但标志给出的是1；源文件只能保留标志，"
+            "该字段无法还原\n"
+            "注意：spr_odder的生命值字段是7，但标志给出的是1；源文件只能保留标志，"
             "该字段无法还原\n");
 }
 

@@ -1,0 +1,1 @@
+prsnt_credits = 0

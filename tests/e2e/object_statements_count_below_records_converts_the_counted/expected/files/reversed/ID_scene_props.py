@@ -1,0 +1,1 @@
+spr_chest = 0

@@ -1,0 +1,1 @@
+tableau_banner = 0

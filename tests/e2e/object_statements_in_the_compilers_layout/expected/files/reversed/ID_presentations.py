@@ -1,0 +1,2 @@
+prsnt_chart = 0
+prsnt_card = 1

@@ -1,0 +1,3 @@
+spr_gate = 0
+spr_post = 1
+spr_barrel = 2

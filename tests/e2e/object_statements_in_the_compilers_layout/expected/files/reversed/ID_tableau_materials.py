@@ -1,0 +1,2 @@
+tableau_pennant = 0
+tableau_sign = 1

@@ -1,0 +1,1 @@
+itm_bone_club = 0

@@ -1,0 +1,33 @@
+"""The same items and map icons as in
+readable_mode_items_and_map_icons_in_the_compilers_layout, laid out
+otherwise (byte-order marks, line ends moved and records split over lines,
+tabs and doubled blanks, blank lines between records and a last line
+holding one blank, CR LF and LF, leading zeros, plus signs, short floats,
+blocks without their last blank), convert to the same sources; these
+compile back to the same tokens as the game reads them. The factions of
+an item stay absent where its count of 0 has the trigger count on its
+line, and empty where an empty line follows it."""
+import os
+import shutil
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "_shared"))
+from rebuild import check_rebuild  # noqa: E402
+
+SAME_AS = os.path.join(HERE, "..",
+                       "readable_mode_items_and_map_icons_in_the_compilers_layout",
+                       "expected", "files", "reversed")
+
+mod = sys.argv[1]
+for name in sorted(os.listdir(SAME_AS)):
+    with open(os.path.join(SAME_AS, name), "rb") as f:
+        want = f.read()
+    with open(os.path.join(mod, "reversed", name), "rb") as f:
+        if f.read() != want:
+            sys.exit("reversed/%s differs from the compiler's layout" % name)
+shutil.copy(os.path.join(mod, "variables.txt"), os.path.join(mod, "reversed"))
+check_rebuild(mod, ["module_items.py", "module_map_icons.py",
+                    "module_constants.py", "marvek_constant.py",
+                    "variables.txt"],
+              ["item_kinds1.txt", "map_icons.txt"], as_game_reads=True)

@@ -1,0 +1,12 @@
+from header_common import *
+from header_operations import *
+from header_triggers import *
+from module_constants import *
+from ID_sounds import *
+
+from marvek_constant import *
+
+
+map_icons = [
+  ("camp", 0, "map_camp", 0.15, 0),
+]
