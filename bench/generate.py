@@ -161,18 +161,20 @@ class Mod:
 
 
 def fill(path, header, budget, make_record):
-    """Writes `header` and then records from `make_record` until the file
-    holds `budget` bytes; returns the number of records."""
+    """Writes `header`, a format of the file's header and count lines, with
+    the number of records, and then records from `make_record` until the file
+    holds `budget` bytes; returns the number of records. The count is the
+    records' own: the tool reads as many records as it says."""
     written = len(header)
-    count = 0
+    records = []
+    while written < budget:
+        record = make_record(len(records))
+        records.append(record)
+        written += len(record)
     with open(path, "w", newline="\n") as f:
-        f.write(header)
-        while written < budget:
-            record = make_record(count)
-            f.write(record)
-            written += len(record)
-            count += 1
-    return count
+        f.write(header % len(records))
+        f.write("".join(records))
+    return len(records)
 
 
 def write_scripts(mod, path, budget):
@@ -180,7 +182,7 @@ def write_scripts(mod, path, budget):
         # Scripts past the ones that references name keep their names unique.
         return "script_%d_%s -1\n %s \n" % (i, mod.words(1, 3),
                                            mod.block(mod.script_length()))
-    return fill(path, "scriptsfile version 1\n %d\n" % mod.scripts, budget,
+    return fill(path, "scriptsfile version 1\n %d\n", budget,
                 record)
 
 
@@ -195,7 +197,7 @@ def write_triggers(mod, path, budget):
             rng.choice(("0.000000", "100000000.000000", "12.000000")),
             mod.block(rng.randrange(0, 8)),
             mod.block(rng.randrange(1, 60)))
-    return fill(path, "triggersfile version 1\n%d\n" % 1000, budget, record)
+    return fill(path, "triggersfile version 1\n%d\n", budget, record)
 
 
 def write_mission_templates(mod, path, budget):
@@ -226,7 +228,7 @@ def write_mission_templates(mod, path, budget):
                 mod.block(rng.randrange(0, 6)),
                 mod.block(rng.randrange(1, 50))))
         return "\n".join(lines) + "\n"
-    return fill(path, "missionsfile version 1\n %d\n" % mod.templates, budget,
+    return fill(path, "missionsfile version 1\n %d\n", budget,
                 record)
 
 
@@ -257,7 +259,7 @@ def write_conversation(mod, path, budget):
                   mod.words(3, 25), mod.block(rng.randrange(0, 6)), voice)
         mod.dialogs.append(dialog)
         return dialog_line(dialog, i)
-    return fill(path, "dialogsfile version 2\n%d\n" % 60000, budget, record)
+    return fill(path, "dialogsfile version 2\n%d\n", budget, record)
 
 
 def write_merge_files(mod, out):
@@ -339,11 +341,11 @@ def write_menus(mod, path, budget):
                 mod.words(1, 6), mod.block(rng.randrange(0, 25)),
                 "." if rng.random() < 0.8 else "door_%d" % k))
         return menu + "".join(pieces) + "\n"
-    return fill(path, "menusfile version 1\n %d\n" % mod.menus, budget, record)
+    return fill(path, "menusfile version 1\n %d\n", budget, record)
 
 
 def write_strings(mod, path, budget):
-    return fill(path, "stringsfile version 1\n%d\n" % mod.strings, budget,
+    return fill(path, "stringsfile version 1\n%d\n", budget,
                 lambda i: "str_%d_%s %s\n" % (i, mod.words(1, 3),
                                               mod.words(2, 30)))
 
@@ -371,7 +373,7 @@ def write_troops(mod, path, budget):
             " " + " ".join(str(rng.randrange(0, 1 << 64)) for _ in range(8)),
         ]
         return "\n".join(lines) + "\n"
-    return fill(path, "troopsfile version 2\n %d\n" % mod.troops, budget,
+    return fill(path, "troopsfile version 2\n %d\n", budget,
                 record)
 
 
@@ -423,7 +425,7 @@ def write_names_files(mod, out):
                         for i in range(mod.names)))
     with open(os.path.join(out, "quick_strings.txt"), "w",
               newline="\n") as f:
-        f.write("qstringsfile version 1\n%d\n" % mod.names)
+        f.write("%d\n" % mod.names)
         f.write("".join("qstr_%d %s\n" % (i, mod.words(1, 12))
                         for i in range(mod.names)))
     # skills.txt with its own random source, as many skills as the operands

@@ -247,26 +247,38 @@ void read_item_tokens(TokenReader& reader, ItemRecord* item,
   extra->hit_points = printed[kHitPoints - (kNumbers - kStats)];
 }
 
-// Whether the compiler's layout shows a factions line after a count of 0
-// that `reader` has just read: the count ends its line, and the next line
-// holds no token (" 0" and an empty line). Without one the trigger count
-// follows at once. The tokens alone cannot tell an empty list from none.
-bool empty_line_follows(const TokenReader& reader) {
-  const std::string_view rest = reader.content.substr(reader.at);
-  const size_t feed = rest.find_first_not_of(" \t\r");
-  if (feed == std::string_view::npos || rest[feed] != '\n') return false;
-  const size_t next = rest.find_first_not_of(" \t\r", feed + 1);
-  return next != std::string_view::npos && rest[next] == '\n';
+// Whether the compiler's layout shows an empty factions line: the count
+// " 0" stood alone on its line (which `reader` has just read), and an empty
+// line follows it. Without the list the trigger count follows at once. The
+// tokens alone cannot tell an empty list from none, so only an item whose
+// line kept the compiler's layout is read by this: the same tokens laid out
+// otherwise give the shorter record, which the game reads alike.
+bool empty_factions_line_follows(const TokenReader& reader) {
+  const std::string_view content = reader.content;
+  const size_t count_end = reader.at;
+  const size_t line_start = content.rfind('\n', count_end - 1);
+  if (line_start == std::string_view::npos ||
+      content.substr(line_start + 1, count_end - line_start - 1) != " 0") {
+    return false;
+  }
+  std::string_view rest = content.substr(count_end);
+  for (int line = 0; line < 2; ++line) {
+    while (rest.starts_with('\r')) rest.remove_prefix(1);
+    if (!rest.starts_with('\n')) return false;
+    rest.remove_prefix(1);
+  }
+  return true;
 }
 
 // Reads the faction count and the factions. The compiler writes the
 // factions line only where the source has the factions field (even an
-// empty one), so a count of 0 stands for an empty field where its line
-// structure shows the empty factions line, and for no field otherwise.
-void read_factions(TokenReader& reader, ItemRecord* item) {
+// empty one), so a count of 0 stands for an empty field where an item in
+// the compiler's layout (`laid_out`) shows the empty factions line, and for
+// no field otherwise.
+void read_factions(TokenReader& reader, bool laid_out, ItemRecord* item) {
   const int64_t count = read_count(reader);
   if (count == 0) {
-    item->has_factions = empty_line_follows(reader);
+    item->has_factions = laid_out && empty_factions_line_follows(reader);
     return;
   }
   item->has_factions = true;
@@ -291,15 +303,17 @@ void note_findings(const ItemRecord& item, const ItemLine& line,
 ItemRecord read_item(TokenReader& reader, Findings* findings) {
   ItemRecord item;
   ItemLine line;
-  if (!take_fitting_line(reader, kPrefix, [&](std::string_view text) {
+  const bool laid_out =
+      take_fitting_line(reader, kPrefix, [&](std::string_view text) {
         return fit_item_line(text, &item, &line);
-      })) {
+      });
+  if (!laid_out) {
     item = ItemRecord();
     line = ItemLine();
     read_item_tokens(reader, &item, &line);
   }
   note_findings(item, line, findings);
-  read_factions(reader, &item);
+  read_factions(reader, laid_out, &item);
   item.triggers = read_simple_triggers(reader, read_count(reader));
   return item;
 }

@@ -248,7 +248,9 @@ TEST_F(LoadObjectsWithMeshesAndSounds, FactionsLineIsThereWhenTheSourceHasIt) {
                   " 0\n\n\n\n0\n" + item + " 0 1 -60 0\n");
   std::vector<ItemRecord> items = load_items(load_context());
   ASSERT_EQ(items.size(), 7u);
-  const bool has_factions[] = {false, true, true, false, true, true, false};
+  // An empty field only where an item in the compiler's layout shows the
+  // empty factions line after " 0".
+  const bool has_factions[] = {false, true, true, false, false, true, false};
   for (size_t k = 0; k < items.size(); ++k) {
     EXPECT_EQ(items[k].has_factions, has_factions[k]) << k;
   }

@@ -19,8 +19,7 @@ items = [
 		(assign,"$g_gold",3),
 	]),], [0, 1]],
   ["ticket", "Ticket", [], 0, 0, 5,
-   0, 0,
-   [], []],
+   0, 0],
   ["bolts", "Bolts", [("bolt_a", 0)], 3, 0, 64,
    weight(2.25)|abundance(60)|shoot_speed(95)|max_ammo(30), 0,
    [
