@@ -77,7 +77,9 @@ bool fits_sound_line(std::span<const std::string_view> fields,
          numbers_from[count_field - 1] && fields[0].starts_with(kPrefix);
 }
 
-LineFit fit_sound_line(std::string_view line, RawSound* sound) {
+// `id_fields` is set to the number of fields that the id takes.
+LineFit fit_sound_line(std::string_view line, RawSound* sound,
+                       size_t* id_fields) {
   std::vector<std::string_view> fields = split_fields(line);
   std::vector<bool> numbers_from(fields.size() + 1, true);
   for (size_t k = fields.size() - 1; k-- > 0;) {
@@ -100,13 +102,34 @@ LineFit fit_sound_line(std::string_view line, RawSound* sound) {
     sound->samples.push_back({std::string(fields[count_field + 1 + 2 * k]),
                               std::string(fields[count_field + 2 + 2 * k])});
   }
+  *id_fields = count_field - 1;
   return LineFit::kYes;
+}
+
+// Whether the line that `reader` is at the start of is the last of the file
+// or followed by a line that begins another sound.
+bool line_ends_sound(const TokenReader& reader) {
+  TokenReader after = reader;
+  skip_whole_line(after);
+  Token next;
+  return !peek_token(after, &next) ||
+         (at_line_start(after) && next.text.starts_with(kPrefix));
 }
 
 RawSound read_sound(TokenReader& reader) {
   RawSound sound;
   if (take_fitting_line(reader, kPrefix, [&](std::string_view line) {
-        return fit_sound_line(line, &sound);
+        size_t id_fields = 0;
+        const LineFit how = fit_sound_line(line, &sound, &id_fields);
+        // An id of several fields may be the start of a sound whose samples
+        // go on over the next lines ("snd_x 0 2 0 0 " and "1 0 " reads as
+        // the id "x 0 2" without samples): that reading is taken only where
+        // the line ends its sound, as every line of the compiler's layout
+        // does.
+        if (how == LineFit::kYes && id_fields > 1 && !line_ends_sound(reader)) {
+          return LineFit::kNo;
+        }
+        return how;
       })) {
     return sound;
   }

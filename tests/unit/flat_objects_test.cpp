@@ -222,8 +222,9 @@ TEST_F(FlatObjectsTest, AnyLayoutOfTheSameTokensGivesTheSameSource) {
 // keeps the meaning that it has in that layout: an empty text between fixed
 // fields is a text (the game would read the next token in its place), one
 // that ends its line only where the next line begins another record; a
-// party template's -1 is an empty slot unless only a member whose troop is
-// -1 lets the next template follow.
+// raw id of several fields likewise; a party template's -1 is an empty
+// slot unless only a member whose troop is -1 lets the next template
+// follow.
 TEST_F(FlatObjectsTest, TokensThatTheLayoutTellsApartKeepItsMeaning) {
   struct Case {
     const char* file;
@@ -241,6 +242,13 @@ TEST_F(FlatObjectsTest, TokensThatTheLayoutTellsApartKeepItsMeaning) {
       {"sounds.txt",
        "soundsfile version 3\n2\n  1\n b 1\n1\nsnd_x 1 2 0 0 1 0 \n",
        "sounds = [\n  (\"x\", 1, [\"\", \"b\"]),\n]\n"},
+      // A sound line that would read as an id of several fields is the
+      // start of a sound whose samples go on.
+      {"sounds.txt",
+       "soundsfile version 3\n2\n a 0\n b 0\n2\nsnd_x 0 2 0 0 \n1 0 \n"
+       "snd_y z 0 1 1 0 \n",
+       "sounds = [\n  (\"x\", 0, [\"a\", \"b\"]),\n"
+       "  (\"y z\", 0, [\"b\"]),\n]\n"},
       {"party_templates.txt",
        "partytemplatesfile version 1\n2\npt_odd Odd 0 5 1 0\n-1 -1 -1\n"
        "-1 -1 -1 5 9 0\npt_b B 0 0 0 0 -01 -1 -1 -1 -1 -1 pt_c",
