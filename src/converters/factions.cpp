@@ -14,7 +14,6 @@ namespace {
 constexpr std::string_view kFileName = "factions.txt";
 constexpr std::string_view kDefaultColour = "11184810";  // 0xAAAAAA
 constexpr std::string_view kNoRelation = "0.000000";
-
 constexpr std::string_view kHeader = "factionsfile version 1";
 constexpr std::string_view kPrefix = "fac_";
 
@@ -22,11 +21,10 @@ constexpr std::string_view kPrefix = "fac_";
 // empty field after the closing blank included).
 constexpr size_t kHeadFields = 5;
 
-// The names of a faction may be empty (the compiler writes an empty name
-// as a doubled blank), and may hold a carriage return; the game reads
-// neither as the compiler meant. The lines that hold them are read by the
-// compiler's layout where they keep to it, so that such a file converts as
-// the compiler wrote it, and as tokens otherwise.
+// A faction's name and ranks may be empty (the compiler writes an empty
+// text as a doubled blank) or hold a carriage return, which the game reads
+// otherwise than the compiler meant. So the lines that hold them are read
+// by the compiler's layout where they keep to it, and as tokens otherwise.
 
 // Reads `fields` as a faction's first line into `faction`; false when they
 // are not that line.

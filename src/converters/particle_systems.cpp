@@ -108,28 +108,30 @@ std::vector<ParticleSystemRecord> load_particle_systems(
   TokenReader reader = token_reader(file);
   const int64_t count = read_header_and_count(reader, kHeader);
   bool warned_rotation = false;
-  std::vector<ParticleSystemRecord> systems = read_records<ParticleSystemRecord>(
-      reader, count, [&](TokenReader& reader) {
+  std::vector<ParticleSystemRecord> systems =
+      read_records<ParticleSystemRecord>(reader, count, [&](TokenReader& in) {
         ParticleSystemRecord system;
-        read_head(reader, &system);
+        read_head(in, &system);
         for (ParticleKey& key : system.keys) {
-          key.time = read_fixed6(reader);
-          key.value = read_fixed6(reader);
+          key.time = read_fixed6(in);
+          key.value = read_fixed6(in);
         }
-        for (std::string& value : system.emit_box) value = read_fixed6(reader);
+        for (std::string& value : system.emit_box) value = read_fixed6(in);
         for (std::string& value : system.emit_velocity) {
-          value = read_fixed6(reader);
+          value = read_fixed6(in);
         }
-        system.emit_randomness = read_fixed6(reader);
+        system.emit_randomness = read_fixed6(in);
 
-        const std::optional<std::string> speed = read_rotation_field(reader);
-        const std::optional<std::string> damping = read_rotation_field(reader);
+        const std::optional<std::string> speed = read_rotation_field(in);
+        const std::optional<std::string> damping = read_rotation_field(in);
         if (damping && !speed && !warned_rotation) {
           report(*context.reporter, MessageId::kParticleRotationSpeedMissing,
                  {MessageArg::input(system.id)});
           warned_rotation = true;
         }
-        if (speed || damping) system.rotation_speed = speed.value_or("0.000000");
+        if (speed || damping) {
+          system.rotation_speed = speed.value_or("0.000000");
+        }
         if (damping) system.rotation_damping = *damping;
         return system;
       });

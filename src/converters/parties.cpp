@@ -237,7 +237,8 @@ std::vector<PartyRecord> load_parties(const LoadContext& context) {
         }
         if (!id_rule_told && identifier_rule(party.id) != party.id) {
           report(*context.reporter, MessageId::kIdOutsideIdentifierRule,
-                 {kFileName, MessageArg::input(std::string(kPrefix) + party.id)});
+                 {kFileName,
+                  MessageArg::input(std::string(kPrefix) + party.id)});
           id_rule_told = true;
         }
         // "0.000000" is what no bearing at all prints.

@@ -21,7 +21,8 @@ LineFit fit_skill_line(std::string_view line, SkillRecord* skill) {
       !is_decimal(fields[n - 3]) || !is_decimal(fields[n - 2])) {
     return LineFit::kNo;
   }
-  skill->id = join_fields(std::span(fields).first(n - 4)).substr(kPrefix.size());
+  skill->id =
+      join_fields(std::span(fields).first(n - 4)).substr(kPrefix.size());
   skill->name = fields[n - 4];
   skill->flags = fields[n - 3];
   skill->maximum_level = fields[n - 2];

@@ -13,13 +13,12 @@ namespace {
 
 constexpr std::string_view kFileName = "sounds.txt";
 constexpr std::string_view kHeader = "soundsfile version 3";
+constexpr std::string_view kPrefix = "snd_";
 
 struct TableEntry {
   std::string file_name;
   std::string flags;
 };
-
-constexpr std::string_view kPrefix = "snd_";
 
 // An entry line of the sample table as the compiler lays it out,
 // " FILE_NAME FLAGS": the file name is raw and runs from the leading blank
