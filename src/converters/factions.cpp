@@ -14,61 +14,104 @@ namespace {
 constexpr std::string_view kFileName = "factions.txt";
 constexpr std::string_view kDefaultColour = "11184810";  // 0xAAAAAA
 constexpr std::string_view kNoRelation = "0.000000";
+constexpr std::string_view kHeader = "factionsfile version 1";
+constexpr std::string_view kPrefix = "fac_";
 
 // The fields of a faction's first line: "fac_ID NAME FLAGS COLOUR " (the
 // empty field after the closing blank included).
-constexpr size_t kFactionFields = 5;
+constexpr size_t kHeadFields = 5;
 
-// Reads the ranks that open `fields`: "%d " and " %s " per rank, followed by
-// `rest` more fields; throws the malformed-line error when the fields do not
-// fit that reading.
-std::vector<std::string> read_ranks(const TextFile& file,
-                                    std::span<const std::string_view> fields,
-                                    size_t rest) {
-  if (fields.size() < 1 + rest || (fields.size() - 1 - rest) % 2 != 0) {
-    throw_malformed(file);
-  }
-  const size_t count = (fields.size() - 1 - rest) / 2;
-  if (fields[0] != std::to_string(count)) throw_malformed(file);
-  std::vector<std::string> ranks;
-  for (size_t k = 0; k < count; ++k) {
-    if (!fields[1 + 2 * k].empty()) throw_malformed(file);
-    ranks.emplace_back(fields[2 + 2 * k]);
-  }
-  return ranks;
-}
+// A faction's name and ranks may be empty (the compiler writes an empty
+// text as a doubled blank) or hold a carriage return, which the game reads
+// otherwise than the compiler meant. So the lines that hold them are read
+// by the compiler's layout where they keep to it, and as tokens otherwise.
 
-FactionRecord parse_faction_line(const TextFile& file,
-                                 std::span<const std::string_view> fields) {
-  if (fields.size() != kFactionFields || !fields[0].starts_with("fac_") ||
+// Reads `fields` as a faction's first line into `faction`; false when they
+// are not that line.
+bool fit_head(std::span<const std::string_view> fields,
+              FactionRecord* faction) {
+  if (fields.size() != kHeadFields || !fields[0].starts_with(kPrefix) ||
       !is_decimal(fields[2]) || !is_decimal(fields[3]) ||
       !fields[4].empty()) {
-    throw_malformed(file);
+    return false;
   }
-  FactionRecord faction;
-  faction.id = fields[0].substr(4);
-  faction.name = fields[1];
-  faction.flags = fields[2];
-  faction.colour = fields[3];
-  return faction;
+  faction->id = fields[0].substr(kPrefix.size());
+  faction->name = fields[1];
+  faction->flags = fields[2];
+  faction->colour = fields[3];
+  return true;
 }
 
-// A row of the relation matrix: " %f " per faction, so blanks around every
-// value and two between neighbours.
-std::vector<std::string> read_relation_row(TextFile& file, size_t count) {
-  std::string line;
-  std::vector<std::string_view> fields = read_fields(file, &line);
-  if (fields.size() != 2 * count + 1) throw_malformed(file);
-  std::vector<std::string> row;
-  row.reserve(count);
-  for (size_t k = 0; k < count; ++k) {
-    if (!fields[2 * k].empty() || !is_fixed6(fields[2 * k + 1])) {
-      throw_malformed(file);
-    }
-    row.emplace_back(fields[2 * k + 1]);
+void read_head(TokenReader& reader, FactionRecord* faction) {
+  if (take_fitting_line(reader, kPrefix, [&](std::string_view line) {
+        return fit_head(split_fields(line), faction) ? LineFit::kYes
+                                                     : LineFit::kNo;
+      })) {
+    return;
   }
-  if (!fields[2 * count].empty()) throw_malformed(file);
-  return row;
+  *faction = FactionRecord();
+  faction->id = read_prefixed(reader, kPrefix);
+  faction->name = read_token(reader);
+  faction->flags = read_integer(reader);
+  faction->colour = read_integer(reader);
+}
+
+// Reads the ranks that open `fields`, "%d " and " %s " per rank, followed by
+// `rest` more fields; false when the fields do not fit that reading.
+bool fit_ranks(std::span<const std::string_view> fields, size_t rest,
+               std::vector<std::string>* ranks) {
+  if (fields.size() < 1 + rest || (fields.size() - 1 - rest) % 2 != 0) {
+    return false;
+  }
+  const size_t count = (fields.size() - 1 - rest) / 2;
+  if (fields[0] != std::to_string(count)) return false;
+  ranks->clear();
+  for (size_t k = 0; k < count; ++k) {
+    if (!fields[1 + 2 * k].empty()) return false;
+    ranks->emplace_back(fields[2 + 2 * k]);
+  }
+  return true;
+}
+
+// A line that holds a faction's ranks as the compiler lays it out: the
+// ranks, then the next faction's first line where `next` may follow (not
+// after the last faction of the count), or a closing blank. An empty rank
+// that ends the line may be a rank moved to the next line, and is taken
+// only where the line ends its record.
+LineFit fit_ranks_line(std::string_view line, bool next_may_follow,
+                       std::vector<std::string>* ranks,
+                       std::optional<FactionRecord>* next) {
+  std::vector<std::string_view> fields = split_fields(line);
+  std::span<const std::string_view> all(fields);
+  FactionRecord head;
+  if (next_may_follow && fields.size() > kHeadFields &&
+      fit_head(all.last(kHeadFields), &head) &&
+      fit_ranks(all, kHeadFields, ranks)) {
+    *next = std::move(head);
+    return LineFit::kYes;
+  }
+  if (!fields.back().empty() || !fit_ranks(all, 1, ranks)) {
+    return LineFit::kNo;
+  }
+  return !ranks->empty() && ranks->back().empty() ? LineFit::kWithEmptyText
+                                                  : LineFit::kYes;
+}
+
+// Reads a faction's ranks. When the compiler's layout puts the next
+// faction's first line after them, that faction goes to `next`.
+void read_ranks(TokenReader& reader, bool next_may_follow,
+                FactionRecord* faction, std::optional<FactionRecord>* next) {
+  if (take_fitting_line(reader, kPrefix, [&](std::string_view line) {
+        return fit_ranks_line(line, next_may_follow, &faction->ranks, next);
+      })) {
+    return;
+  }
+  faction->ranks.clear();
+  next->reset();
+  const int64_t ranks = read_count(reader);
+  for (int64_t k = 0; k < ranks; ++k) {
+    faction->ranks.emplace_back(read_token(reader));
+  }
 }
 
 // Lists each pair of the matrix once, under a faction whose list names the
@@ -108,30 +151,31 @@ void list_relations(std::vector<FactionRecord>& factions,
 
 std::vector<FactionRecord> load_factions(const LoadContext& context) {
   TextFile file = open_module_file(kFileName);
-  read_header_line(file, "factionsfile version 1");
-  const int64_t count = read_count_line(file);
+  TokenReader reader = token_reader(file);
+  const int64_t count = read_header_and_count(reader, kHeader);
   std::vector<FactionRecord> factions;
   std::vector<std::vector<std::string>> rows;
-  std::string line;
-  for (int64_t i = 0; i < count; ++i) {
-    std::vector<std::string_view> fields = read_fields(file, &line);
-    std::span<const std::string_view> own(fields);
-    if (i > 0) {
-      // The previous faction's ranks open the line.
-      factions.back().ranks = read_ranks(file, fields, kFactionFields);
-      own = own.last(kFactionFields);
+  factions.reserve(most_records(reader, count));
+  rows.reserve(most_records(reader, count));
+  std::optional<FactionRecord> next;  // read with the ranks before it
+  read_counted(reader, count, [&](int64_t i) {
+    FactionRecord faction;
+    if (next) {
+      faction = std::move(*next);
+      next.reset();
+    } else {
+      read_head(reader, &faction);
     }
-    factions.push_back(parse_faction_line(file, own));
-    rows.push_back(read_relation_row(file, static_cast<size_t>(count)));
-    factions.back().coherence = rows.back()[static_cast<size_t>(i)];
-  }
-  if (count > 0) {
-    // The last ranks end the file: "%d " and the ranks, no line end.
-    std::vector<std::string_view> fields = read_fields(file, &line);
-    factions.back().ranks = read_ranks(file, fields, 1);
-    if (!fields.back().empty()) throw_malformed(file);
-  }
-  expect_end_of_file(file);
+    // A row of the relation matrix: a number per faction.
+    std::vector<std::string> row;
+    row.reserve(most_records(reader, count));
+    for (int64_t k = 0; k < count; ++k) row.push_back(read_fixed6(reader));
+    faction.coherence = row[static_cast<size_t>(i)];
+    read_ranks(reader, i + 1 < count, &faction, &next);
+    rows.push_back(std::move(row));
+    factions.push_back(std::move(faction));
+  });
+  tell_left_over(reader, count, *context.reporter);
 
   for (const FactionRecord& faction : factions) {
     if (identifier_rule(faction.id) != faction.id) {

@@ -8,11 +8,15 @@
 
 // factions.txt -> module_factions.py (mode 3).
 //
-// Per faction the file holds "fac_ID NAME FLAGS COLOUR " on a line, the
-// faction's row of the relation matrix (" %f " per faction) on the next,
-// and its ranks ("%d " and " %s " per rank), which share their line with the
-// next faction's first line. The source lists each relation once, by the id
-// of the other faction; the compiler sets both cells of the matrix from it.
+// Per faction the file holds "fac_ID NAME FLAGS COLOUR ", the faction's row
+// of the relation matrix (" %f " per faction) and its ranks ("%d " and
+// " %s " per rank), read as the game reads them, as tokens. The compiler
+// puts the first and the second on a line each and the ranks on the line
+// of the next faction's first; lines of that layout are read by it, so
+// that an empty name or rank (a doubled blank) or one that holds a carriage
+// return converts as the compiler wrote it. The source lists each relation
+// once, by the id of the other faction; the compiler sets both cells of the
+// matrix from it.
 
 struct FactionRelation {
   std::string other_id;  // the id that reaches the other faction
@@ -32,9 +36,10 @@ struct FactionRecord {
 // Reads factions.txt from the current directory and chooses, for every
 // pair of factions whose cell is not "0.000000", the faction that lists it:
 // the earlier one, or the later one where the earlier one's id would reach
-// another faction (the last faction with an id wins). Throws the
-// malformed-line error at a line that fits no reading of its layout, a
-// count larger than the records present included. Warns about a pair whose
+// another faction (the last faction with an id wins). Tells what follows
+// the counted factions. Throws the format error at a token that is not what
+// its field needs, and the cut-short error where the file ends inside a
+// faction. Warns about a pair whose
 // two cells differ (the earlier faction's row is kept), a pair that no id
 // can express (left out) and, once, an id that the identifier rule would
 // change.

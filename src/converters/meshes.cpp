@@ -7,38 +7,62 @@
 namespace {
 
 constexpr std::string_view kFileName = "meshes.txt";
+constexpr std::string_view kPrefix = "mesh_";
 constexpr size_t kFloats = 9;
+
+// A mesh line as the compiler lays it out, "mesh_ID FLAGS RESOURCE" and
+// nine "%f" numbers: the id is raw and may hold blanks, so the line is read
+// from its right end. An empty resource has the numbers after it on its
+// line, where no other layout of the record puts them.
+LineFit fit_mesh_line(std::string_view line, MeshRecord* mesh) {
+  std::vector<std::string_view> fields = split_fields(line);
+  const size_t n = fields.size();
+  if (n < kFloats + 3 || !fields[0].starts_with(kPrefix) ||
+      !is_decimal(fields[n - kFloats - 2])) {
+    return LineFit::kNo;
+  }
+  for (size_t k = n - kFloats; k < n; ++k) {
+    if (!is_fixed6(fields[k])) return LineFit::kNo;
+  }
+  mesh->id = join_fields(std::span(fields).first(n - kFloats - 2))
+                 .substr(kPrefix.size());
+  mesh->flags = fields[n - kFloats - 2];
+  mesh->resource = fields[n - kFloats - 1];
+  const size_t first = n - kFloats;
+  for (size_t k = 0; k < 3; ++k) {
+    mesh->position[k] = fields[first + k];
+    mesh->rotation[k] = fields[first + 3 + k];
+    mesh->scale[k] = fields[first + 6 + k];
+  }
+  return LineFit::kYes;
+}
+
+MeshRecord read_mesh(TokenReader& reader) {
+  MeshRecord mesh;
+  if (take_fitting_line(reader, kPrefix, [&](std::string_view line) {
+        return fit_mesh_line(line, &mesh);
+      })) {
+    return mesh;
+  }
+  mesh = MeshRecord();
+  mesh.id = read_prefixed(reader, kPrefix);
+  mesh.flags = read_integer(reader);
+  mesh.resource = read_token(reader);
+  for (auto* triple : {&mesh.position, &mesh.rotation, &mesh.scale}) {
+    for (std::string& value : *triple) value = read_fixed6(reader);
+  }
+  return mesh;
+}
 
 }  // namespace
 
-std::vector<MeshRecord> load_meshes(const LoadContext& /*context*/) {
+std::vector<MeshRecord> load_meshes(const LoadContext& context) {
   TextFile file = open_module_file(kFileName);
-  const int64_t count = read_count_line(file);
-  std::vector<MeshRecord> meshes;
-  std::string line;
-  for (int64_t i = 0; i < count; ++i) {
-    std::vector<std::string_view> fields = read_fields(file, &line);
-    const size_t n = fields.size();
-    if (n < kFloats + 3 || !fields[0].starts_with("mesh_") ||
-        !is_decimal(fields[n - kFloats - 2])) {
-      throw_malformed(file);
-    }
-    for (size_t k = n - kFloats; k < n; ++k) {
-      if (!is_fixed6(fields[k])) throw_malformed(file);
-    }
-    MeshRecord mesh;
-    mesh.id = join_fields(std::span(fields).first(n - kFloats - 2)).substr(5);
-    mesh.flags = fields[n - kFloats - 2];
-    mesh.resource = fields[n - kFloats - 1];
-    const size_t first = n - kFloats;
-    for (size_t k = 0; k < 3; ++k) {
-      mesh.position[k] = fields[first + k];
-      mesh.rotation[k] = fields[first + 3 + k];
-      mesh.scale[k] = fields[first + 6 + k];
-    }
-    meshes.push_back(std::move(mesh));
-  }
-  expect_end_of_file(file);
+  TokenReader reader = token_reader(file);
+  const int64_t count = read_count(reader);
+  std::vector<MeshRecord> meshes =
+      read_records<MeshRecord>(reader, count, read_mesh);
+  tell_left_over(reader, count, *context.reporter);
   return meshes;
 }
 

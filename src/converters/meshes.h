@@ -9,10 +9,12 @@
 
 // meshes.txt -> module_meshes.py (mode 3).
 //
-// The file has no header line: a count line, then one line per mesh,
-// "mesh_ID FLAGS RESOURCE" and nine "%f" numbers (position, rotation in
-// degrees, scale). The id is raw and may hold blanks; the resource had its
-// blanks turned into "_", so the line is read from its right end.
+// The file has no header line: a count, then per mesh "mesh_ID FLAGS
+// RESOURCE" and nine numbers (position, rotation in degrees, scale), which
+// the compiler writes on a line of its own with "%f". The id is raw and may
+// hold blanks; the resource had its blanks turned into "_", so such a line
+// is read from its right end. A mesh laid out otherwise is read as tokens,
+// as the game reads it, each number by its value.
 
 struct MeshRecord {
   std::string id;  // raw, without "mesh_"
@@ -24,6 +26,9 @@ struct MeshRecord {
   std::array<std::string, 3> scale;
 };
 
+// Reads the count's meshes and tells what follows them; throws the format
+// error at a token that is not what its field needs, and the cut-short
+// error where the file ends inside a mesh.
 std::vector<MeshRecord> load_meshes(const LoadContext& context);
 // "meshes = [...]" with a tuple of the twelve fields per mesh; the module
 // imports nothing.

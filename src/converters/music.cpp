@@ -43,6 +43,43 @@ std::optional<std::string> continue_flags_of(std::string_view flags,
   return std::string(combined);
 }
 
+// A track as the file has it: the file name and its two numbers.
+struct RawTrack {
+  std::string file_name;
+  std::string flags;
+  std::string combined;  // the flags OR-ed with the continue flags
+};
+
+// A track line as the compiler lays it out, "FILE FLAGS COMBINED": the file
+// name is raw and may hold blanks, so the two numbers are taken from the
+// right end. An empty file name has the numbers after it on its line, where
+// no other layout of the record puts them.
+LineFit fit_track_line(std::string_view line, RawTrack* track) {
+  std::vector<std::string_view> fields = split_fields(line);
+  const size_t n = fields.size();
+  if (n < 3 || !is_decimal(fields[n - 2]) || !is_decimal(fields[n - 1])) {
+    return LineFit::kNo;
+  }
+  track->file_name = join_fields(std::span(fields).first(n - 2));
+  track->flags = fields[n - 2];
+  track->combined = fields[n - 1];
+  return LineFit::kYes;
+}
+
+RawTrack read_track(TokenReader& reader) {
+  RawTrack track;
+  if (take_fitting_line(reader, {}, [&](std::string_view line) {
+        return fit_track_line(line, &track);
+      })) {
+    return track;
+  }
+  track = RawTrack();
+  track.file_name = read_token(reader);
+  track.flags = read_integer(reader);
+  track.combined = read_integer(reader);
+  return track;
+}
+
 }  // namespace
 
 std::vector<std::string> invent_track_ids(
@@ -78,29 +115,26 @@ std::vector<std::string> invent_track_ids(
 
 std::vector<TrackRecord> load_music(const LoadContext& context) {
   TextFile file = open_module_file(kFileName);
-  const int64_t count = read_count_line(file);
+  TokenReader reader = token_reader(file);
+  const int64_t count = read_count(reader);
   std::vector<TrackRecord> tracks;
-  std::string line;
-  for (int64_t i = 0; i < count; ++i) {
-    std::vector<std::string_view> fields = read_fields(file, &line);
-    const size_t n = fields.size();
-    if (n < 3 || !is_decimal(fields[n - 2]) || !is_decimal(fields[n - 1])) {
-      throw_malformed(file);
-    }
+  tracks.reserve(most_records(reader, count));
+  read_counted(reader, count, [&](int64_t) {
+    RawTrack raw = read_track(reader);
     TrackRecord track;
-    track.file_name = join_fields(std::span(fields).first(n - 2));
-    track.flags = fields[n - 2];
+    track.file_name = std::move(raw.file_name);
     std::optional<std::string> continue_flags =
-        continue_flags_of(fields[n - 2], fields[n - 1]);
+        continue_flags_of(raw.flags, raw.combined);
     if (!continue_flags) {
       report(*context.reporter, MessageId::kTrackFlagsLackBits,
              {MessageArg::input(track.file_name)});
-      continue_flags = std::string(fields[n - 1]);
+      continue_flags = raw.combined;
     }
+    track.flags = std::move(raw.flags);
     track.continue_flags = std::move(*continue_flags);
     tracks.push_back(std::move(track));
-  }
-  expect_end_of_file(file);
+  });
+  tell_left_over(reader, count, *context.reporter);
   std::vector<std::string> file_names;
   file_names.reserve(tracks.size());
   for (const TrackRecord& track : tracks) file_names.push_back(track.file_name);

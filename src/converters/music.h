@@ -8,9 +8,11 @@
 
 // music.txt -> module_music.py (mode 3).
 //
-// The file has no header line: a count line, then one line per track,
-// "FILE FLAGS FLAGS|CONTINUE". The file name is raw and may hold blanks, so
-// the two numbers are taken from the right end.
+// The file has no header line: a count, then per track "FILE FLAGS
+// FLAGS|CONTINUE", which the compiler writes on a line of its own. The file
+// name is raw and may hold blanks, so the two numbers of such a line are
+// taken from its right end; a track laid out otherwise is read as tokens,
+// as the game reads it.
 //
 // No compiled file holds a track's id, and no compiled byte depends on it:
 // the loader names each track after its file name without the extension,
@@ -27,8 +29,11 @@ struct TrackRecord {
   std::string continue_flags;
 };
 
-// Warns for a track whose second number lacks a bit of the first (no
-// source gives that line): its continue flags are the second number.
+// Reads the count's tracks; tells what follows them. Warns for a track
+// whose second number lacks a bit of the first (no source gives that line):
+// its continue flags are the second number. Throws the file's format error
+// at a token that is not what its field needs, and the cut-short error
+// where the file ends inside a track.
 std::vector<TrackRecord> load_music(const LoadContext& context);
 // "tracks = [...]" with (id, file name, flags, continue flags) per track;
 // the module imports nothing.

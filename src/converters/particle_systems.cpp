@@ -1,6 +1,8 @@
 // particle_systems.txt -> reversed/module_particle_systems.py
 #include "converters/particle_systems.h"
 
+#include <optional>
+
 #include "base/output.h"
 #include "base/reporter.h"
 #include "converters/layout.h"
@@ -9,45 +11,35 @@ namespace {
 
 constexpr std::string_view kFileName = "particle_systems.txt";
 constexpr std::string_view kHeader = "particle_systemsfile version 1";
+constexpr std::string_view kPrefix = "psys_";
 // What the compiler writes for an optional field that the source lacks.
 constexpr std::string_view kAbsent = "0.0";
 
-// Reads the next line, which must have exactly `pattern.size()` fields:
-// where `pattern` has 'f' a "%f" number, where it has '_' an empty field
-// (a blank of the layout).
-std::vector<std::string_view> read_pattern(TextFile& file, std::string* line,
-                                           std::string_view pattern) {
-  std::vector<std::string_view> fields = read_fields(file, line);
-  if (fields.size() != pattern.size()) throw_malformed(file);
-  for (size_t k = 0; k < pattern.size(); ++k) {
-    const bool ok = pattern[k] == 'f' ? is_fixed6(fields[k])
-                                      : fields[k].empty();
-    if (!ok) throw_malformed(file);
-  }
-  return fields;
-}
-
-// Reads the first line of a system into `system`.
-void read_head_line(TextFile& file, ParticleSystemRecord* system) {
-  std::string line;
-  std::vector<std::string_view> fields = read_fields(file, &line);
+// A system's first line as the compiler lays it out, "psys_ID FLAGS MESH  "
+// and "PER_SECOND" and five "%f" numbers, the line ending in a blank. The id
+// and the mesh are raw and may hold blanks, so the line is read from its
+// right end. The two blanks and the closing blank fix every field, and the
+// line never ends its record: an empty mesh is taken as the compiler wrote
+// it.
+LineFit fit_head_line(std::string_view line, ParticleSystemRecord* system) {
+  std::vector<std::string_view> fields = split_fields(line);
   const size_t n = fields.size();
   // From the right: a trailing blank, five numbers, the particles per
   // second and the empty field of the two blanks after the mesh. The rest
   // holds the id, the flags and the mesh.
-  if (n < 11 || !fields[0].starts_with("psys_") || !fields[n - 1].empty() ||
+  if (n < 11 || !fields[0].starts_with(kPrefix) || !fields[n - 1].empty() ||
       !is_decimal(fields[n - 7]) || !fields[n - 8].empty()) {
-    throw_malformed(file);
+    return LineFit::kNo;
   }
   for (size_t k = n - 6; k < n - 1; ++k) {
-    if (!is_fixed6(fields[k])) throw_malformed(file);
+    if (!is_fixed6(fields[k])) return LineFit::kNo;
   }
   const size_t named_end = n - 8;  // id, flags and mesh are before it
   size_t flags = 1;
   while (flags + 1 < named_end && !is_decimal(fields[flags])) ++flags;
-  if (flags + 1 >= named_end) throw_malformed(file);
+  if (flags + 1 >= named_end) return LineFit::kNo;
   std::span<const std::string_view> all(fields);
-  system->id = join_fields(all.first(flags)).substr(5);
+  system->id = join_fields(all.first(flags)).substr(kPrefix.size());
   system->flags = fields[flags];
   system->mesh = join_fields(all.subspan(flags + 1, named_end - flags - 1));
   system->particles_per_second = fields[n - 7];
@@ -56,6 +48,41 @@ void read_head_line(TextFile& file, ParticleSystemRecord* system) {
   system->gravity = fields[n - 4];
   system->turbulence_size = fields[n - 3];
   system->turbulence_strength = fields[n - 2];
+  return LineFit::kYes;
+}
+
+// The fields of a system's first line, by its layout or as tokens.
+void read_head(TokenReader& reader, ParticleSystemRecord* system) {
+  if (take_fitting_line(reader, kPrefix, [&](std::string_view line) {
+        return fit_head_line(line, system);
+      })) {
+    return;
+  }
+  *system = ParticleSystemRecord();
+  system->id = read_prefixed(reader, kPrefix);
+  system->flags = read_integer(reader);
+  system->mesh = read_token(reader);
+  system->particles_per_second = read_integer(reader);
+  for (std::string* value :
+       {&system->life, &system->damping, &system->gravity,
+        &system->turbulence_size, &system->turbulence_strength}) {
+    *value = read_fixed6(reader);
+  }
+}
+
+// A rotation field: the "%f" text of its number, or nothing for the
+// literal that the compiler writes where the source has no such field.
+std::optional<std::string> read_rotation_field(TokenReader& reader) {
+  Token token;
+  if (!next_token(reader, &token)) {
+    throw_ended(reader, MessageId::kExpectNumber);
+  }
+  if (token.text == kAbsent) return std::nullopt;
+  std::string value;
+  if (!append_fixed6(value, token.text)) {
+    throw_unexpected(reader, token, MessageId::kExpectNumber);
+  }
+  return value;
 }
 
 void append_float(std::string& out, std::string_view fixed6) {
@@ -78,49 +105,37 @@ void append_triple(std::string& out, const std::array<std::string, 3>& v) {
 std::vector<ParticleSystemRecord> load_particle_systems(
     const LoadContext& context) {
   TextFile file = open_module_file(kFileName);
-  read_header_line(file, kHeader);
-  const int64_t count = read_count_line(file);
-  std::vector<ParticleSystemRecord> systems;
+  TokenReader reader = token_reader(file);
+  const int64_t count = read_header_and_count(reader, kHeader);
   bool warned_rotation = false;
-  std::string line;
-  for (int64_t i = 0; i < count; ++i) {
-    ParticleSystemRecord system;
-    read_head_line(file, &system);
-    for (size_t k = 0; k < system.keys.size(); k += 2) {
-      std::vector<std::string_view> fields =
-          read_pattern(file, &line, "ff__ff");
-      system.keys[k] = {std::string(fields[0]), std::string(fields[1])};
-      system.keys[k + 1] = {std::string(fields[4]), std::string(fields[5])};
-    }
-    std::vector<std::string_view> emit =
-        read_pattern(file, &line, "fff__fff__f_");
-    for (size_t k = 0; k < 3; ++k) {
-      system.emit_box[k] = emit[k];
-      system.emit_velocity[k] = emit[5 + k];
-    }
-    system.emit_randomness = emit[10];
+  std::vector<ParticleSystemRecord> systems =
+      read_records<ParticleSystemRecord>(reader, count, [&](TokenReader& in) {
+        ParticleSystemRecord system;
+        read_head(in, &system);
+        for (ParticleKey& key : system.keys) {
+          key.time = read_fixed6(in);
+          key.value = read_fixed6(in);
+        }
+        for (std::string& value : system.emit_box) value = read_fixed6(in);
+        for (std::string& value : system.emit_velocity) {
+          value = read_fixed6(in);
+        }
+        system.emit_randomness = read_fixed6(in);
 
-    std::vector<std::string_view> rotation = read_fields(file, &line);
-    if (rotation.size() != 3 || !rotation[2].empty()) throw_malformed(file);
-    for (size_t k = 0; k < 2; ++k) {
-      if (rotation[k] != kAbsent && !is_fixed6(rotation[k])) {
-        throw_malformed(file);
-      }
-    }
-    const bool has_speed = rotation[0] != kAbsent;
-    const bool has_damping = rotation[1] != kAbsent;
-    if (has_damping && !has_speed && !warned_rotation) {
-      report(*context.reporter, MessageId::kParticleRotationSpeedMissing,
-             {MessageArg::input(system.id)});
-      warned_rotation = true;
-    }
-    if (has_speed || has_damping) {
-      system.rotation_speed = has_speed ? rotation[0] : "0.000000";
-    }
-    if (has_damping) system.rotation_damping = rotation[1];
-    systems.push_back(std::move(system));
-  }
-  expect_end_of_file(file);
+        const std::optional<std::string> speed = read_rotation_field(in);
+        const std::optional<std::string> damping = read_rotation_field(in);
+        if (damping && !speed && !warned_rotation) {
+          report(*context.reporter, MessageId::kParticleRotationSpeedMissing,
+                 {MessageArg::input(system.id)});
+          warned_rotation = true;
+        }
+        if (speed || damping) {
+          system.rotation_speed = speed.value_or("0.000000");
+        }
+        if (damping) system.rotation_damping = *damping;
+        return system;
+      });
+  tell_left_over(reader, count, *context.reporter);
   return systems;
 }
 

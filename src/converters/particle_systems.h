@@ -9,7 +9,8 @@
 
 // particle_systems.txt -> module_particle_systems.py (mode 3).
 //
-// A header line, a count line, then eight lines per system:
+// A header, a count, then per system what the compiler writes on eight
+// lines:
 //   "psys_ID FLAGS MESH  PER_SECOND LIFE DAMPING GRAVITY TURBULENCE_SIZE
 //    TURBULENCE_STRENGTH "
 //   five lines of two keys, "TIME VALUE   TIME VALUE" (alpha, red, green,
@@ -17,8 +18,12 @@
 //   "BOX_X BOX_Y BOX_Z   VELOCITY_X VELOCITY_Y VELOCITY_Z   RANDOMNESS "
 //   "ROTATION_SPEED ROTATION_DAMPING ", each "%f" or the literal "0.0" that
 //    the compiler writes for a field that the source does not have.
-// The id and the mesh are both raw; the id is taken to end at the first
-// number after it (any split gives the same bytes back).
+// The id and the mesh are both raw; in a first line of that layout the id
+// is taken to end at the first number after it (any split gives the same
+// bytes back). A first line laid out otherwise, and every other field, are
+// read as tokens, as the game reads them, each number by its value; the
+// token "0.0" is the literal of a field that the source lacks, any other
+// number a value.
 
 struct ParticleKey {
   std::string time;  // "%f" texts as compiled
@@ -44,9 +49,12 @@ struct ParticleSystemRecord {
   std::string rotation_damping;  // empty when the source has no field 24
 };
 
-// A system whose rotation speed is the literal but whose damping is a
-// number (no source of this compiler gives that) is warned about once per
-// file; its speed is written as 0.0, and the rebuilt line differs.
+// Reads the count's systems and tells what follows them. A system whose
+// rotation speed is the literal but whose damping is a number (no source
+// of this compiler gives that) is warned about once per file; its speed is
+// written as 0.0, and the rebuilt line differs. Throws the format error at
+// a token that is not what its field needs, and the cut-short error where
+// the file ends inside a system.
 std::vector<ParticleSystemRecord> load_particle_systems(
     const LoadContext& context);
 // "particle_systems = [...]" with a tuple of 22 to 24 fields per system

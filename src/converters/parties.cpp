@@ -3,8 +3,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <optional>
-#include <span>
 
 #include "base/output.h"
 #include "converters/layout.h"
@@ -17,30 +15,11 @@ constexpr std::string_view kFileName = "parties.txt";
 // The compiler's factor, with its constant for pi, in this order.
 constexpr double kRadiansPerDegree = 3.1415926 / 180.0;
 
-// Fields of a party line, counted from the empty field before its leading
-// blank.
-enum PartyField : size_t {
-  kLiteralOne = 1,
-  kPosition = 2,
-  kPositionCopy = 3,
-  kId = 4,
-  kName = 5,
-  kFlags = 6,
-  kMenu = 7,
-  kTemplate = 8,
-  kFaction = 9,
-  kPersonality = 10,
-  kPersonalityCopy = 11,
-  kBehaviour = 12,
-  kTarget = 13,
-  kTargetCopy = 14,
-  kX = 15,
-  kY = 16,
-  kLiteralZero = 21,  // after the two copies of the location
-  kMemberCount = 22,
-  kFirstMember = 23,
-};
-constexpr size_t kMemberFields = 4;
+constexpr std::string_view kHeader = "partiesfile version 1";
+constexpr std::string_view kPrefix = "p_";
+// What the compiler writes after the locations, and in each member.
+constexpr std::string_view kLiteralZero = "0.0";
+constexpr std::string_view kMemberZero = "0";
 
 // The first copy that differs from what it copies, for the warning.
 struct CopyCheck {
@@ -66,60 +45,150 @@ bool prints_as(double degrees, std::string_view radians) {
   return fixed6_text(kRadiansPerDegree * degrees) == radians;
 }
 
-PartyRecord parse_party_line(const TextFile& file,
-                             std::span<const std::string_view> fields,
-                             size_t position, CopyCheck* copies) {
+// Fields of a party line as the compiler lays it out, counted from the
+// empty field before its leading blank.
+enum PartyField : size_t {
+  kLiteralOne = 1,
+  kPosition = 2,
+  kPositionCopy = 3,
+  kId = 4,
+  kName = 5,
+  kFlags = 6,
+  kMenu = 7,
+  kTemplate = 8,
+  kFaction = 9,
+  kPersonality = 10,
+  kPersonalityCopy = 11,
+  kBehaviour = 12,
+  kTarget = 13,
+  kTargetCopy = 14,
+  kX = 15,
+  kY = 16,
+  kLiteralZeroField = 21,  // after the two copies of the location
+  kMemberCount = 22,
+  kFirstMember = 23,
+};
+constexpr size_t kMemberFields = 4;
+
+// A party line as the compiler lays it out, " 1 POSITION POSITION p_ID NAME
+// ... " (see parties.h), which ends in a blank. The name may be empty (a
+// doubled blank) or hold a carriage return, which the game reads
+// otherwise; the line keeps the compiler's meaning where it keeps to its
+// layout.
+LineFit fit_party_line(std::string_view line, size_t position,
+                       PartyRecord* party, CopyCheck* copies) {
+  std::vector<std::string_view> fields = split_fields(line);
   const size_t n = fields.size();
   if (n < kFirstMember + 1 || !fields[0].empty() ||
-      fields[kLiteralOne] != "1" || !fields[kId].starts_with("p_") ||
+      fields[kLiteralOne] != "1" || !fields[kId].starts_with(kPrefix) ||
       !fields[n - 1].empty() || !is_fixed6(fields[kX]) ||
       !is_fixed6(fields[kY])) {
-    throw_malformed(file);
+    return LineFit::kNo;
   }
   for (size_t k : {kPosition, kPositionCopy, kFlags, kMenu, kTemplate,
                    kFaction, kPersonality, kPersonalityCopy, kBehaviour,
                    kTarget, kTargetCopy, kMemberCount}) {
-    if (!is_decimal(fields[k])) throw_malformed(file);
+    if (!is_decimal(fields[k])) return LineFit::kNo;
   }
   const size_t member_fields = n - kFirstMember - 1;
   if (member_fields % kMemberFields != 0 ||
       fields[kMemberCount] != std::to_string(member_fields / kMemberFields)) {
-    throw_malformed(file);
+    return LineFit::kNo;
   }
-  PartyRecord party;
-  party.id = fields[kId].substr(2);
-  party.name = fields[kName];
-  party.flags = fields[kFlags];
-  party.menu = fields[kMenu];
-  party.party_template = fields[kTemplate];
-  party.faction = fields[kFaction];
-  party.personality = fields[kPersonality];
-  party.ai_behaviour = fields[kBehaviour];
-  party.ai_target = fields[kTarget];
-  party.x = fields[kX];
-  party.y = fields[kY];
   for (size_t k = kFirstMember; k + 1 < n; k += kMemberFields) {
     if (!is_decimal(fields[k]) || !is_decimal(fields[k + 1]) ||
         !is_decimal(fields[k + 3])) {
-      throw_malformed(file);
+      return LineFit::kNo;
     }
-    party.members.push_back({std::string(fields[k]),
-                             std::string(fields[k + 1]),
-                             std::string(fields[k + 3])});
+    party->members.push_back({std::string(fields[k]),
+                              std::string(fields[k + 1]),
+                              std::string(fields[k + 3])});
   }
+  party->id = fields[kId].substr(kPrefix.size());
+  party->name = fields[kName];
+  party->flags = fields[kFlags];
+  party->menu = fields[kMenu];
+  party->party_template = fields[kTemplate];
+  party->faction = fields[kFaction];
+  party->personality = fields[kPersonality];
+  party->ai_behaviour = fields[kBehaviour];
+  party->ai_target = fields[kTarget];
+  party->x = fields[kX];
+  party->y = fields[kY];
 
   const std::string place = std::to_string(position);
   copies->expect(place, fields[kPosition]);
   copies->expect(place, fields[kPositionCopy]);
   copies->expect(fields[kPersonality], fields[kPersonalityCopy]);
   copies->expect(fields[kTarget], fields[kTargetCopy]);
-  for (size_t k = kY + 1; k < kLiteralZero; ++k) {
+  for (size_t k = kY + 1; k < kLiteralZeroField; ++k) {
     copies->expect(fields[(k - kX) % 2 == 0 ? kX : kY], fields[k]);
   }
-  copies->expect("0.0", fields[kLiteralZero]);
+  copies->expect(kLiteralZero, fields[kLiteralZeroField]);
   for (size_t k = kFirstMember; k + 1 < n; k += kMemberFields) {
-    copies->expect("0", fields[k + 2]);
+    copies->expect(kMemberZero, fields[k + 2]);
   }
+  return LineFit::kYes;
+}
+
+// Reads the token "1" that opens every party (any spelling of that number).
+void expect_one(TokenReader& reader) {
+  Token token;
+  if (!next_token(reader, &token)) {
+    throw_ended(reader, MessageId::kExpectWord, "1");
+  }
+  std::string value;
+  if (!append_integer(value, token.text) || value != "1") {
+    throw_unexpected(reader, token, MessageId::kExpectWord, "1");
+  }
+}
+
+// Reads a party at `position` of the file, its bearing included; the copies
+// go to `copies`, the compiled bearing to `radians`.
+PartyRecord read_party(TokenReader& reader, size_t position,
+                       CopyCheck* copies, std::string* radians) {
+  PartyRecord party;
+  if (take_fitting_line(reader, kPrefix, [&](std::string_view line) {
+        return fit_party_line(line, position, &party, copies);
+      })) {
+    *radians = read_fixed6(reader);
+    return party;
+  }
+  party = PartyRecord();
+  *copies = CopyCheck();
+  const std::string place = std::to_string(position);
+  expect_one(reader);
+  copies->expect(place, read_integer(reader));
+  copies->expect(place, read_integer(reader));
+  party.id = read_prefixed(reader, kPrefix);
+  party.name = read_token(reader);
+  party.flags = read_integer(reader);
+  party.menu = read_integer(reader);
+  party.party_template = read_integer(reader);
+  party.faction = read_integer(reader);
+  party.personality = read_integer(reader);
+  copies->expect(party.personality, read_integer(reader));
+  party.ai_behaviour = read_integer(reader);
+  party.ai_target = read_integer(reader);
+  copies->expect(party.ai_target, read_integer(reader));
+  party.x = read_fixed6(reader);
+  party.y = read_fixed6(reader);
+  for (int k = 0; k < 2; ++k) {
+    copies->expect(party.x, read_fixed6(reader));
+    copies->expect(party.y, read_fixed6(reader));
+  }
+  // A literal, not a value: compared as written.
+  copies->expect(kLiteralZero, read_token(reader, MessageId::kExpectNumber));
+  const int64_t members = read_count(reader);
+  for (int64_t k = 0; k < members; ++k) {
+    PartyMember member;
+    member.troop = read_integer(reader);
+    member.count = read_integer(reader);
+    copies->expect(kMemberZero, read_integer(reader));
+    member.flags = read_integer(reader);
+    party.members.push_back(std::move(member));
+  }
+  *radians = read_fixed6(reader);
   return party;
 }
 
@@ -144,52 +213,46 @@ Bearing bearing_in_degrees(std::string_view radians) {
 
 std::vector<PartyRecord> load_parties(const LoadContext& context) {
   TextFile file = open_module_file(kFileName);
-  read_header_line(file, "partiesfile version 1");
-  std::string line;
-  std::vector<std::string_view> fields = read_fields(file, &line);
-  if (fields.size() != 2 || !decimal_value(fields[0]) ||
-      !decimal_value(fields[1]) || fields[0].starts_with('-') ||
-      fields[1].starts_with('-')) {
-    throw_malformed(file);
-  }
-  if (fields[0] != fields[1]) {
+  TokenReader reader = token_reader(file);
+  read_header_tokens(reader, kHeader);
+  const int64_t count = read_count(reader);
+  const int64_t count_copy = read_count(reader);
+  if (count != count_copy) {
     report(*context.reporter, MessageId::kCountCopiesDiffer,
-           {kFileName, fields[0], fields[1]});
+           {kFileName, count, count_copy});
   }
-  const int64_t count = *decimal_value(fields[0]);
 
-  std::vector<PartyRecord> parties;
   bool id_rule_told = false;
-  for (int64_t i = 0; i < count; ++i) {
-    fields = read_fields(file, &line);
-    CopyCheck copies;
-    PartyRecord party =
-        parse_party_line(file, fields, static_cast<size_t>(i), &copies);
-    if (copies.differs) {
-      report(*context.reporter, MessageId::kPartyCopiesDiffer,
-             {MessageArg::input(party.id), MessageArg::input(copies.first),
-              MessageArg::input(copies.copy)});
-    }
-    if (!id_rule_told && identifier_rule(party.id) != party.id) {
-      report(*context.reporter, MessageId::kIdOutsideIdentifierRule,
-             {kFileName, MessageArg::input(fields[kId])});
-      id_rule_told = true;
-    }
-
-    fields = read_fields(file, &line);
-    if (fields.size() != 1 || !is_fixed6(fields[0])) throw_malformed(file);
-    // "0.000000" is what no bearing at all prints.
-    if (fields[0] != "0.000000") {
-      Bearing bearing = bearing_in_degrees(fields[0]);
-      if (!bearing.exact) {
-        report(*context.reporter, MessageId::kBearingNotExact,
-               {MessageArg::input(party.id), fields[0]});
-      }
-      party.bearing = std::move(bearing.degrees);
-    }
-    parties.push_back(std::move(party));
-  }
-  expect_end_of_file(file);
+  std::vector<PartyRecord> parties = read_records<PartyRecord>(
+      reader, count, [&](TokenReader& in) {
+        CopyCheck copies;
+        std::string radians;
+        PartyRecord party = read_party(
+            in, static_cast<size_t>(in.record - 1), &copies, &radians);
+        if (copies.differs) {
+          report(*context.reporter, MessageId::kPartyCopiesDiffer,
+                 {MessageArg::input(party.id),
+                  MessageArg::input(copies.first),
+                  MessageArg::input(copies.copy)});
+        }
+        if (!id_rule_told && identifier_rule(party.id) != party.id) {
+          report(*context.reporter, MessageId::kIdOutsideIdentifierRule,
+                 {kFileName,
+                  MessageArg::input(std::string(kPrefix) + party.id)});
+          id_rule_told = true;
+        }
+        // "0.000000" is what no bearing at all prints.
+        if (radians != "0.000000") {
+          Bearing bearing = bearing_in_degrees(radians);
+          if (!bearing.exact) {
+            report(*context.reporter, MessageId::kBearingNotExact,
+                   {MessageArg::input(party.id), radians});
+          }
+          party.bearing = std::move(bearing.degrees);
+        }
+        return party;
+      });
+  tell_left_over(reader, count, *context.reporter);
   return parties;
 }
 

@@ -9,11 +9,14 @@
 
 // parties.txt -> module_parties.py (mode 3).
 //
-// Two lines per party: " 1 POSITION POSITION p_ID NAME FLAGS MENU TEMPLATE
-// FACTION PERSONALITY PERSONALITY BEHAVIOUR TARGET TARGET X Y X Y X Y 0.0
-// COUNT" with "TROOP NUMBER 0 FLAGS" per member and a closing blank, then
-// the bearing in radians ("%f") alone on a line. Several fields are copies
-// of others; the source gives each once.
+// A header, the count of parties twice, then per party " 1 POSITION
+// POSITION p_ID NAME FLAGS MENU TEMPLATE FACTION PERSONALITY PERSONALITY
+// BEHAVIOUR TARGET TARGET X Y X Y X Y 0.0 COUNT" with "TROOP NUMBER 0 FLAGS"
+// per member and a closing blank, then the bearing in radians ("%f") alone
+// on a line, read as the game reads them, as tokens. A party's first line
+// in the compiler's layout is read by it, so that an empty name (a doubled
+// blank) or one that holds a carriage return converts as the compiler wrote
+// it. Several fields are copies of others; the source gives each once.
 
 struct PartyMember {
   std::string troop;
@@ -49,10 +52,13 @@ struct Bearing {
 };
 Bearing bearing_in_degrees(std::string_view radians);
 
-// Reads parties.txt from the current directory. Throws the malformed-line
-// error at a line that fits no reading of its layout, a count larger than
-// the parties present included. Warns, naming the party, where a copy
-// differs from the field it copies (the first is kept), where no bearing in
+// Reads parties.txt from the current directory: the parties of the first
+// count, and a notice of what follows them. Throws the format error at a
+// token that is not what its field needs, and the cut-short error where the
+// file ends inside a party. Warns where the two counts differ, and, naming
+// the party, where a copy differs from the field it copies (the first is
+// kept; numbers compared by their value, the literal "0.0" as written),
+// where no bearing in
 // degrees gives the compiled one back, and, once, about an id that the
 // identifier rule would change.
 std::vector<PartyRecord> load_parties(const LoadContext& context);

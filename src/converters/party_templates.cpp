@@ -11,25 +11,38 @@
 namespace {
 
 constexpr std::string_view kFileName = "party_templates.txt";
+constexpr std::string_view kHeader = "partytemplatesfile version 1";
+constexpr std::string_view kPrefix = "pt_";
+constexpr std::string_view kEmptySlot = "-1";
 
 // The fields before the member slots: "pt_ID NAME FLAGS MENU FACTION
 // PERSONALITY".
 constexpr size_t kLeadingFields = 6;
 constexpr size_t kMemberFields = 4;
 
+// Whether `token` is an empty slot: the number -1, in any spelling.
+bool is_empty_slot(std::string_view token) {
+  std::string value;
+  return append_integer(value, token) && value == kEmptySlot;
+}
+
+TemplateMember empty_slot() {
+  TemplateMember slot;
+  slot.empty = true;
+  return slot;
+}
+
 // Reads `slots` member slots from `fields`, which must hold exactly them;
 // returns false when no reading fits. A slot "-1" is read as empty first;
 // a member whose troop is -1 is the other reading, and both compile to the
 // same fields.
-bool read_slots(std::span<const std::string_view> fields, size_t slots,
-                std::vector<TemplateMember>* members) {
+bool fit_slots(std::span<const std::string_view> fields, size_t slots,
+               std::vector<TemplateMember>* members) {
   if (slots == 0) return fields.empty();
   if (fields.empty()) return false;
-  if (fields[0] == "-1") {
-    TemplateMember empty_slot;
-    empty_slot.empty = true;
-    members->push_back(std::move(empty_slot));
-    if (read_slots(fields.subspan(1), slots - 1, members)) return true;
+  if (fields[0] == kEmptySlot) {
+    members->push_back(empty_slot());
+    if (fit_slots(fields.subspan(1), slots - 1, members)) return true;
     members->pop_back();
   }
   if (fields.size() < kMemberFields) return false;
@@ -38,11 +51,123 @@ bool read_slots(std::span<const std::string_view> fields, size_t slots,
   }
   members->push_back({false, std::string(fields[0]), std::string(fields[1]),
                       std::string(fields[2]), std::string(fields[3])});
-  if (read_slots(fields.subspan(kMemberFields), slots - 1, members)) {
+  if (fit_slots(fields.subspan(kMemberFields), slots - 1, members)) {
     return true;
   }
   members->pop_back();
   return false;
+}
+
+// A template line as the compiler lays it out, "pt_ID NAME FLAGS MENU
+// FACTION PERSONALITY " and six slots, the line ending in a blank. The name
+// may be empty (a doubled blank) or hold a carriage return, which the game
+// reads otherwise; the line keeps the compiler's meaning where it keeps to
+// its layout.
+LineFit fit_template_line(std::string_view line, PartyTemplateRecord* record) {
+  std::vector<std::string_view> fields = split_fields(line);
+  if (fields.size() < kLeadingFields + 1 || !fields[0].starts_with(kPrefix) ||
+      !fields.back().empty()) {
+    return LineFit::kNo;
+  }
+  for (size_t k = 2; k < kLeadingFields; ++k) {
+    if (!is_decimal(fields[k])) return LineFit::kNo;
+  }
+  record->id = fields[0].substr(kPrefix.size());
+  record->name = fields[1];
+  record->flags = fields[2];
+  record->menu = fields[3];
+  record->faction = fields[4];
+  record->personality = fields[5];
+  std::span<const std::string_view> slots(fields);
+  slots = slots.subspan(kLeadingFields, fields.size() - kLeadingFields - 1);
+  return fit_slots(slots, kTemplateSlots, &record->members) ? LineFit::kYes
+                                                            : LineFit::kNo;
+}
+
+// The record with the slots up to its last member.
+PartyTemplateRecord drop_trailing_empty_slots(PartyTemplateRecord record) {
+  while (!record.members.empty() && record.members.back().empty) {
+    record.members.pop_back();
+  }
+  return record;
+}
+
+// The member slots of a template, from `reader`'s place on. A slot is the
+// number -1 when empty, else four whole numbers (troop, minimum, maximum,
+// member flags). A member whose troop is -1 reads alike, so "-1" is an
+// empty slot first, and a member only where that alone lets the next
+// template (or the end of the file) follow the slots; both compile to the
+// same tokens. Returns false, with `reader` and `members` as they were, when
+// no reading has that end.
+bool read_slots_to_next(TokenReader& reader, size_t slots,
+                        std::vector<TemplateMember>* members) {
+  if (slots == 0) {
+    Token next;
+    return !peek_token(reader, &next) || next.text.starts_with(kPrefix);
+  }
+  const TokenReader start = reader;
+  Token first;
+  if (!next_token(reader, &first)) return false;
+  if (is_empty_slot(first.text)) {
+    members->push_back(empty_slot());
+    if (read_slots_to_next(reader, slots - 1, members)) return true;
+    members->pop_back();
+  }
+  reader = start;
+  TemplateMember member;
+  for (std::string* field :
+       {&member.troop, &member.minimum, &member.maximum, &member.flags}) {
+    Token token;
+    if (!next_token(reader, &token) || !append_integer(*field, token.text)) {
+      reader = start;
+      return false;
+    }
+  }
+  members->push_back(std::move(member));
+  if (read_slots_to_next(reader, slots - 1, members)) return true;
+  members->pop_back();
+  reader = start;
+  return false;
+}
+
+// The member slots as the game reads them when no reading ends where the
+// next template begins: -1 empty, anything else a member, its format
+// errors thrown.
+void read_slots(TokenReader& reader, std::vector<TemplateMember>* members) {
+  for (size_t k = 0; k < kTemplateSlots; ++k) {
+    Token token;
+    if (peek_token(reader, &token) && is_empty_slot(token.text)) {
+      next_token(reader, &token);
+      members->push_back(empty_slot());
+      continue;
+    }
+    TemplateMember member;
+    member.troop = read_integer(reader);
+    member.minimum = read_integer(reader);
+    member.maximum = read_integer(reader);
+    member.flags = read_integer(reader);
+    members->push_back(std::move(member));
+  }
+}
+
+PartyTemplateRecord read_template(TokenReader& reader) {
+  PartyTemplateRecord record;
+  if (take_fitting_line(reader, kPrefix, [&](std::string_view line) {
+        return fit_template_line(line, &record);
+      })) {
+    return drop_trailing_empty_slots(std::move(record));
+  }
+  record = PartyTemplateRecord();
+  record.id = read_prefixed(reader, kPrefix);
+  record.name = read_token(reader);
+  record.flags = read_integer(reader);
+  record.menu = read_integer(reader);
+  record.faction = read_integer(reader);
+  record.personality = read_integer(reader);
+  if (!read_slots_to_next(reader, kTemplateSlots, &record.members)) {
+    read_slots(reader, &record.members);
+  }
+  return drop_trailing_empty_slots(std::move(record));
 }
 
 }  // namespace
@@ -50,43 +175,18 @@ bool read_slots(std::span<const std::string_view> fields, size_t slots,
 std::vector<PartyTemplateRecord> load_party_templates(
     const LoadContext& context) {
   TextFile file = open_module_file(kFileName);
-  read_header_line(file, "partytemplatesfile version 1");
-  const int64_t count = read_count_line(file);
-  std::vector<PartyTemplateRecord> templates;
-  std::string line;
-  bool id_rule_told = false;
-  for (int64_t i = 0; i < count; ++i) {
-    std::vector<std::string_view> fields = read_fields(file, &line);
-    if (fields.size() < kLeadingFields + 1 || !fields[0].starts_with("pt_") ||
-        !fields.back().empty()) {
-      throw_malformed(file);
-    }
-    for (size_t k = 2; k < kLeadingFields; ++k) {
-      if (!is_decimal(fields[k])) throw_malformed(file);
-    }
-    PartyTemplateRecord record;
-    record.id = fields[0].substr(3);
-    record.name = fields[1];
-    record.flags = fields[2];
-    record.menu = fields[3];
-    record.faction = fields[4];
-    record.personality = fields[5];
-    std::span<const std::string_view> slots(fields);
-    slots = slots.subspan(kLeadingFields, fields.size() - kLeadingFields - 1);
-    if (!read_slots(slots, kTemplateSlots, &record.members)) {
-      throw_malformed(file);
-    }
-    while (!record.members.empty() && record.members.back().empty) {
-      record.members.pop_back();
-    }
-    if (!id_rule_told && identifier_rule(record.id) != record.id) {
+  TokenReader reader = token_reader(file);
+  const int64_t count = read_header_and_count(reader, kHeader);
+  std::vector<PartyTemplateRecord> templates =
+      read_records<PartyTemplateRecord>(reader, count, read_template);
+  tell_left_over(reader, count, *context.reporter);
+  for (const PartyTemplateRecord& record : templates) {
+    if (identifier_rule(record.id) != record.id) {
       report(*context.reporter, MessageId::kIdOutsideIdentifierRule,
-             {kFileName, MessageArg::input(fields[0])});
-      id_rule_told = true;
+             {kFileName, MessageArg::input(std::string(kPrefix) + record.id)});
+      break;
     }
-    templates.push_back(std::move(record));
   }
-  expect_end_of_file(file);
   return templates;
 }
 

@@ -8,8 +8,12 @@
 
 // party_templates.txt -> module_party_templates.py (mode 3).
 //
-// One line per template: "pt_ID NAME FLAGS MENU FACTION PERSONALITY ", then
-// six member slots, each "TROOP MIN MAX FLAGS " or "-1 " when empty.
+// Per template "pt_ID NAME FLAGS MENU FACTION PERSONALITY ", then six member
+// slots, each "TROOP MIN MAX FLAGS " or "-1 " when empty, read as the game
+// reads them, as tokens. The compiler writes a template on a line of its
+// own; a line of that layout is read by it, so that an empty name (a
+// doubled blank) or one that holds a carriage return converts as the
+// compiler wrote it.
 
 struct TemplateMember {
   bool empty = false;  // a slot printed as "-1"
@@ -33,10 +37,11 @@ struct PartyTemplateRecord {
 // The number of member slots of every template line.
 inline constexpr size_t kTemplateSlots = 6;
 
-// Reads party_templates.txt from the current directory. Throws the
-// malformed-line error at a line that fits no reading of its layout, a
-// count larger than the lines present included; warns once about an id
-// that the identifier rule would change.
+// Reads party_templates.txt from the current directory: the counted
+// templates, and a notice of what follows them. Throws the format error at
+// a token that is not what its field needs, and the cut-short error where
+// the file ends inside a template; warns once about an id that the
+// identifier rule would change.
 std::vector<PartyTemplateRecord> load_party_templates(
     const LoadContext& context);
 

@@ -8,44 +8,66 @@ namespace {
 
 constexpr std::string_view kFileName = "postfx.txt";
 constexpr std::string_view kHeader = "postfx_paramsfile version 1";
+constexpr std::string_view kPrefix = "pfx_";
 // Each group is an empty field (its two blanks) and four numbers.
 constexpr size_t kGroupFields = 5;
 constexpr size_t kGroupsFields = 3 * kGroupFields;
 
+// An entry line as the compiler lays it out, "pfx_ID FLAGS OPERATOR" and
+// three groups of four "%f" numbers, two blanks before each group: the id
+// is raw and may hold blanks, so the line is read from its right end.
+LineFit fit_postfx_line(std::string_view line, PostfxRecord* entry) {
+  std::vector<std::string_view> fields = split_fields(line);
+  const size_t n = fields.size();
+  if (n < kGroupsFields + 3 || !fields[0].starts_with(kPrefix)) {
+    return LineFit::kNo;
+  }
+  const size_t groups = n - kGroupsFields;
+  for (size_t g = 0; g < 3; ++g) {
+    const size_t start = groups + g * kGroupFields;
+    if (!fields[start].empty()) return LineFit::kNo;
+    for (size_t k = 0; k < 4; ++k) {
+      std::string_view value = fields[start + 1 + k];
+      if (!is_fixed6(value)) return LineFit::kNo;
+      entry->parameters[g][k] = value;
+    }
+  }
+  if (!is_decimal(fields[groups - 2]) || !is_decimal(fields[groups - 1])) {
+    return LineFit::kNo;
+  }
+  entry->id =
+      join_fields(std::span(fields).first(groups - 2)).substr(kPrefix.size());
+  entry->flags = fields[groups - 2];
+  entry->tone_map_operator = fields[groups - 1];
+  return LineFit::kYes;
+}
+
+PostfxRecord read_postfx(TokenReader& reader) {
+  PostfxRecord entry;
+  if (take_fitting_line(reader, kPrefix, [&](std::string_view line) {
+        return fit_postfx_line(line, &entry);
+      })) {
+    return entry;
+  }
+  entry = PostfxRecord();
+  entry.id = read_prefixed(reader, kPrefix);
+  entry.flags = read_integer(reader);
+  entry.tone_map_operator = read_integer(reader);
+  for (auto& group : entry.parameters) {
+    for (std::string& value : group) value = read_fixed6(reader);
+  }
+  return entry;
+}
+
 }  // namespace
 
-std::vector<PostfxRecord> load_postfx(const LoadContext& /*context*/) {
+std::vector<PostfxRecord> load_postfx(const LoadContext& context) {
   TextFile file = open_module_file(kFileName);
-  read_header_line(file, kHeader);
-  const int64_t count = read_count_line(file);
-  std::vector<PostfxRecord> entries;
-  std::string line;
-  for (int64_t i = 0; i < count; ++i) {
-    std::vector<std::string_view> fields = read_fields(file, &line);
-    const size_t n = fields.size();
-    if (n < kGroupsFields + 3 || !fields[0].starts_with("pfx_")) {
-      throw_malformed(file);
-    }
-    const size_t groups = n - kGroupsFields;
-    PostfxRecord entry;
-    for (size_t g = 0; g < 3; ++g) {
-      const size_t start = groups + g * kGroupFields;
-      if (!fields[start].empty()) throw_malformed(file);
-      for (size_t k = 0; k < 4; ++k) {
-        std::string_view value = fields[start + 1 + k];
-        if (!is_fixed6(value)) throw_malformed(file);
-        entry.parameters[g][k] = value;
-      }
-    }
-    if (!is_decimal(fields[groups - 2]) || !is_decimal(fields[groups - 1])) {
-      throw_malformed(file);
-    }
-    entry.id = join_fields(std::span(fields).first(groups - 2)).substr(4);
-    entry.flags = fields[groups - 2];
-    entry.tone_map_operator = fields[groups - 1];
-    entries.push_back(std::move(entry));
-  }
-  expect_end_of_file(file);
+  TokenReader reader = token_reader(file);
+  const int64_t count = read_header_and_count(reader, kHeader);
+  std::vector<PostfxRecord> entries =
+      read_records<PostfxRecord>(reader, count, read_postfx);
+  tell_left_over(reader, count, *context.reporter);
   return entries;
 }
 

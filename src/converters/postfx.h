@@ -9,10 +9,12 @@
 
 // postfx.txt -> module_postfx.py (mode 3).
 //
-// A header line, a count line, then one line per entry: "pfx_ID FLAGS
-// OPERATOR" and three groups of four "%f" numbers, two blanks before each
-// group. The id is raw and may hold blanks, so the line is read from its
-// right end.
+// A header, a count, then per entry "pfx_ID FLAGS OPERATOR" and three
+// groups of four numbers, which the compiler writes on a line of its own
+// with "%f" and two blanks before each group. The id is raw and may hold
+// blanks, so such a line is read from its right end; an entry laid out
+// otherwise is read as tokens, as the game reads it, each number by its
+// value.
 
 struct PostfxRecord {
   std::string id;  // raw, without "pfx_"
@@ -22,6 +24,9 @@ struct PostfxRecord {
   std::array<std::array<std::string, 4>, 3> parameters;
 };
 
+// Reads the count's entries and tells what follows them; throws the format
+// error at a token that is not what its field needs, and the cut-short
+// error where the file ends inside an entry.
 std::vector<PostfxRecord> load_postfx(const LoadContext& context);
 // "postfx_params = [...]" with (id, flags, operator, [4 floats] x 3) per
 // entry; the module imports nothing.

@@ -7,30 +7,54 @@
 namespace {
 
 constexpr std::string_view kFileName = "skills.txt";
+constexpr std::string_view kPrefix = "skl_";
+
+// A skill line as the compiler lays it out, "skl_ID NAME FLAGS MAXIMUM
+// DESCRIPTION": the id is raw and may hold blanks, so the line is read from
+// its right end. An empty name sits between the id and the numbers, where
+// no other layout of the record puts a line end; an empty description ends
+// the line, and may be the description moved to the next line.
+LineFit fit_skill_line(std::string_view line, SkillRecord* skill) {
+  std::vector<std::string_view> fields = split_fields(line);
+  const size_t n = fields.size();
+  if (n < 5 || !fields[0].starts_with(kPrefix) ||
+      !is_decimal(fields[n - 3]) || !is_decimal(fields[n - 2])) {
+    return LineFit::kNo;
+  }
+  skill->id =
+      join_fields(std::span(fields).first(n - 4)).substr(kPrefix.size());
+  skill->name = fields[n - 4];
+  skill->flags = fields[n - 3];
+  skill->maximum_level = fields[n - 2];
+  skill->description = fields[n - 1];
+  return skill->description.empty() ? LineFit::kWithEmptyText : LineFit::kYes;
+}
+
+SkillRecord read_skill(TokenReader& reader) {
+  SkillRecord skill;
+  if (take_fitting_line(reader, kPrefix, [&](std::string_view line) {
+        return fit_skill_line(line, &skill);
+      })) {
+    return skill;
+  }
+  skill = SkillRecord();
+  skill.id = read_prefixed(reader, kPrefix);
+  skill.name = read_token(reader);
+  skill.flags = read_integer(reader);
+  skill.maximum_level = read_integer(reader);
+  skill.description = read_token(reader);
+  return skill;
+}
 
 }  // namespace
 
-std::vector<SkillRecord> load_skills(const LoadContext& /*context*/) {
+std::vector<SkillRecord> load_skills(const LoadContext& context) {
   TextFile file = open_module_file(kFileName);
-  const int64_t count = read_count_line(file);
-  std::vector<SkillRecord> skills;
-  std::string line;
-  for (int64_t i = 0; i < count; ++i) {
-    std::vector<std::string_view> fields = read_fields(file, &line);
-    const size_t n = fields.size();
-    if (n < 5 || !fields[0].starts_with("skl_") ||
-        !is_decimal(fields[n - 3]) || !is_decimal(fields[n - 2])) {
-      throw_malformed(file);
-    }
-    SkillRecord skill;
-    skill.id = join_fields(std::span(fields).first(n - 4)).substr(4);
-    skill.name = fields[n - 4];
-    skill.flags = fields[n - 3];
-    skill.maximum_level = fields[n - 2];
-    skill.description = fields[n - 1];
-    skills.push_back(std::move(skill));
-  }
-  expect_end_of_file(file);
+  TokenReader reader = token_reader(file);
+  const int64_t count = read_count(reader);
+  std::vector<SkillRecord> skills =
+      read_records<SkillRecord>(reader, count, read_skill);
+  tell_left_over(reader, count, *context.reporter);
   return skills;
 }
 

@@ -8,10 +8,12 @@
 
 // skills.txt -> module_skills.py (mode 3).
 //
-// The file has no header line: a count line, then one line per skill,
-// "skl_ID NAME FLAGS MAXIMUM DESCRIPTION". The id is raw and may hold
-// blanks; the name and the description had their blanks turned into "_"
-// by the compiler, so the line is read from its right end.
+// The file has no header line: a count, then per skill "skl_ID NAME FLAGS
+// MAXIMUM DESCRIPTION", which the compiler writes on a line of its own. The
+// id is raw and may hold blanks; the name and the description had their
+// blanks turned into "_" by the compiler, so such a line is read from its
+// right end. A skill laid out otherwise is read as the game reads it, as
+// tokens (the id one token).
 
 struct SkillRecord {
   std::string id;  // raw, without "skl_"
@@ -21,6 +23,10 @@ struct SkillRecord {
   std::string description;
 };
 
+// Reads skills.txt from the current directory: the count's skills, and a
+// notice of what follows them. Throws the file's format error at a token
+// that is not what its field needs, and the cut-short error where the file
+// ends inside a skill.
 std::vector<SkillRecord> load_skills(const LoadContext& context);
 OutputFile write_module_skills(const std::vector<SkillRecord>& skills);
 

@@ -12,24 +12,55 @@
 namespace {
 
 constexpr std::string_view kFileName = "sounds.txt";
+constexpr std::string_view kHeader = "soundsfile version 3";
+constexpr std::string_view kPrefix = "snd_";
 
 struct TableEntry {
   std::string file_name;
   std::string flags;
 };
 
-// One entry of the sample table: " FILE_NAME FLAGS", the file name from the
-// leading blank to the last blank.
-TableEntry parse_table_entry(const TextFile& file, std::string_view line) {
+// An entry line of the sample table as the compiler lays it out,
+// " FILE_NAME FLAGS": the file name is raw and runs from the leading blank
+// to the last blank. An empty file name has the flags after it on its line,
+// where no other layout of the entry puts them.
+LineFit fit_table_line(std::string_view line, TableEntry* entry) {
   const size_t last_blank = line.rfind(' ');
   if (!line.starts_with(' ') || last_blank == 0 ||
       last_blank == std::string_view::npos ||
       !is_decimal(line.substr(last_blank + 1))) {
-    throw_malformed(file);
+    return LineFit::kNo;
   }
-  return {std::string(line.substr(1, last_blank - 1)),
-          std::string(line.substr(last_blank + 1))};
+  entry->file_name = line.substr(1, last_blank - 1);
+  entry->flags = line.substr(last_blank + 1);
+  return LineFit::kYes;
 }
+
+TableEntry read_table_entry(TokenReader& reader) {
+  TableEntry entry;
+  if (take_fitting_line(reader, {}, [&](std::string_view line) {
+        return fit_table_line(line, &entry);
+      })) {
+    return entry;
+  }
+  entry = TableEntry();
+  entry.file_name = read_token(reader);
+  entry.flags = read_integer(reader);
+  return entry;
+}
+
+// A sample of a sound as the file has it: a position in the table and the
+// variant word.
+struct SamplePlace {
+  std::string position;
+  std::string variant;
+};
+
+struct RawSound {
+  std::string id;
+  std::string flags;
+  std::vector<SamplePlace> samples;
+};
 
 // The reading of a sound line with `count` samples: "snd_ID FLAGS COUNT",
 // the pairs, and the empty field after the closing blank. The id is raw, so
@@ -42,7 +73,76 @@ bool fits_sound_line(std::span<const std::string_view> fields,
   if (n < 2 * count + 4 || !fields[n - 1].empty()) return false;
   const size_t count_field = n - 2 - 2 * count;
   return fields[count_field] == std::to_string(count) &&
-         numbers_from[count_field - 1] && fields[0].starts_with("snd_");
+         numbers_from[count_field - 1] && fields[0].starts_with(kPrefix);
+}
+
+// `id_fields` is set to the number of fields that the id takes.
+LineFit fit_sound_line(std::string_view line, RawSound* sound,
+                       size_t* id_fields) {
+  std::vector<std::string_view> fields = split_fields(line);
+  std::vector<bool> numbers_from(fields.size() + 1, true);
+  for (size_t k = fields.size() - 1; k-- > 0;) {
+    numbers_from[k] = numbers_from[k + 1] && is_decimal(fields[k]);
+  }
+  // The fewest fields for the id: a reading with more samples first.
+  std::optional<size_t> count;
+  for (size_t c = fields.size() / 2; c-- > 0;) {
+    if (fits_sound_line(fields, numbers_from, c)) {
+      count = c;
+      break;
+    }
+  }
+  if (!count) return LineFit::kNo;
+  const size_t count_field = fields.size() - 2 - 2 * *count;
+  sound->id = join_fields(std::span(fields).first(count_field - 1))
+                  .substr(kPrefix.size());
+  sound->flags = fields[count_field - 1];
+  for (size_t k = 0; k < *count; ++k) {
+    sound->samples.push_back({std::string(fields[count_field + 1 + 2 * k]),
+                              std::string(fields[count_field + 2 + 2 * k])});
+  }
+  *id_fields = count_field - 1;
+  return LineFit::kYes;
+}
+
+// Whether the line that `reader` is at the start of is the last of the file
+// or followed by a line that begins another sound.
+bool line_ends_sound(const TokenReader& reader) {
+  TokenReader after = reader;
+  skip_whole_line(after);
+  Token next;
+  return !peek_token(after, &next) ||
+         (at_line_start(after) && next.text.starts_with(kPrefix));
+}
+
+RawSound read_sound(TokenReader& reader) {
+  RawSound sound;
+  if (take_fitting_line(reader, kPrefix, [&](std::string_view line) {
+        size_t id_fields = 0;
+        const LineFit how = fit_sound_line(line, &sound, &id_fields);
+        // An id of several fields may be the start of a sound whose samples
+        // go on over the next lines ("snd_x 0 2 0 0 " and "1 0 " reads as
+        // the id "x 0 2" without samples): that reading is taken only where
+        // the line ends its sound, as every line of the compiler's layout
+        // does.
+        if (how == LineFit::kYes && id_fields > 1 && !line_ends_sound(reader)) {
+          return LineFit::kNo;
+        }
+        return how;
+      })) {
+    return sound;
+  }
+  sound = RawSound();
+  sound.id = read_prefixed(reader, kPrefix);
+  sound.flags = read_integer(reader);
+  const int64_t count = read_count(reader);
+  for (int64_t k = 0; k < count; ++k) {
+    SamplePlace sample;
+    sample.position = read_integer(reader);
+    sample.variant = read_integer(reader);
+    sound.samples.push_back(std::move(sample));
+  }
+  return sound;
 }
 
 // Warns, once, when `table` is not what the compiler derives from `sounds`:
@@ -75,50 +175,33 @@ void check_table_derivation(const std::vector<TableEntry>& table,
 
 std::vector<SoundRecord> load_sounds(const LoadContext& context) {
   TextFile file = open_module_file(kFileName);
-  read_header_line(file, "soundsfile version 3");
-  std::string line;
-  const int64_t sample_count = read_count_line(file);
-  std::vector<TableEntry> table;
-  for (int64_t i = 0; i < sample_count; ++i) {
-    read_fields(file, &line);
-    table.push_back(parse_table_entry(file, line));
-  }
+  TokenReader reader = token_reader(file);
+  const int64_t sample_count = read_header_and_count(reader, kHeader);
+  const std::vector<TableEntry> table =
+      read_records<TableEntry>(reader, sample_count, read_table_entry);
 
-  const int64_t sound_count = read_count_line(file);
+  const int64_t sound_count = read_count(reader);
   std::vector<SoundRecord> sounds;
-  for (int64_t i = 0; i < sound_count; ++i) {
-    std::vector<std::string_view> fields = read_fields(file, &line);
-    std::vector<bool> numbers_from(fields.size() + 1, true);
-    for (size_t k = fields.size() - 1; k-- > 0;) {
-      numbers_from[k] = numbers_from[k + 1] && is_decimal(fields[k]);
-    }
-    // The fewest fields for the id: a reading with more samples first.
-    std::optional<size_t> count;
-    for (size_t c = fields.size() / 2; c-- > 0;) {
-      if (fits_sound_line(fields, numbers_from, c)) {
-        count = c;
-        break;
-      }
-    }
-    if (!count) throw_malformed(file);
-    const size_t count_field = fields.size() - 2 - 2 * *count;
+  sounds.reserve(most_records(reader, sound_count));
+  read_counted(reader, sound_count, [&](int64_t) {
+    RawSound raw = read_sound(reader);
     SoundRecord sound;
-    sound.id = join_fields(std::span(fields).first(count_field - 1)).substr(4);
-    sound.flags = fields[count_field - 1];
-    for (size_t k = 0; k < *count; ++k) {
-      std::string_view position = fields[count_field + 1 + 2 * k];
-      std::optional<int64_t> index = decimal_value(position);
+    sound.id = std::move(raw.id);
+    sound.flags = std::move(raw.flags);
+    for (SamplePlace& sample : raw.samples) {
+      std::optional<int64_t> index = decimal_value(sample.position);
       if (!index || *index < 0 || *index >= static_cast<int64_t>(table.size())) {
         report(*context.reporter, MessageId::kSoundSampleOutOfRange,
-               {MessageArg::input(sound.id), MessageArg::input(position)});
+               {MessageArg::input(sound.id),
+                MessageArg::input(sample.position)});
         continue;
       }
       sound.samples.push_back({table[static_cast<size_t>(*index)].file_name,
-                               std::string(fields[count_field + 2 + 2 * k])});
+                               std::move(sample.variant)});
     }
     sounds.push_back(std::move(sound));
-  }
-  expect_end_of_file(file);
+  });
+  tell_left_over(reader, sound_count, *context.reporter);
   check_table_derivation(table, sounds, *context.reporter);
   return sounds;
 }

@@ -1,0 +1,5 @@
+from header_quests import *
+
+quests = [
+  ("a", "A", 0, "T"),
+]

@@ -1,0 +1,2 @@
+pfx_default = 0
+pfx_dusk = 1

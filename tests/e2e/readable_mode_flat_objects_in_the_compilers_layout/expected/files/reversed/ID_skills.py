@@ -1,0 +1,2 @@
+skl_rowing = 0
+skl_trade = 1

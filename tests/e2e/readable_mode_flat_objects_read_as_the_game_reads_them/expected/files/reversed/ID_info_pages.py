@@ -1,0 +1,2 @@
+ip_sailing = 0
+ip_harbour = 1

@@ -1,0 +1,2 @@
+psys_spray = 0
+psys_mist = 1

@@ -1,0 +1,2 @@
+pt_smugglers = 0
+pt_odd = 1

@@ -1,0 +1,2 @@
+snd_click = 0
+snd_door = 1
