@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -389,16 +391,96 @@ void check_sources(int mode) {
   }
 }
 
+// The tokens of `bytes` as the game reads them (apart at runs of blanks,
+// tabs, carriage returns and line feeds) laid out anew: `separators` gives
+// the run between two tokens, chosen by `seed`. A separator before the first
+// token stays one, so that a byte-order mark keeps its place.
+std::string relaid_out(std::string_view bytes, uint64_t seed,
+                       std::span<const std::string_view> separators) {
+  auto is_separator = [](char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+  };
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  size_t at = 0;
+  bool first = true;
+  while (true) {
+    const size_t start = at;
+    while (at < bytes.size() && is_separator(bytes[at])) ++at;
+    if (at == bytes.size()) break;
+    if (!first || at > start) {
+      seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+      out.append(separators[(seed >> 33) % separators.size()]);
+    }
+    first = false;
+    const size_t token = at;
+    while (at < bytes.size() && !is_separator(bytes[at])) ++at;
+    out.append(bytes.substr(token, at - token));
+  }
+  return out;
+}
+
+// Every file that the last run wrote into "reversed", by name.
+std::map<std::string, std::string> written_files() {
+  std::map<std::string, std::string> files;
+  const fs::path reversed = folder().mod / "reversed";
+  std::error_code error;
+  if (!fs::is_directory(reversed, error)) return files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(reversed)) {
+    files[entry.path().filename().string()] = read_file(entry.path());
+  }
+  return files;
+}
+
+// Files whose records the loaders read by their lines as well: the lines of
+// strings.txt that are not records are skipped, whatever tokens they hold.
+bool read_by_tokens_alone(std::string_view file_name) {
+  return file_name != "strings.txt";
+}
+
+// The same tokens in two other layouts must convert to the same sources.
+// Neither layout has a blank, so that no line keeps the compiler's layout,
+// which reads a raw text with its blanks: the one puts every token on a
+// line of its own, the other parts them by tabs and line ends of every
+// kind, blank lines among them.
+void check_layouts_read_alike(const char* file_name, std::string_view input) {
+  static constexpr std::string_view kOwnLines[] = {"\n", "\r\n", "\n\n",
+                                                   "\r\n\r\n"};
+  static constexpr std::string_view kTabsAndLineEnds[] = {
+      "\t", "\t\t", "\n", "\r\n", "\t\n", "\n\n\t", "\r\n\r\n"};
+  const uint64_t seed = fnv1a(input);
+  const std::string own_lines = relaid_out(input, seed, kOwnLines);
+  const std::string tabs = relaid_out(input, seed + 1, kTabsAndLineEnds);
+  for (int mode : {0, 3}) {
+    write_file(folder().mod / file_name, own_lines);
+    std::string out;
+    const int status = run_in_folder(mode, &out);
+    const std::map<std::string, std::string> first = written_files();
+    write_file(folder().mod / file_name, tabs);
+    const int other_status = run_in_folder(mode, &out);
+    const std::map<std::string, std::string> second = written_files();
+    if (status != other_status || first != second) {
+      fail("mode " + std::to_string(mode) + ": " + file_name +
+           " laid out otherwise converts otherwise (status " +
+           std::to_string(status) + " and " + std::to_string(other_status) +
+           ")");
+    }
+  }
+}
+
 }  // namespace
 
 void fuzz_module_file(const char* file_name, const uint8_t* data,
                       size_t size) {
-  write_file(folder().mod / file_name,
-             std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  write_file(folder().mod / file_name, input);
   for (int mode : {0, 1, 3}) {
     std::string out;
     if (run_in_folder(mode, &out) == 0) check_completed_run(mode, out);
     check_sources(mode);
+  }
+  if (read_by_tokens_alone(file_name)) {
+    check_layouts_read_alike(file_name, input);
   }
 }
 
