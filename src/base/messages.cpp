@@ -93,6 +93,7 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
     {kExpectPrefixed, "以“{}”开头的词", "a word starting with \"{}\""},
     {kExpectWord, "“{}”", "\"{}\""},
     {kExpectHeader, "文件头“{}”", "the header \"{}\""},
+    {kExpectWord64, "64位以内的整数", "a whole number of at most 64 bits"},
     {kLeftOver,
      "注意：{}的记录数是{}，第{}行起余下的{}个词没有转换\n",
      "note: {} counts {} records; what follows them (from line {} on, {} "
@@ -129,6 +130,10 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
     {kVoiceOver, "(⊙o⊙)…\n", "(⊙o⊙)…\n"},
     {kNotAStringRecord, "注意：strings.txt第{}行不是字符串记录，已跳过\n",
      "note: line {} of strings.txt is not a string record; skipped\n"},
+    {kNotAStringRecordAfterRecord,
+     "注意：strings.txt第{}行字符串记录后面的内容不是字符串记录，已跳过\n",
+     "note: what follows the string record on line {} of strings.txt is not "
+     "a string record; skipped\n"},
     {kTriggerCountWrong, "\n    ----txt修改错误：trigger number有误 已忽略\n",
      "\n    ----txt edit error: the trigger number is wrong; ignored\n"},
     {kMenuBlankLine, "上级menu不存在，不可预料的空行\n",

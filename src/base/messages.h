@@ -56,6 +56,7 @@ enum class MessageId {
   kExpectPrefixed,  // {} prefix
   kExpectWord,      // {} word
   kExpectHeader,    // {} header
+  kExpectWord64,
   // Reports and notices.
   kLeftOver,             // {} file, {} count, {} line, {} tokens
   kVariablesMissing,     // {} file name
@@ -71,6 +72,7 @@ enum class MessageId {
   kUpgradeOutOfRange,    // {} troop id, {} target
   kVoiceOver,
   kNotAStringRecord,     // {} line number
+  kNotAStringRecordAfterRecord,  // {} line number
   kTriggerCountWrong,
   kMenuBlankLine,
   // Mode 3: what a compiled file holds that no source gives back.
