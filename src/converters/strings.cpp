@@ -6,7 +6,10 @@
 // next token is the next record's id: a text token that begins a line and
 // starts with "str_" is therefore the next record, and the record before it
 // has an empty text. Any other next token is the text, also on a line of
-// its own, where a record split over lines has it.
+// its own, where a record split over lines has it. A token after the text
+// that does not start with "str_" is no record: it is skipped with the
+// rest of its line, and told (a hand-edited text with a blank keeps its
+// first word, as the game shows it).
 #include <string>
 #include <vector>
 

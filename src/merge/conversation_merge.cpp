@@ -145,11 +145,11 @@ bool skip_header(TokenReader& reader) {
   return !other_version;
 }
 
-// The dialog line that starts at the next token, read as the merge read
-// every line before it read tokens: the rest of that line is the dialog
-// line, its first token the id, and its partner and text are found when
-// the line holds them; without them the line gets a key of its own, which
-// matches no other line, so it pairs by its position only.
+// The dialog line that starts at the next token, read from its line alone:
+// the rest of that line is the dialog line, its first token the id, and its
+// partner and text are found when the line holds them; without them the
+// line gets a key of its own, which matches no other line, so it pairs by
+// its position only.
 DialogLine read_by_its_line(TokenReader& reader, KeyNumbers& keys,
                             std::vector<std::string_view>& tokens) {
   tokens.clear();
@@ -181,8 +181,9 @@ DialogLine read_by_its_line(TokenReader& reader, KeyNumbers& keys,
 // instead (see read_by_its_line), and so is every line of a file whose
 // header names another version; the next line starts the next dialog line.
 // So every file merges: a file that the game reads is read as the game
-// reads it, and any other pairs as far as its lines allow, as it did when
-// the merge read lines.
+// reads it, and any other pairs as far as its lines allow. The merge reads
+// such files on purpose, so a format error of a dialog line is caught here
+// and ends nothing.
 std::vector<DialogLine> read_dialog_lines(const TextFile& file,
                                           KeyNumbers& keys) {
   std::vector<DialogLine> lines;

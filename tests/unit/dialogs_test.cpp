@@ -122,6 +122,23 @@ TEST_F(DialogsTest, LinesThatTheGameCannotReadAreFormatErrors) {
   }
 }
 
+// The readable mode's list of states is read by its lines: the build writes
+// each name on a line of its own as the source spells it, blanks included.
+// A byte-order mark and CR LF are no part of the names.
+TEST_F(DialogsTest, StateListIsReadByItsLines) {
+  mode_ = RunMode::kReadable;
+  write_conversation(
+      "dialogsfile version 2\n2\n"
+      "dlga_start:close_window 0 0 0 a 1 0 NO_VOICEOVER\n"
+      "dlga_close_window:x 0 1 0 b 2 0 NO_VOICEOVER\n");
+  write_file("dialog_states.txt",
+             "\xEF\xBB\xBFstart\r\nclose the window\r\nsay \"x\"\r\n");
+  const DialogTable dialogs = load_dialogs(load_context());
+  const std::map<int32_t, std::string> want = {
+      {0, "start"}, {1, "close the window"}, {2, "say \\\"x\\\""}};
+  EXPECT_EQ(dialogs.state_names, want);
+}
+
 TEST_F(DialogsTest, EndStateWithoutNameIsReportedAndLeftOut) {
   DialogTable dialogs;
   dialogs.state_names.emplace(3, "s");
