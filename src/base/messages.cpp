@@ -87,6 +87,7 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
     {kExpectPrefixed, "以“{}”开头的词", "a word starting with \"{}\""},
     {kExpectWord, "“{}”", "\"{}\""},
     {kExpectHeader, "文件头“{}”", "the header \"{}\""},
+    {kExpectWord64, "64位以内的整数", "a whole number of at most 64 bits"},
     {kLeftOver,
      "注意：{}的记录数是{}，第{}行起余下的{}个词没有转换\n",
      "note: {} counts {} records; what follows them (from line {} on, {} "
@@ -123,6 +124,10 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
     {kVoiceOver, "(⊙o⊙)…\n", "(⊙o⊙)…\n"},
     {kNotAStringRecord, "注意：strings.txt第{}行不是字符串记录，已跳过\n",
      "note: line {} of strings.txt is not a string record; skipped\n"},
+    {kNotAStringRecordAfterRecord,
+     "注意：strings.txt第{}行字符串记录后面的内容不是字符串记录，已跳过\n",
+     "note: what follows the string record on line {} of strings.txt is not "
+     "a string record; skipped\n"},
     {kTroopModifierLost,
      "注意：troops.txt第{}行（trp_{}）：物品的修饰值不是0，源文件写不出它，已丢失"
      "（这个文件不是这个编译器生成的）\n",

@@ -54,6 +54,7 @@ enum class MessageId {
   kExpectPrefixed,  // {} prefix
   kExpectWord,      // {} word
   kExpectHeader,    // {} header
+  kExpectWord64,
   // Reports and notices.
   kLeftOver,             // {} file, {} count, {} line, {} tokens
   kVariablesMissing,     // {} file name
@@ -69,6 +70,7 @@ enum class MessageId {
   kUpgradeOutOfRange,    // {} troop id, {} target
   kVoiceOver,
   kNotAStringRecord,     // {} line number
+  kNotAStringRecordAfterRecord,  // {} line number
   // Mode 3: what a compiled file holds that no source gives back.
   kTroopModifierLost,     // {} line, {} troop id
   kTroopValueBeyondBits,  // {} line, {} troop id

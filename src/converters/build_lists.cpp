@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "converters/layout.h"
+#include "tables/readable_names.h"
 
 namespace {
 
@@ -62,14 +63,7 @@ bool quick_strings_in_first_use_order(const BuildCounts& counts) {
 }
 
 std::vector<std::string> read_globals(const TextFile& file) {
-  TextFile copy = file;
-  std::vector<std::string> names;
-  std::string line;
-  while (next_line(copy, &line)) {
-    std::string_view name = trim_blanks(line);
-    if (!name.empty()) names.emplace_back(name);
-  }
-  return names;
+  return read_variable_names(file);
 }
 
 std::optional<std::vector<int64_t>> read_global_uses(const TextFile& file) {

@@ -38,8 +38,8 @@ std::optional<std::vector<std::string>> infer_initial_globals(
 // after entry k - 1.
 bool quick_strings_in_first_use_order(const BuildCounts& counts);
 
-// The globals of variables.txt as the build reads that file: every line,
-// blanks trimmed, empty lines skipped. Raw bytes.
+// The globals of variables.txt as the build reads that file (see
+// read_variable_names), the same list that names them. Raw bytes.
 std::vector<std::string> read_globals(const TextFile& file);
 
 // The counts of variable_uses.txt, one per line; nothing when a line is no

@@ -182,6 +182,33 @@ struct DialogTable {
   int32_t made_up_state_counter = 0;
 };
 
+// One dialog line as the file holds it: the texts are views into the
+// file's bytes, unescaped, and the numbers are "%d" texts whatever their
+// spelling in the file.
+struct DialogLineTokens {
+  std::string_view id;  // the line's identifier, "dlga_a:b"
+  std::string partner;
+  std::string start_state;
+  StatementBlock conditions;
+  std::string_view text;  // "NO_TEXT" for the compiler's empty text
+  std::string end_state;
+  StatementBlock consequences;
+  std::string_view voice_over;  // "NO_VOICEOVER" when the line has none
+};
+
+// Reads the next dialog line of a conversation file as the game reads it:
+// identifier, partner, start state, conditions, text, end state,
+// consequences, voice-over, tokens apart at any blanks, tabs and line ends.
+// `line` must be empty. Throws the file's format error (see base/tokens.h)
+// at a token that is not what the line needs there, and the cut-short error
+// when the file ends inside a counted line. Shared by the loader and the
+// conversation merge.
+void read_dialog_line(TokenReader& reader, DialogLineTokens* line);
+
+// Reads conversation.txt: its header "dialogsfile version 2" (any other
+// first line is skipped, as hand-edited files have their own; another
+// version is refused), its count and exactly that many lines; what follows
+// them is told once and not converted.
 DialogTable load_dialogs(const LoadContext& context);
 void resolve_dialogs(DialogTable& dialogs, const ResolveContext& context);
 std::string format_dialog_partner(std::string_view partner);
@@ -222,6 +249,8 @@ struct StringRecord {
   std::string text;  // second token, or empty
 };
 
+// Reads strings.txt (see strings.cpp for the rule that tells an empty text
+// from a record split over lines); an empty file holds no strings.
 std::vector<StringRecord> load_strings(const LoadContext& context);
 OutputFile write_module_strings(const std::vector<StringRecord>& strings);
 
@@ -238,10 +267,11 @@ struct TroopRecord {
   std::string faction;
   std::string upgrade1;  // the first upgrade target's number as read
   std::string upgrade2;
-  std::vector<std::string> inventory;  // inventory line split at " 0"
-  // Mode 3 only: the inventory line split at blanks while it is loaded.
+  // The compiler's inventory line of the pairs, split at " 0".
+  std::vector<std::string> inventory;
+  // Mode 3 only: the inventory's words while it is loaded.
   std::vector<std::string> inventory_words;
-  // The number lines as read; emptied by format_troop.
+  // The numbers of the number lines, "%d" texts; emptied by format_troop.
   std::vector<std::string> attribute_tokens;
   std::vector<std::string> proficiency_tokens;
   std::vector<std::string> skill_tokens;
@@ -272,6 +302,13 @@ struct TroopTable {
   bool file_found = false;  // a missing troops.txt reads as empty
 };
 
+// Reads troops.txt as the game reads it: the header "troopsfile version 2"
+// (any other first line is skipped; another version is refused), the count
+// and exactly that many troops, each of 10 fields, 64 inventory pairs (or
+// an inventory line of more in the compiler's layout, which holds every
+// item), 5 attributes, 7 proficiencies, 6 skill words and 8 face key words;
+// what follows is told once. Throws the file's format error at a field
+// that the game cannot read, and at a face key word beyond 64 bits.
 TroopTable load_troops(const LoadContext& context);
 // Fills the formatted fields of `troop` from its token lists, names its
 // upgrade targets from `troops`, and empties the token lists.
@@ -291,9 +328,7 @@ OutputFile write_module_troops(const TroopTable& troops,
                                const WriteContext& context);
 
 // How many tokens of each number line of a troop `format_troop` uses;
-// `load_troops` refuses a shorter line, so that no token past the end of a
-// line is ever read.
-inline constexpr size_t kTroopLineTokens = 10;
+// `load_troops` reads exactly that many.
 inline constexpr size_t kAttributeTokens = 5;
 inline constexpr size_t kProficiencyTokens = 7;
 inline constexpr size_t kSkillTokens = 6;

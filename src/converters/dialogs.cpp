@@ -2,14 +2,12 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "converters/converters.h"
-#include "base/fatal_error.h"
 #include "base/input.h"
 #include "base/output.h"
 #include "base/text.h"
@@ -17,6 +15,8 @@
 namespace {
 
 constexpr std::string_view kFileName = "conversation.txt";
+constexpr std::string_view kHeader = "dialogsfile version 2";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kStatesFileName = "dialog_states.txt";
 constexpr std::string_view kNoVoiceOver = "NO_VOICEOVER";
 // The compiler's spelling of an empty dialog text.
@@ -66,10 +66,18 @@ void name_states(DialogTable& store, std::string_view identifier,
 // The state names of the module's own list, dialog_states.txt (name k is
 // state k), when it names every state that the lines use, with distinct
 // names; otherwise nothing. The names are escaped for a quoted text.
+//
+// The list is read by its lines, not as tokens: the build writes each state
+// on a line of its own as the source spells it, blanks included, so line k
+// is state k, and splitting a name at its blank would move every later
+// state. A byte-order mark before the first name is no part of it.
 std::optional<std::map<int32_t, std::string>> listed_state_names(
     const std::vector<DialogLineRecord>& lines) {
   TextFile file;
   if (!read_text_file(kStatesFileName, &file)) return std::nullopt;
+  if (file.content.starts_with(kByteOrderMark)) {
+    file.content.erase(0, kByteOrderMark.size());
+  }
   std::vector<std::string> listed;
   std::string line;
   while (next_line(file, &line)) listed.push_back(escape_quotes(line));
@@ -91,30 +99,18 @@ std::optional<std::map<int32_t, std::string>> listed_state_names(
   return names;
 }
 
-// Fills `line` from the tokens of one dialog line: identifier, partner,
-// start state, conditions, text, end state, consequences, voice-over.
-// Returns false when the line runs out before its voice-over or holds a
-// malformed block.
-bool parse_dialog_line(std::span<const std::string_view> tokens,
-                       DialogLineRecord* line) {
-  std::span<const std::string_view> all = tokens;
-  if (all.size() < 4) return false;
-  line->partner = tokens[1];
-  line->start_state = tokens[2];
-  std::optional<size_t> used = take_block(all.subspan(3), &line->conditions);
-  if (!used) return false;
-  size_t position = 3 + *used;
-  // Text, end state and the second block's count token.
-  if (position + 2 >= all.size()) return false;
-  if (tokens[position] != kNoText) line->text = tokens[position];
-  line->end_state = tokens[position + 1];
-  position += 2;
-  used = take_block(all.subspan(position), &line->consequences);
-  if (!used) return false;
-  position += *used;
-  if (position >= all.size()) return false;
-  line->voice_over = tokens[position];
-  return true;
+// The record that the loader keeps of a line read from the file: its texts
+// escaped for a quoted text, as every loader keeps its texts.
+DialogLineRecord dialog_record(DialogLineTokens& tokens) {
+  DialogLineRecord line;
+  line.partner = std::move(tokens.partner);
+  line.start_state = std::move(tokens.start_state);
+  line.conditions = std::move(tokens.conditions);
+  if (tokens.text != kNoText) line.text = escape_quotes(tokens.text);
+  line.end_state = std::move(tokens.end_state);
+  line.consequences = std::move(tokens.consequences);
+  line.voice_over = escape_quotes(tokens.voice_over);
+  return line;
 }
 
 std::string_view state_name(const DialogTable& store, std::string_view state) {
@@ -125,25 +121,35 @@ std::string_view state_name(const DialogTable& store, std::string_view state) {
 
 }  // namespace
 
+void read_dialog_line(TokenReader& reader, DialogLineTokens* line) {
+  line->id = read_token(reader);
+  line->partner = read_integer(reader);
+  line->start_state = read_integer(reader);
+  read_block(reader, &line->conditions);
+  line->text = read_token(reader);
+  line->end_state = read_integer(reader);
+  read_block(reader, &line->consequences);
+  line->voice_over = read_token(reader);
+}
+
 DialogTable load_dialogs(const LoadContext& context) {
   TextFile file = open_module_file(kFileName);
-  read_header(file, true, "dialogsfile version 2");
+  TokenReader reader = token_reader(file);
+  read_header_tokens(reader, kHeader, /*lenient=*/true);
+  const int64_t count = read_count(reader);
   DialogTable dialogs;
-  std::string text;
-  std::vector<std::string_view> tokens;
-  while (next_tokens(file, &text, &tokens)) {
-    if (tokens.empty()) continue;
-    DialogLineRecord line;
-    if (!parse_dialog_line(tokens, &line)) {
-      throw fatal_error(FatalKind::kMalformedLine, kFileName,
-                        file.line_number);
-    }
-    name_states(dialogs, tokens[0], line);
+  dialogs.lines.reserve(most_records(reader, count));
+  read_counted(reader, count, [&](int64_t) {
+    DialogLineTokens tokens;
+    read_dialog_line(reader, &tokens);
+    DialogLineRecord line = dialog_record(tokens);
+    name_states(dialogs, escape_quotes(tokens.id), line);
     if (line.voice_over != kNoVoiceOver) {
       report(*context.reporter, MessageId::kVoiceOver);
     }
     dialogs.lines.push_back(std::move(line));
-  }
+  });
+  tell_left_over(reader, count, *context.reporter);
   // In the readable mode the module's own list of states, when it fits,
   // gives every state exactly the name that the module gave it.
   if (context.mode == RunMode::kReadable) {

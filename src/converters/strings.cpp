@@ -1,32 +1,80 @@
 // strings.txt -> reversed/module_strings.py
+//
+// The file holds its header, the count, then "str_ID TEXT" per string, read
+// as the game reads them: tokens apart at any blanks, tabs and line ends.
+// The compiler writes an empty text as "str_x " and a line end, so that the
+// next token is the next record's id: a text token that begins a line and
+// starts with "str_" is therefore the next record, and the record before it
+// has an empty text. Any other next token is the text, also on a line of
+// its own, where a record split over lines has it. A token after the text
+// that does not start with "str_" is no record: it is skipped with the
+// rest of its line, and told (a hand-edited text with a blank keeps its
+// first word, as the game shows it).
 #include <string>
 #include <vector>
 
 #include "converters/converters.h"
 #include "base/input.h"
 #include "base/output.h"
+#include "base/text.h"
+
+namespace {
+
+constexpr std::string_view kFileName = "strings.txt";
+constexpr std::string_view kHeader = "stringsfile version 1";
+constexpr std::string_view kPrefix = "str_";
+
+// Moves past the next token and every other token of its line.
+void skip_rest_of_line(TokenReader& reader) {
+  Token token;
+  do {
+    next_token(reader, &token);
+  } while (!at_end(reader) && !at_line_start(reader));
+}
+
+// Skips what stands where a record should start and is none, a token that
+// does not start with "str_", together with the rest of its line: hand-
+// edited files hold comment lines, and taking them as strings would move
+// every later string reference. Each skipped piece is told and takes no
+// place among the records.
+void skip_what_is_no_record(TokenReader& reader, Reporter& reporter) {
+  Token token;
+  while (peek_token(reader, &token) && !token.text.starts_with(kPrefix)) {
+    report(reporter,
+           at_line_start(reader) ? MessageId::kNotAStringRecord
+                                 : MessageId::kNotAStringRecordAfterRecord,
+           {token.line});
+    skip_rest_of_line(reader);
+  }
+}
+
+StringRecord read_string(TokenReader& reader, Reporter& reporter) {
+  skip_what_is_no_record(reader, reporter);
+  StringRecord record;
+  record.id = escape_quotes(read_prefixed(reader, kPrefix));
+  Token text;
+  if (peek_token(reader, &text) &&
+      !(at_line_start(reader) && text.text.starts_with(kPrefix))) {
+    next_token(reader, &text);
+    record.text = escape_quotes(text.text);
+  }
+  return record;
+}
+
+}  // namespace
 
 std::vector<StringRecord> load_strings(const LoadContext& context) {
-  TextFile file = open_module_file("strings.txt");
-  read_header(file, false, "stringsfile version 1");
-  std::vector<StringRecord> strings;
-  std::string line;
-  std::vector<std::string_view> tokens;
-  while (next_tokens(file, &line, &tokens)) {
-    if (tokens.empty()) continue;
-    // Hand-edited files hold comment lines; taking them as strings would
-    // move every later string reference.
-    if (!tokens[0].starts_with("str_")) {
-      report(*context.reporter, MessageId::kNotAStringRecord,
-             {file.line_number});
-      continue;
-    }
-    StringRecord record;
-    // A line with other than two tokens keeps no text.
-    record.id = tokens[0].substr(4);
-    if (tokens.size() == 2) record.text = tokens[1];
-    strings.push_back(std::move(record));
-  }
+  TextFile file = open_module_file(kFileName);
+  TokenReader reader = token_reader(file);
+  // The header is not checked (hand-edited files have their own), and an
+  // empty file holds no strings.
+  if (at_end(reader)) return {};
+  read_header_tokens(reader, kHeader, /*lenient=*/true);
+  const int64_t count = read_count(reader);
+  std::vector<StringRecord> strings = read_records<StringRecord>(
+      reader, count,
+      [&](TokenReader& r) { return read_string(r, *context.reporter); });
+  tell_left_over(reader, count, *context.reporter);
   return strings;
 }
 

@@ -1,9 +1,12 @@
 // troops.txt -> the troop listing in reversed/
 //
-// A troop takes six lines: the troop line (identifier, names, flags and the
-// upgrade targets), the inventory, the attributes, the weapon proficiencies,
-// the skills and the face keys. The listing is a text file for reading only:
-// it keeps the numbers of the file and names the upgrade targets.
+// After its header and count the file holds per troop the troop fields
+// (identifier, names, flags and the upgrade targets), 64 inventory pairs,
+// the attributes, the weapon proficiencies, the skills and the face keys,
+// read as the game reads them: tokens apart at any blanks, tabs and line
+// ends, numbers by their value. The compiler puts each part on a line of
+// its own. The listing is a text file for reading only: it keeps the
+// numbers of the file and names the upgrade targets.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -23,34 +26,18 @@
 namespace {
 
 constexpr std::string_view kTroopsFile = "troops.txt";
+constexpr std::string_view kHeader = "troopsfile version 2";
+constexpr std::string_view kPrefix = "trp_";
+// The inventory slots that the game reads; the compiler pads a shorter
+// inventory with empty slots "-1 0".
+constexpr size_t kInventoryWords = 128;
 
-// The compiled file starts every troop line with its "trp_" identifier; an
-// edited file may indent it by up to three bytes. Other lines between troops
-// (blank ones, comments) fall away.
-bool is_troop_line(const std::string& line) {
-  size_t found = line.find("trp_");
-  return found != std::string::npos && found <= 3;
-}
-
-// Reads the next line of the current troop, normalised and split at
-// `separator`. A file that ends inside the troop, or a line with fewer than
-// `needed` pieces, is a format error at that line.
-void read_troop_part(TextFile& file, std::string_view separator,
-                     size_t needed, std::vector<std::string>* pieces) {
-  std::string line;
-  if (!next_line(file, &line)) {
-    throw fatal_error(FatalKind::kMalformedLine, kTroopsFile,
-                      file.line_number + 1);
-  }
-  normalize_line(line);
-  split_line(line, separator, pieces);
-  if (pieces->size() < needed) {
-    throw fatal_error(FatalKind::kMalformedLine, kTroopsFile,
-                      file.line_number);
-  }
-  // The store keeps the lists of every troop: no spare capacity.
-  pieces->shrink_to_fit();
-}
+// The lines on which the parts of a troop start, for the reports and
+// checks of mode 3.
+struct TroopLines {
+  int troop = 0;
+  std::array<int, 5> parts{};  // inventory, attributes, ..., face keys
+};
 
 // What the mode 3 reading of troops has told already: each kind of loss is
 // told once per file.
@@ -79,8 +66,10 @@ bool all_fit(std::span<const std::string> tokens, int bits) {
 
 // The checks of mode 3, whose source writes every number bare and packs the
 // number lines into whole integers: a number in another spelling is a
-// format error at `line`; what a source cannot give back is told.
-void check_troop_for_source(const TroopRecord& troop, int line,
+// format error at the line of its part (the loader gives every number in
+// the compiler's spelling, so only a record built otherwise fails here);
+// what a source cannot give back is told.
+void check_troop_for_source(const TroopRecord& troop, const TroopLines& lines,
                             const LoadContext& context,
                             TroopWarnings* told) {
   const std::string* fields[] = {&troop.flags, &troop.scene, &troop.reserved,
@@ -88,15 +77,16 @@ void check_troop_for_source(const TroopRecord& troop, int line,
                                  &troop.upgrade2};
   for (const std::string* field : fields) {
     if (!is_decimal(*field)) {
-      throw fatal_error(FatalKind::kMalformedLine, kTroopsFile, line);
+      throw fatal_error(FatalKind::kMalformedLine, kTroopsFile, lines.troop);
     }
   }
   const std::vector<std::string>* lists[] = {
       &troop.inventory_words, &troop.attribute_tokens,
       &troop.proficiency_tokens, &troop.skill_tokens, &troop.face_key_tokens};
-  for (int i = 0; i < 5; ++i) {
+  for (size_t i = 0; i < 5; ++i) {
     if (!all_decimal(*lists[i]) || (i == 0 && lists[i]->size() % 2 != 0)) {
-      throw fatal_error(FatalKind::kMalformedLine, kTroopsFile, line + 1 + i);
+      throw fatal_error(FatalKind::kMalformedLine, kTroopsFile,
+                        lines.parts[i]);
     }
   }
   Reporter& reporter = *context.reporter;
@@ -104,7 +94,7 @@ void check_troop_for_source(const TroopRecord& troop, int line,
     if (troop.inventory_words[i] != "0" && !told->modifier_lost) {
       told->modifier_lost = true;
       report(reporter, MessageId::kTroopModifierLost,
-             {line + 1, MessageArg::input(troop.id)});
+             {lines.parts[0], MessageArg::input(troop.id)});
     }
   }
   const bool fits =
@@ -117,7 +107,7 @@ void check_troop_for_source(const TroopRecord& troop, int line,
   if (!fits && !told->value_beyond_bits) {
     told->value_beyond_bits = true;
     report(reporter, MessageId::kTroopValueBeyondBits,
-           {line, MessageArg::input(troop.id)});
+           {lines.troop, MessageArg::input(troop.id)});
   }
   if (identifier_rule(troop.id) != troop.id && !told->upper_case_id) {
     told->upper_case_id = true;
@@ -161,41 +151,113 @@ void keep_numbers(TroopRecord& troop) {
   take_words(troop.face_key_tokens, &troop.face_words);
 }
 
-// Reads the five lines that follow the troop line `tokens` into a record.
-TroopRecord read_troop(TextFile& file, std::vector<std::string>& tokens,
-                       bool keep_inventory_words) {
-  TroopRecord troop;
-  if (tokens[0].size() > 4) troop.id = tokens[0].substr(4);
-  troop.name = std::move(tokens[1]);
-  troop.plural_name = std::move(tokens[2]);
-  troop.image = std::move(tokens[3]);
-  troop.flags = std::move(tokens[4]);
-  troop.scene = std::move(tokens[5]);
-  troop.reserved = std::move(tokens[6]);
-  troop.faction = std::move(tokens[7]);
-  troop.upgrade1 = std::move(tokens[8]);
-  troop.upgrade2 = std::move(tokens[9]);
-
-  // Each inventory slot is an item and its modifier; cutting at " 0" leaves
-  // one piece per slot whose modifier is 0.
+// The inventory as the listing of modes 0 and 1 shows it, the same in every
+// layout: the line that the compiler writes for these words (apart at
+// single blanks) cut at " 0", which leaves one piece per slot whose
+// modifier is 0.
+std::vector<std::string> inventory_pieces(std::span<const std::string> words) {
   std::string line;
-  if (keep_inventory_words && peek_line(file, &line)) {
-    normalize_line(line);
-    split_line(line, " ", &troop.inventory_words);
+  for (const std::string& word : words) {
+    if (!line.empty()) line.push_back(' ');
+    line.append(word);
   }
-  read_troop_part(file, " 0", 0, &troop.inventory);
-  read_troop_part(file, " ", kAttributeTokens, &troop.attribute_tokens);
-  read_troop_part(file, " ", kProficiencyTokens, &troop.proficiency_tokens);
-  read_troop_part(file, " ", kSkillTokens, &troop.skill_tokens);
-  read_troop_part(file, " ", kFaceKeyTokens, &troop.face_key_tokens);
+  std::vector<std::string> pieces;
+  split_line(line, " 0", &pieces);
+  pieces.shrink_to_fit();
+  return pieces;
+}
+
+// An inventory line of more than 64 pairs as the compiler lays it out (its
+// words apart at single blanks, numbers as "%d" prints them): the compiler
+// writes every item of a longer inventory and no padding, and the line
+// holds them all, so it is read whole; reading 64 pairs would take the
+// rest as the attributes.
+LineFit fit_long_inventory_line(std::string_view line,
+                                std::vector<std::string>* words) {
+  std::vector<std::string_view> fields = split_fields(trim_blanks(line));
+  if (fields.size() <= kInventoryWords || fields.size() % 2 != 0) {
+    return LineFit::kNo;
+  }
+  for (std::string_view field : fields) {
+    if (!is_decimal(field)) return LineFit::kNo;
+  }
+  words->assign(fields.begin(), fields.end());
+  return LineFit::kYes;
+}
+
+// The inventory words of a troop: its 64 pairs, or a longer line in the
+// compiler's layout.
+std::vector<std::string> read_inventory(TokenReader& reader) {
+  std::vector<std::string> words;
+  if (take_fitting_line(reader, {}, [&](std::string_view line) {
+        return fit_long_inventory_line(line, &words);
+      })) {
+    return words;
+  }
+  words.clear();
+  words.reserve(kInventoryWords);
+  for (size_t k = 0; k < kInventoryWords; ++k) {
+    words.push_back(read_integer(reader));
+  }
+  return words;
+}
+
+// Reads `count` numbers into `tokens`, with no spare room: the store keeps
+// the lists of every troop.
+void read_numbers(TokenReader& reader, size_t count,
+                  std::vector<std::string>* tokens) {
+  tokens->reserve(count);
+  for (size_t k = 0; k < count; ++k) tokens->push_back(read_integer(reader));
+}
+
+// The line of the next token, where a part of a troop starts.
+int next_line_number(const TokenReader& reader) {
+  Token token;
+  return peek_token(reader, &token) ? token.line : reader.line;
+}
+
+// Reads one troop. Its texts are escaped for a quoted text; mode 3 keeps
+// the inventory's words, modes 0 and 1 its pieces.
+TroopRecord read_troop(TokenReader& reader, bool for_source,
+                       TroopLines* lines) {
+  TroopRecord troop;
+  lines->troop = next_line_number(reader);
+  troop.id = escape_quotes(read_prefixed(reader, kPrefix));
+  troop.name = escape_quotes(read_token(reader));
+  troop.plural_name = escape_quotes(read_token(reader));
+  troop.image = escape_quotes(read_token(reader));
+  for (std::string* field :
+       {&troop.flags, &troop.scene, &troop.reserved, &troop.faction,
+        &troop.upgrade1, &troop.upgrade2}) {
+    *field = read_integer(reader);
+  }
+
+  lines->parts[0] = next_line_number(reader);
+  std::vector<std::string> words = read_inventory(reader);
+  if (for_source) {
+    troop.inventory_words = std::move(words);
+  } else {
+    troop.inventory = inventory_pieces(words);
+  }
+  lines->parts[1] = next_line_number(reader);
+  read_numbers(reader, kAttributeTokens, &troop.attribute_tokens);
+  lines->parts[2] = next_line_number(reader);
+  read_numbers(reader, kProficiencyTokens, &troop.proficiency_tokens);
+  lines->parts[3] = next_line_number(reader);
+  read_numbers(reader, kSkillTokens, &troop.skill_tokens);
+  lines->parts[4] = next_line_number(reader);
   // A face key word that does not fit in 64 bits cannot be written back
   // exactly; refusing it beats writing a key the file never held.
-  for (size_t i = 0; i < kFaceKeyTokens; ++i) {
-    uint64_t word;
-    if (!parse_face_key_word(troop.face_key_tokens[i], &word)) {
-      throw fatal_error(FatalKind::kMalformedLine, kTroopsFile,
-                        file.line_number);
+  troop.face_key_tokens.reserve(kFaceKeyTokens);
+  for (size_t k = 0; k < kFaceKeyTokens; ++k) {
+    Token token;
+    peek_token(reader, &token);
+    std::string word = read_integer(reader);
+    uint64_t value;
+    if (!parse_face_key_word(word, &value)) {
+      throw_unexpected(reader, token, MessageId::kExpectWord64);
     }
+    troop.face_key_tokens.push_back(std::move(word));
   }
   return troop;
 }
@@ -213,8 +275,9 @@ void append_troop(const TroopRecord& troop, std::string& out) {
   append_quoted(out, troop.name);
   out.push_back(',');
   append_quoted(out, troop.plural_name);
-  // The number fields stand bare, as the file holds them; whatever bytes a
-  // hostile file puts there, the listing stays valid UTF-8.
+  // The number fields stand bare, as the loader spells them; they are
+  // written as readable text all the same, so that the listing stays valid
+  // UTF-8 whatever a record holds.
   for (const std::string* field :
        {&troop.flags, &troop.scene, &troop.reserved, &troop.faction}) {
     out.push_back(',');
@@ -252,31 +315,28 @@ void append_troop(const TroopRecord& troop, std::string& out) {
 }  // namespace
 
 TroopTable load_troops(const LoadContext& context) {
-  // The one module file that may be missing: it then reads as empty.
+  // The one module file that may be missing: it then reads as empty, and so
+  // does a file that holds nothing.
   TroopTable table;
   TextFile file = open_module_file(kTroopsFile, WhenMissing::kReadsAsEmpty,
                                    &table.file_found);
-  read_header(file, false, "troopsfile version 2");
+  TokenReader reader = token_reader(file);
+  if (at_end(reader)) return table;
+  read_header_tokens(reader, kHeader, /*lenient=*/true);
+  const int64_t count = read_count(reader);
 
   const bool for_source = context.mode == RunMode::kReadable;
   TroopWarnings told;
-  std::string line;
-  std::vector<std::string> tokens;
-  while (next_line(file, &line)) {
-    if (!is_troop_line(line)) continue;
-    normalize_line(line);
-    split_line(line, " ", &tokens);
-    if (tokens.size() < kTroopLineTokens) {
-      throw fatal_error(FatalKind::kMalformedLine, kTroopsFile,
-                        file.line_number);
-    }
-    const int troop_line = file.line_number;
-    table.troops.push_back(read_troop(file, tokens, for_source));
+  table.troops.reserve(most_records(reader, count));
+  read_counted(reader, count, [&](int64_t) {
+    TroopLines lines;
+    table.troops.push_back(read_troop(reader, for_source, &lines));
     if (for_source) {
-      check_troop_for_source(table.troops.back(), troop_line, context, &told);
+      check_troop_for_source(table.troops.back(), lines, context, &told);
       keep_numbers(table.troops.back());
     }
-  }
+  });
+  tell_left_over(reader, count, *context.reporter);
   return table;
 }
 

@@ -30,6 +30,8 @@
 #include "base/output.h"
 #include "base/platform.h"
 #include "base/text.h"
+#include "base/tokens.h"
+#include "converters/converters.h"
 #include "merge/merge.h"
 #include "statements/statements.h"
 
@@ -75,6 +77,14 @@ struct KeyNumbers {
   uint32_t next = 0;
 };
 
+// Moves past the next token and every other token of its line.
+void skip_rest_of_line(TokenReader& reader) {
+  Token token;
+  do {
+    next_token(reader, &token);
+  } while (!at_end(reader) && !at_line_start(reader));
+}
+
 // Finds the partner and the text of a dialog line: id, partner, start state,
 // conditions block, text, ... Returns false when the conditions block cannot
 // be read or the line ends before the text; never reads past `tokens`.
@@ -91,37 +101,116 @@ bool find_key_fields(std::span<const std::string_view> tokens,
   return true;
 }
 
-// The dialog lines of a compiled conversation file: every line after the two
-// header lines, blank lines skipped. The tokens are taken from the line as
-// it stands, not from its normalised form: splitting at blanks drops the
-// outer blanks just the same, and the id and the text keep their bytes. A
-// line whose text cannot be found gets a key of its own, which matches no
-// other line, so it pairs by its position only.
-std::vector<DialogLine> read_dialog_lines(TextFile& file, KeyNumbers& keys) {
-  std::vector<DialogLine> lines;
-  std::string line;
-  std::vector<std::string_view> tokens;
-  for (int i = 0; i < 2; ++i) {
-    if (!next_line(file, &line)) return lines;
-  }
+// Gives `dialog` the key of its partner and text, the same for every line
+// of both files with that partner and text.
+void key_by_content(DialogLine& dialog, std::string_view partner,
+                    std::string_view text, KeyNumbers& keys) {
+  dialog.text = text;
+  // The partner by its value, as the game reads it.
   std::string key;
-  while (next_line(file, &line)) {
-    split_line(line, " ", &tokens);
-    if (tokens.empty()) continue;
-    DialogLine dialog;
-    dialog.id = tokens[0];
-    std::string_view partner;
-    std::string_view text;
-    if (find_key_fields(tokens, &partner, &text)) {
-      dialog.text = text;
-      key.assign(partner).append(" ").append(text);
-      auto [entry, added] = keys.numbers.try_emplace(key, keys.next);
-      if (added) ++keys.next;
-      dialog.key = entry->second;
-    } else {
-      dialog.key = keys.next++;
+  if (!append_integer(key, partner)) key.assign(partner);
+  key.append(" ").append(text);
+  auto [entry, added] = keys.numbers.try_emplace(std::move(key), keys.next);
+  if (added) ++keys.next;
+  dialog.key = entry->second;
+}
+
+// Moves past the header of a conversation file: "dialogsfile version 2",
+// or else the first line, whatever it holds (hand-edited files have their
+// own, and the merge reads files of any version); then the count, or else
+// the line where it should stand. Returns false when the header names
+// another version, whose lines have another layout.
+bool skip_header(TokenReader& reader) {
+  TokenReader header = reader;
+  Token token;
+  std::string_view words[3];
+  for (std::string_view& word : words) {
+    if (next_token(header, &token)) word = token.text;
+  }
+  const bool other_version =
+      words[0] == "dialogsfile" && words[1] == "version" &&
+      !words[2].empty() && words[2] != "2" &&
+      words[2].find_first_not_of("0123456789") == std::string_view::npos;
+  if (words[0] == "dialogsfile" && words[1] == "version" && words[2] == "2") {
+    reader = header;
+  } else if (!at_end(reader)) {
+    skip_rest_of_line(reader);
+  }
+  std::string count;
+  if (peek_token(reader, &token) && !append_integer(count, token.text)) {
+    skip_rest_of_line(reader);
+  } else if (!count.empty()) {
+    next_token(reader, &token);
+  }
+  return !other_version;
+}
+
+// The dialog line that starts at the next token, read from its line alone:
+// the rest of that line is the dialog line, its first token the id, and its
+// partner and text are found when the line holds them; without them the
+// line gets a key of its own, which matches no other line, so it pairs by
+// its position only.
+DialogLine read_by_its_line(TokenReader& reader, KeyNumbers& keys,
+                            std::vector<std::string_view>& tokens) {
+  tokens.clear();
+  Token token;
+  do {
+    next_token(reader, &token);
+    tokens.push_back(token.text);
+  } while (!at_end(reader) && !at_line_start(reader));
+  DialogLine dialog;
+  dialog.id = tokens[0];
+  std::string_view partner;
+  std::string_view text;
+  if (find_key_fields(tokens, &partner, &text)) {
+    key_by_content(dialog, partner, text, keys);
+  } else {
+    dialog.key = keys.next++;
+  }
+  return dialog;
+}
+
+// The dialog lines of a compiled conversation file, read as the loader
+// reads them (a byte-order mark skipped, tokens in any layout), to the end
+// of the file: the merge serves files edited by hand, whose count is often
+// not kept up, and a line past the count pairs and re-keys its csv line as
+// any other. The id and the text keep the bytes of the file.
+//
+// A dialog line that the loader cannot read (a token that is not what the
+// line needs, or the end of the file inside it) is read by its line
+// instead (see read_by_its_line), and so is every line of a file whose
+// header names another version; the next line starts the next dialog line.
+// So every file merges: a file that the game reads is read as the game
+// reads it, and any other pairs as far as its lines allow. The merge reads
+// such files on purpose, so a format error of a dialog line is caught here
+// and ends nothing.
+std::vector<DialogLine> read_dialog_lines(const TextFile& file,
+                                          KeyNumbers& keys) {
+  std::vector<DialogLine> lines;
+  TokenReader reader = token_reader(file);
+  const bool by_tokens = skip_header(reader);
+  std::vector<std::string_view> tokens;
+  while (!at_end(reader)) {
+    if (by_tokens) {
+      const TokenReader start = reader;
+      DialogLineTokens record;
+      bool read = true;
+      try {
+        read_dialog_line(reader, &record);
+      } catch (const FatalError&) {
+        // No error of the run: the merge reads such a line by its line.
+        read = false;
+      }
+      if (read) {
+        DialogLine dialog;
+        dialog.id = record.id;
+        key_by_content(dialog, record.partner, record.text, keys);
+        lines.push_back(std::move(dialog));
+        continue;
+      }
+      reader = start;
     }
-    lines.push_back(std::move(dialog));
+    lines.push_back(read_by_its_line(reader, keys, tokens));
   }
   return lines;
 }

@@ -58,7 +58,7 @@ TEST(FormatDialogPartner, SpellsEveryFlagField) {
 TEST_F(DialogsTest, NamesStatesFromIdentifiersAndKeepsTheFirstName) {
   write_conversation(
       "dialogsfile version 2\n"
-      "12\n"
+      "8\n"
       "dlga_start:close_window 0 0 0 a 1 0 NO_VOICEOVER\n"
       "dlga_begin:finish 0 0 0 b 1 0 NO_VOICEOVER\n"  // renames nothing
       "dlga_x:y:z 0 2 0 c 3 0 NO_VOICEOVER\n"
@@ -88,26 +88,55 @@ TEST_F(DialogsTest, NamesStatesFromIdentifiersAndKeepsTheFirstName) {
   EXPECT_EQ(dialogs.lines.size(), 8u);
 }
 
-TEST_F(DialogsTest, LinesTooShortOrWithBrokenBlocksAreFormatErrors) {
-  const char* lines[] = {
-      "dlga_a:b 0 0",                // no first block
-      "dlga_a:b 0 0 0",              // no text
-      "dlga_a:b 0 0 0 t",            // no end state
-      "dlga_a:b 0 0 0 t 1",          // no second block
-      "dlga_a:b 0 0 0 t 1 0",        // no voice-over
-      "dlga_a:b 0 0 3 4 0",          // first block runs out of statements
-      "dlga_a:b 0 0 1 31 2 5",       // first block ends inside a statement
-      "dlga_a:b 0 0 0 t 1 1 31 2 5", // second block ends inside a statement
+// The lines are read as the game reads them: a line that ends early takes
+// its fields from the next one, and the errors say what was expected.
+TEST_F(DialogsTest, LinesThatTheGameCannotReadAreFormatErrors) {
+  const std::string head = "dialogsfile version 2\n2\n";
+  const std::string line = "dlga_a:b 0 0 0 t 1 0 NO_VOICEOVER\n";
+  struct Case {
+    std::string content;
+    const char* error;
+  } cases[] = {
+      {head + line + "dlga_a:b 0 0 0 t 1 0\n",
+       "conversation.txt格式不正确（第4行：第2个记录不完整，应有2个记录）\n"},
+      {head + line + "\ndlga_a:b 0 0 1 31 2 5\n",
+       "conversation.txt格式不正确（第5行：第2个记录不完整，应有2个记录）\n"},
+      // The next line's id is the voice-over, and its text a block count.
+      {head + "dlga_a:b 0 0 0 t 1 0\n" + line,
+       "conversation.txt格式不正确（第4行：应为整数，读到“t”）\n"},
+      {head + "dlga_a:b __import__('os') 0 0 t 1 0 NO_VOICEOVER\n",
+       "conversation.txt格式不正确（第3行：应为整数，读到“__import__('os')”）\n"},
+      {head + "dlga_a:b 0 0 -1 t 1 0 NO_VOICEOVER\n",
+       "conversation.txt格式不正确（第3行：应为非负整数，读到“-1”）\n"},
+      // Any first line is the header; the count must follow.
+      {"h1\nh2\n" + line,
+       "conversation.txt格式不正确（第2行：应为非负整数，读到“h2”）\n"},
+      {"only one line\n",
+       "conversation.txt格式不正确（第1行：应为非负整数，读到文件结尾）\n"},
+      {"dialogsfile version 1\n0\n",
+       "错误：conversation.txt是不支持的格式版本（dialogsfile version 1）\n"},
+      {"my own dialogs\n1\n" + line, "no error"},
   };
-  for (const char* line : lines) {
-    // The blank line counts: the message gives the line of the file.
-    EXPECT_EQ(loading_error(std::string("h1\nh2\n\n") + line + "\n"),
-              "conversation.txt格式不正确（第4行）\n")
-        << line;
+  for (const Case& c : cases) {
+    EXPECT_EQ(loading_error(c.content), c.error) << c.content;
   }
-  EXPECT_EQ(loading_error("only one line\n"), "conversation.txt格式不正确\n");
-  EXPECT_EQ(loading_error("h1\nh2\ndlga_a:b 0 0 0 t 1 0 NO_VOICEOVER extra\n"),
-            "no error");
+}
+
+// The readable mode's list of states is read by its lines: the build writes
+// each name on a line of its own as the source spells it, blanks included.
+// A byte-order mark and CR LF are no part of the names.
+TEST_F(DialogsTest, StateListIsReadByItsLines) {
+  mode_ = RunMode::kReadable;
+  write_conversation(
+      "dialogsfile version 2\n2\n"
+      "dlga_start:close_window 0 0 0 a 1 0 NO_VOICEOVER\n"
+      "dlga_close_window:x 0 1 0 b 2 0 NO_VOICEOVER\n");
+  write_file("dialog_states.txt",
+             "\xEF\xBB\xBFstart\r\nclose the window\r\nsay \"x\"\r\n");
+  const DialogTable dialogs = load_dialogs(load_context());
+  const std::map<int32_t, std::string> want = {
+      {0, "start"}, {1, "close the window"}, {2, "say \\\"x\\\""}};
+  EXPECT_EQ(dialogs.state_names, want);
 }
 
 TEST_F(DialogsTest, EndStateWithoutNameIsReportedAndLeftOut) {

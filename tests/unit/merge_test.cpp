@@ -177,6 +177,23 @@ TEST_F(MergeModeTest, UnwritableUntranslatedListIsNotReportedAsSuccess) {
   EXPECT_EQ(out_.find("ALL DONE"), std::string::npos) << out_;
 }
 
+// Dialog lines are read as the loader reads them, but a file whose header
+// names another version has lines of another layout (here without their
+// voice-over): they are read by their lines, as the merge always read them.
+TEST_F(MergeModeTest, LinesOfAnotherVersionAreReadByTheirLines) {
+  write_file("conversation_old.txt",
+             "dialogsfile version 1\n2\n"
+             "dlga_a 4095 0 0 Hello 1 0\ndlga_b 4095 0 0 Bye 1 0\n");
+  write_file("conversation_new.txt",
+             "dialogsfile version 1\n3\ndlga_x 4095 0 0 New 1 0\n"
+             "dlga_a2 4095 0 0 Hello 1 0\ndlga_b2 4095 0 0 Bye 1 0\n");
+  write_file("dialogs.csv", "dlga_a|ha\ndlga_b|by\n");
+
+  EXPECT_EQ(run_mode(RunMode::kMerge), 0);
+  EXPECT_EQ(read_file("reversed/dialogs.csv.new"), "dlga_a2|ha\r\ndlga_b2|by\r\n");
+  EXPECT_EQ(read_file("reversed/dialogs.csv.untranslated"), "dlga_x|New\r\n");
+}
+
 // Two large files with nothing in common would take the search minutes:
 // it stops at its work limit, says so, and the lines pair by position.
 TEST_F(MergeModeTest, UnrelatedLargeFilesPairByPositionWithANotice) {

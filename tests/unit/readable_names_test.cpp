@@ -193,6 +193,28 @@ TEST_F(ReadableNamesTest, CarriageReturnsAndTheEndOfFileByteFollowTextMode) {
   EXPECT_EQ(names(10), (Names{"a", "b"}));
 }
 
+// Each file keeps its rule by lines, the one that decides its positions;
+// a byte-order mark, blank lines, CR LF and tabs change none of them.
+TEST_F(ReadableNamesTest, MarksBlankLinesCarriageReturnsAndTabsChangeNothing) {
+  const std::string mark = "\xEF\xBB\xBF";
+  write_file("variables.txt",
+             mark + "g_gold\r\n\t\r\n \t g_day\t\r\n\r\ncount\tx\r\n");
+  write_file("quick_strings.txt", mark + "\r\n \r\n2\r\nqstr_Hi\tHi\r\n\r\n" +
+                                      "qstr_Bye \t Bye\t\r\n");
+  write_file("item_kinds1.txt", mark + "\r\n\t\r\nitemsfile version 3\r\n2\r\n" +
+                                    "\titm_a\tA 0\r\n\r\n itm_b B 0\r\n");
+  load();
+  // A tab inside a name stays, as the Module System strips only the ends.
+  EXPECT_EQ(names(2), (Names{"g_gold", "g_day", "count\tx"}));
+  EXPECT_EQ(names(22), (Names{"Hi", "Bye"}));
+  EXPECT_EQ(names(4), (Names{"a", "b"}));
+
+  TextFile variables;
+  ASSERT_TRUE(read_text_file("variables.txt", &variables));
+  EXPECT_EQ(read_variable_names(variables),
+            (std::vector<std::string>{"g_gold", "g_day", "count\tx"}));
+}
+
 TEST_F(ReadableNamesTest, LoadingAgainReplacesTheLists) {
   write_file("meshes.txt", "h\nmesh_a 0\n");
   load();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <sstream>
@@ -217,59 +218,93 @@ TEST_F(TroopsTest, MissingFileReadsAsEmptyWithoutReport) {
             "troops = [\r\n]\r\n\r\n");
 }
 
-TEST_F(TroopsTest, CutShortTroopsAreFormatErrorsAtTheirLine) {
-  const std::string head = "troopsfile version 2\n 1\n";
-  const std::string troop_line = "trp_a A As 0 0 0 0 0 0 0\n";
-  const std::string inventory = " -1 0\n";
-  const std::string attributes = " 1 1 1 1 1\n";
-  const std::string proficiencies = " 0 0 0 0 0 0 0\n";
-  const std::string skills = " 0 0 0 0 0 0\n";
-  struct Case {
-    std::string file;
-    int line;
-  } cases[] = {
-      {head + "trp_a A As 0 0 0 0 0 0\n", 3},
-      {head + troop_line, 4},
-      {head + troop_line + inventory, 5},
-      {head + troop_line + inventory + " 1 1 1 1\n", 5},
-      {head + troop_line + inventory + attributes + " 0 0 0 0 0 0\n", 6},
-      {head + troop_line + inventory + attributes + proficiencies +
-           " 0 0 0 0 0\n",
-       7},
-      {head + troop_line + inventory + attributes + proficiencies + skills,
-       8},
-      {head + troop_line + inventory + attributes + proficiencies + skills +
-           " 0 0 0 0 0 0 0\n",
-       8},
-      {head + troop_line + inventory + attributes + proficiencies + skills +
-           " 0 0 0 0 0 0 0 -9223372036854775809\n",
-       8},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(load(c.file.c_str()), "troops.txt格式不正确（第" +
-                                        std::to_string(c.line) + "行）\n")
-        << c.file;
+// The compiler's lines of a troop after its troop line: `items` inventory
+// pairs, padded to 64 with empty slots, then the number lines.
+std::string troop_parts(const std::string& items = "") {
+  std::string parts = "  " + items;
+  for (size_t pairs = std::count(items.begin(), items.end(), ' ') / 2;
+       pairs < 64; ++pairs) {
+    parts += "-1 0 ";
   }
+  return parts + "\n  1 1 1 1 1\n 0 0 0 0 0 0 0\n0 0 0 0 0 0 \n  " +
+         "0 0 0 0 0 0 0 0 \n";
 }
 
-// Ids and names are quoted as every source quotes its texts; the number
-// fields stand bare, and a hostile file's stray bytes there become escapes,
-// so the listing is UTF-8 under its coding line whatever the file holds.
+// A troop is read as the game reads it, its parts in any layout: one that
+// the game cannot read is a format error that says what was expected.
+TEST_F(TroopsTest, TroopsThatTheGameCannotReadAreFormatErrors) {
+  const std::string head = "troopsfile version 2\n1 \n";
+  const std::string troop_line = "trp_a A As 0 0 0 0 0 0 0\n";
+  const std::string parts = troop_parts();
+  const std::string faces = "  0 0 0 0 0 0 0 0 \n";
+  const std::string before_faces = parts.substr(0, parts.size() - faces.size());
+  struct Case {
+    std::string file;
+    const char* error;
+  } cases[] = {
+      {head + troop_line,
+       "troops.txt格式不正确（第3行：第1个记录不完整，应有1个记录）\n"},
+      {head + troop_line + before_faces + "  0 0 0 0 0 0 0\n",
+       "troops.txt格式不正确（第8行：第1个记录不完整，应有1个记录）\n"},
+      {head + "trp_a A As 0 x 0 0 0 0 0\n" + parts,
+       "troops.txt格式不正确（第3行：应为整数，读到“x”）\n"},
+      {head + "a A As 0 0 0 0 0 0 0\n" + parts,
+       "troops.txt格式不正确（第3行：应为以“trp_”开头的词，读到“a”）\n"},
+      {head + troop_line + before_faces +
+           "  0 0 0 0 0 0 0 -9223372036854775809\n",
+       "troops.txt格式不正确（第8行：应为64位以内的整数，读到“-9223372036854775809”）\n"},
+      {"troopsfile version 2\n-1\n",
+       "troops.txt格式不正确（第2行：应为非负整数，读到“-1”）\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(load(c.file.c_str()), c.error) << c.file;
+  }
+  // A file that holds nothing reads as empty, as a missing one does.
+  EXPECT_EQ(load(" \r\n"), "");
+  EXPECT_TRUE(table_.troops.empty());
+}
+
+// The compiler writes every item of an inventory of more than 64, unpadded,
+// on the inventory line: such a line in its layout keeps them all. Off that
+// layout the game reads 64 pairs, and the 65th pair is where the attributes
+// start.
+TEST_F(TroopsTest, InventoryLinesOfMoreThan64PairsKeepEveryItem) {
+  mode_ = RunMode::kReadable;
+  std::string items;
+  for (int k = 0; k < 65; ++k) items += std::to_string(k + 1) + " 0 ";
+  const std::string head =
+      "troopsfile version 2\n1 \ntrp_a A As 0 0 0 0 0 0 0\n";
+  ASSERT_EQ(load((head + troop_parts(items)).c_str()), "");
+  ASSERT_EQ(table_.troops.size(), 1u);
+  EXPECT_EQ(table_.troops[0].items.size(), 65u);
+  EXPECT_EQ(table_.troops[0].items.back(), 65);
+
+  std::string off_layout = items;
+  off_layout.replace(off_layout.find(' '), 1, "\t");
+  out_.clear();
+  ASSERT_EQ(load((head + troop_parts(off_layout)).c_str()), "");
+  EXPECT_EQ(table_.troops[0].items.size(), 64u);
+  EXPECT_EQ(table_.troops[0].attribute_values[0], 65u);
+  EXPECT_EQ(out_,
+            "正在载入troops.txt............"
+            "注意：troops.txt的记录数是1，第8行起余下的2个词没有转换\n");
+}
+
+// Ids and names are quoted as every source quotes its texts; the image
+// stands bare, and a hostile file's stray bytes there become escapes, so
+// the listing is UTF-8 under its coding line whatever the file holds.
 TEST_F(TroopsTest, ListingQuotesItsTextsAndStaysUtf8) {
-  ASSERT_EQ(load("troopsfile version 2\n 1\n"
-                 "trp_a\xCD N\xE4\xBD\xA0\rx P\\ 1\xFF 2\xC0 0 0 0 0 0\n"
-                 " 12\xE9 0 -1 0\n"
-                 " 1 \xF5 1 1 1\n"
-                 " 0 0 0 0 0 0 0\n"
-                 " 0 0 0 0 0 0\n"
-                 " 0 0 0 0 0 0 0 0\n"),
+  ASSERT_EQ(load(("troopsfile version 2\n 1\n"
+                  "trp_a\xCD N\xE4\xBD\xA0 P\\ 1\xFF 0 0 0 0 0 0\n" +
+                  troop_parts("12 0 "))
+                     .c_str()),
             "");
   std::string text = listing();
   EXPECT_EQ(text.substr(0, 25), "# -*- coding: utf-8 -*-\r\n");
   const std::string want =
-      "  [\"a\\xcd\",\"N\xE4\xBD\xA0\\rx\",\"P\\\\\",2\\xc0,0,0,0,\r\n"
-      "  [12\\xe9,],\r\n"
-      "  (1)|(\\xf5<<8)|(1<<16)|(1<<24)|level(1),wp_one_handed(0)|"
+      "  [\"a\\xcd\",\"N\xE4\xBD\xA0\",\"P\\\\\",0,0,0,0,\r\n"
+      "  [12,],\r\n"
+      "  (1)|(1<<8)|(1<<16)|(1<<24)|level(1),wp_one_handed(0)|"
       "wp_two_handed(0)|wp_polearm(0)|wp_archery(0)|wp_crossbow(0)|"
       "wp_throwing(0)|wp_firearm(0),\r\n"
       "  (0)|(0<<32)|(0<<64)|(0<<96)|(0<<128)|(0<<160),\r\n"

@@ -77,20 +77,56 @@ def normalized_id(token):
     return re.sub(rb'\\([\\"])', rb"\1", cut)
 
 
+def string_records(data):
+    """The (id token, text) of every string record of a strings.txt, read as
+    the tool reads the file: tokens apart at blanks, tabs and line ends, the
+    first line the header (its three tokens, or else the whole line), the
+    count, then per record a "str_" token and its text, the next token
+    unless that one begins a line and starts with "str_" (an empty text);
+    where a record should start, a token without "str_" is skipped with the
+    rest of its line."""
+    if data.startswith(b"\xef\xbb\xbf"):
+        data = data[3:]
+    tokens = []  # (token, begins its line)
+    for line in data.split(b"\n"):
+        words = re.split(rb"[ \t\r]+", line)
+        tokens.extend((word, k == 0 or not any(words[:k]))
+                      for k, word in enumerate(words) if word)
+    if not tokens:
+        return []
+    header = [t for t, _ in tokens[:3]] == [b"stringsfile", b"version", b"1"]
+    at = 3 if header else next(
+        (k for k in range(1, len(tokens)) if tokens[k][1]), len(tokens))
+    count = int(tokens[at][0])
+    at += 1
+    records = []
+    while len(records) < count:
+        token, _ = tokens[at]
+        if not token.startswith(b"str_"):
+            at += 1
+            while at < len(tokens) and not tokens[at][1]:
+                at += 1
+            continue
+        at += 1
+        text = b""
+        if at < len(tokens) and not (tokens[at][1] and
+                                     tokens[at][0].startswith(b"str_")):
+            text = tokens[at][0]
+            at += 1
+        records.append((token, text))
+    return records
+
+
 def check_strings_read_back(mod):
     """Exits with status 1 unless the ids and texts of the mod folder's
-    reversed/module_strings.py read back as the tokens of its strings.txt
-    (no text unless the line has two tokens; a line whose first token does
-    not start with "str_" is no string)."""
+    reversed/module_strings.py read back as the records of its strings.txt
+    (see string_records)."""
     with open(os.path.join(mod, "strings.txt"), "rb") as f:
-        lines = f.read().split(b"\n")[2:]
+        records = string_records(f.read())
     want = []
-    for line in lines:
-        tokens = [t for t in line.rstrip(b"\r").split(b" ") if t]
-        if not tokens or not tokens[0].startswith(b"str_"):
-            continue
-        want.append(normalized_id(tokens[0]))
-        want.append(tokens[1] if len(tokens) == 2 else b"")
+    for token, text in records:
+        want.append(normalized_id(token))
+        want.append(text)
     got = literals(os.path.join(mod, "reversed", "module_strings.py"))
     if got != want:
         print("read back:", got)

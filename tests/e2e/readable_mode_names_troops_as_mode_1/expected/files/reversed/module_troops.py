@@ -8,12 +8,12 @@ from ID_troops import *
 
 troops = [
   ["first", "First", "Firsts", 0, 0, 0, 0,
-   [-1],
+   [],
    0x101010101, 0, 0,
    0, 0,
    0, 0, 0],
   ["second", "Second", "Seconds", 0, 0, 0, 0,
-   [-1],
+   [],
    0x101010101, 0, 0,
    0, 0,
    0, 0, 0],

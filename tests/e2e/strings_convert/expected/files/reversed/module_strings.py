@@ -2,12 +2,12 @@
 strings = [
 	("hello","Hello_world"),
 	("two","text_2"),
-	("x",""),
-	("three",""),
+	("x","abc"),
+	("three","a"),
 	("q","say_\"hi\""),
 	("b","back\\slash"),
 	("bq","a\\\"b"),
 	("end","trailing\\"),
-	("cr","a\rb"),
+	("cr","a"),
 	("zh","你好"),
 ]

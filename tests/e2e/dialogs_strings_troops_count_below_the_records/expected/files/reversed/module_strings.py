@@ -1,0 +1,3 @@
+strings = [
+	("first","First"),
+]

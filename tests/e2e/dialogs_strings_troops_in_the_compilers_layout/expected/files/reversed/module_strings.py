@@ -1,0 +1,5 @@
+strings = [
+	("hello","Hello_world"),
+	("empty",""),
+	("quote","Say_\"hi\"\\"),
+]

@@ -1,0 +1,2 @@
+trp_guard = 0
+trp_captain = 1
