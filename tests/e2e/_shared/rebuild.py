@@ -26,12 +26,33 @@ def lines(data):
     return data.replace(b"\r", b"").split(b"\n")
 
 
-def check_rebuild(mod, sources, compiled, want=None):
+def game_value(token):
+    """A token as the game reads it: a number by its value, else its bytes."""
+    for kind in (int, float):
+        try:
+            return kind(token)
+        except ValueError:
+            pass
+    return token
+
+
+def game_tokens(data):
+    """The tokens of a compiled file as the game reads them: apart at any
+    run of blanks, tabs and line ends, numbers by their value, a leading
+    byte-order mark left out."""
+    if data.startswith(b"\xef\xbb\xbf"):
+        data = data[3:]
+    return [game_value(token) for token in data.split()]
+
+
+def check_rebuild(mod, sources, compiled, want=None, as_game_reads=False):
     """Builds `sources` (names of files in mod/reversed) together with every
     ID file written there, and exits with status 1 unless each file of
     `compiled` comes out as the mod folder's own file, modulo CR; `want`
     maps a compiled file to the bytes that the build must give instead,
-    where the tool warned that the file cannot come back as it was."""
+    where the tool warned that the file cannot come back as it was. With
+    `as_game_reads` the files need only hold the same tokens as the game
+    reads them (for a mod folder whose files another layout gives)."""
     want = want or {}
     reversed_ = os.path.join(mod, "reversed")
     with tempfile.TemporaryDirectory() as work:
@@ -57,7 +78,9 @@ def check_rebuild(mod, sources, compiled, want=None):
             else:
                 with open(os.path.join(mod, name), "rb") as f:
                     given = f.read()
-            if lines(got) != lines(given):
+            same = (game_tokens(got) == game_tokens(given) if as_game_reads
+                    else lines(got) == lines(given))
+            if not same:
                 failed = True
                 print("%s rebuilt:\n%r\nwanted:\n%r" % (name, got, given))
         if failed:
