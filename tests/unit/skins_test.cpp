@@ -76,6 +76,7 @@ TEST_F(SkinsTest, LinesOffTheirLayoutReadAsTheirTokens) {
       {15, " skel 1.0 "},
       {18, " "},
       {19, "1 0 1 1 0 "},
+      {4, "   ", "\"b\", \"c\", \"h\"", "\"\", \"\", \"\""},
       {7, "  ", "[\"hair\"]", "[\"\"]"},
       {9, "  ", "[\"beard\"]", "[\"\"]"},
   };
