@@ -58,6 +58,10 @@ bool take_fitting_line(TokenReader& reader, std::string_view next_prefix,
   return true;
 }
 
+// Reads the header "NAME version N" and the count of records after it, and
+// returns the count.
+int64_t read_header_and_count(TokenReader& reader, std::string_view header);
+
 // The fit of a line that does not end its record: one with an empty text
 // is no fit, since the game reads the next token in the text's place, so
 // that the line is read as tokens.
@@ -82,6 +86,13 @@ struct LayoutLines {
 // the file.
 bool next_layout_line(LayoutLines& lines, std::string_view* line);
 
+// The lines from the line that the next token of `reader` begins; false
+// when the next token does not begin a line.
+bool layout_lines_at(const TokenReader& reader, LayoutLines* lines);
+
+// Moves `reader` to the start of the next line of `lines`.
+void move_to_layout_line(TokenReader& reader, const LayoutLines& lines);
+
 // Reads a record of several lines by the compiler's layout: when the next
 // token begins a line and `fit(lines)`, reading the record's lines from
 // that one on with next_layout_line, returns true (it fills the caller's
@@ -95,21 +106,6 @@ bool next_layout_line(LayoutLines& lines, std::string_view* line);
 // one that stands inside the record (the game reads the next token in its
 // place), since the compiler wrote it so; read as tokens, such a record
 // would be misread.
-template <typename Fit>
-bool take_fitting_record(TokenReader& reader, std::string_view next_prefix,
-                         Fit fit);
-
-// Reads the header "NAME version N" and the count of records after it, and
-// returns the count.
-int64_t read_header_and_count(TokenReader& reader, std::string_view header);
-
-// The lines from the line that the next token of `reader` begins; false
-// when the next token does not begin a line.
-bool layout_lines_at(const TokenReader& reader, LayoutLines* lines);
-
-// Moves `reader` to the start of the next line of `lines`.
-void move_to_layout_line(TokenReader& reader, const LayoutLines& lines);
-
 template <typename Fit>
 bool take_fitting_record(TokenReader& reader, std::string_view next_prefix,
                          Fit fit) {

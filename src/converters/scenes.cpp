@@ -69,8 +69,8 @@ LineFit fit_scene_line(std::string_view line, SceneRead* read) {
   scene.max_x = fields[floats + 2];
   scene.max_y = fields[floats + 3];
   scene.water_level = fields[floats + 4];
-  scene.terrain_code =
-      join_fields(all.subspan(floats + kFloatCount, n - 1 - floats - kFloatCount));
+  const size_t terrain = floats + kFloatCount;
+  scene.terrain_code = join_fields(all.subspan(terrain, n - 1 - terrain));
   const bool empty =
       scene.mesh.empty() || scene.body.empty() || scene.terrain_code.empty();
   return empty ? LineFit::kWithEmptyText : LineFit::kYes;

@@ -335,8 +335,9 @@ bool fit_hair_and_beard_lines(LayoutLines& lines, SkinRecord* skin) {
   int64_t beards = 0;
   if (!next_line_fits(lines, fit_count_line, &hair)) return false;
   const bool hair_fits =
-      hair == 0 ? next_line_fits(lines, fit_empty_line)
-                : next_line_fits(lines, fit_hair_line, hair, &skin->hair_meshes);
+      hair == 0
+          ? next_line_fits(lines, fit_empty_line)
+          : next_line_fits(lines, fit_hair_line, hair, &skin->hair_meshes);
   if (!hair_fits || !next_line_fits(lines, fit_count_line, &beards)) {
     return false;
   }
