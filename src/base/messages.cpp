@@ -348,12 +348,6 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
      "note: actions.txt repeats the action name {} (and maybe others), so "
      "another compiler wrote the file; the compiler keeps only the first "
      "action of a name, and the later ones will be gone after the rebuild\n"},
-    {kActionBlendSpacing,
-     "注意：actions.txt第{}行等在blend值前只有一个空格，该文件不是本编译器写出的；"
-     "重新编译后这些行会不同\n",
-     "note: actions.txt, line {} (and maybe others): one blank before the "
-     "blend value, so another compiler wrote the file; the rebuilt lines "
-     "will differ\n"},
     {kActionWithoutSequenceCount,
      "注意：actions.txt第{}行等（none 0 0）没有序列数，该文件不是本编译器写出的；"
      "已写作没有序列的动作，重新编译后这些行会不同\n",

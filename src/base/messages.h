@@ -131,7 +131,6 @@ enum class MessageId {
   kSceneChestTroopUnnamed,         // {} scene, {} troop number
   kSceneChestTroopReachesEarlier,  // {} scene, {} troop number, {} name
   kActionNameRepeated,             // {} name
-  kActionBlendSpacing,             // {} line number
   kActionWithoutSequenceCount,     // {} line number
   kSkinKeyIdDisagrees,             // {} skin, {} key id
   kSkinsBeyondLimit,               // {} count

@@ -13,8 +13,9 @@ constexpr std::string_view kFileName = "actions.txt";
 // What the compiler prints for an absent triple or blend value.
 constexpr std::string_view kAbsentFloat = "0.0";
 
-// A line that some other compiler writes for an action without sequences.
-constexpr std::string_view kCountlessAction = " none 0 0";
+// The name and flags of the action without sequences, " none 0 0" with no
+// sequence count, that some other compiler writes.
+constexpr std::string_view kCountlessName = "none";
 
 // Fewest fields of a sequence line: two empty ones before the duration, the
 // resource, the frames, the flags and the pack word, the tail of four
@@ -28,18 +29,17 @@ bool is_blend(std::string_view field) {
 // The three tails of a sequence line: the literal one of a sequence that
 // ends at its flags or pack word; the triple and the blend value after two
 // blanks, as this compiler writes them; and the same after one blank, as
-// another compiler writes them.
+// another compiler writes them (the game reads both alike).
 enum class Tail { kLiteral, kTriple, kTripleOneBlank };
 
-// Reads a sequence line into `sequence`; false when it fits no reading. The
-// line is read from the right, because the resource is raw. `one_blank` is
-// set for the tail of another compiler.
-bool read_sequence(std::span<const std::string_view> f,
-                   AnimationSequence* sequence, bool* one_blank) {
+// A sequence line "  DURATION RESOURCE FIRST LAST FLAGS PACK TAIL", read
+// from the right, because the resource is raw.
+LineFit fit_sequence_line(std::string_view line, AnimationSequence* sequence) {
+  const std::vector<std::string_view> f = split_fields(line);
   const size_t n = f.size();
   if (n < kSequenceMinFields || !f[0].empty() || !f[1].empty() ||
       !is_fixed6(f[2]) || !f[n - 1].empty()) {
-    return false;
+    return LineFit::kNo;
   }
   Tail tail;
   if (f[n - 5] == kAbsentFloat && f[n - 4] == kAbsentFloat &&
@@ -53,46 +53,180 @@ bool read_sequence(std::span<const std::string_view> f,
              is_fixed6(f[n - 3]) && is_blend(f[n - 2])) {
     tail = Tail::kTripleOneBlank;
   } else {
-    return false;
+    return LineFit::kNo;
   }
   // The pack word stands just before the four fields of the tail (five with
   // the empty one of the two blanks); the frames and flags before it.
   const size_t pack_at = tail == Tail::kTriple ? n - 7 : n - 6;
   for (size_t k = pack_at - 3; k <= pack_at; ++k) {
-    if (!is_decimal(f[k])) return false;
+    if (!is_decimal(f[k])) return LineFit::kNo;
   }
   sequence->duration = f[2];
-  sequence->resource = join_fields(f.subspan(3, pack_at - 6));
+  sequence->resource =
+      join_fields(std::span(f).subspan(3, pack_at - 6));
   sequence->first_frame = f[pack_at - 3];
   sequence->last_frame = f[pack_at - 2];
   sequence->flags = f[pack_at - 1];
   sequence->pack = f[pack_at];
   if (tail == Tail::kLiteral) {
     sequence->element_count = sequence->pack == "0" ? 5 : 6;
-    return true;
+  } else {
+    for (size_t k = 0; k < 3; ++k) sequence->position[k] = f[pack_at + 1 + k];
+    sequence->blend = f[n - 2];
+    sequence->element_count = sequence->blend == kAbsentFloat ? 7 : 8;
   }
-  for (size_t k = 0; k < 3; ++k) sequence->position[k] = f[pack_at + 1 + k];
-  sequence->blend = f[n - 2];
-  sequence->element_count = sequence->blend == kAbsentFloat ? 7 : 8;
-  *one_blank = tail == Tail::kTripleOneBlank;
-  return true;
+  return sequence->resource.empty() ? LineFit::kWithEmptyText : LineFit::kYes;
 }
 
-// Reads an action line " NAME FLAGS MASTER  N" into `action` and returns N;
-// nothing when the line fits no reading.
-std::optional<int64_t> read_action_line(std::span<const std::string_view> f,
-                                        AnimationRecord* action) {
+// An action line " NAME FLAGS MASTER  N", read from the right, because the
+// name is raw; stores N into `count`.
+LineFit fit_action_line(std::string_view line, AnimationRecord* action,
+                        int64_t* count) {
+  const std::vector<std::string_view> f = split_fields(line);
   const size_t n = f.size();
   if (n < 6 || !f[0].empty() || !f[n - 2].empty() || !is_decimal(f[n - 4]) ||
       !is_decimal(f[n - 3])) {
-    return std::nullopt;
+    return LineFit::kNo;
   }
-  std::optional<int64_t> count = decimal_value(f[n - 1]);
-  if (!count || *count < 0) return std::nullopt;
-  action->id = join_fields(f.subspan(1, n - 5));
+  std::optional<int64_t> sequences = decimal_value(f[n - 1]);
+  if (!sequences || *sequences < 0) return LineFit::kNo;
+  action->id = join_fields(std::span(f).subspan(1, n - 5));
   action->flags = f[n - 4];
   action->master_flags = f[n - 3];
-  return count;
+  *count = *sequences;
+  return action->id.empty() ? LineFit::kWithEmptyText : LineFit::kYes;
+}
+
+// An action as it was read, and where the line " none 0 0" of another
+// compiler stood in for one without a sequence count (0 when it did not).
+struct ActionRead {
+  AnimationRecord action;
+  int countless_line = 0;
+};
+
+// The action line and its sequence lines, each in its layout.
+bool fit_action_lines(LayoutLines& lines, AnimationRecord* action) {
+  std::string_view line;
+  int64_t count = 0;
+  if (!next_layout_line(lines, &line) ||
+      fit_action_line(line, action, &count) == LineFit::kNo) {
+    return false;
+  }
+  for (int64_t k = 0; k < count; ++k) {
+    AnimationSequence sequence;
+    if (!next_layout_line(lines, &line) ||
+        fit_sequence_line(line, &sequence) == LineFit::kNo) {
+      return false;
+    }
+    action->sequences.push_back(std::move(sequence));
+  }
+  return true;
+}
+
+// The tail of a sequence read as tokens: four numbers, all the literal
+// "0.0" when the source sequence ends at its flags or pack word; otherwise
+// the triple by its values and the blend value, absent when it is the
+// literal.
+void read_tail(TokenReader& reader, AnimationSequence* sequence) {
+  std::array<std::string, 4> values;
+  bool all_literal = true;
+  bool blend_literal = false;
+  for (size_t k = 0; k < values.size(); ++k) {
+    Token token;
+    if (!next_token(reader, &token)) {
+      throw_ended(reader, MessageId::kExpectNumber);
+    }
+    if (!append_fixed6(values[k], token.text)) {
+      throw_unexpected(reader, token, MessageId::kExpectNumber);
+    }
+    const bool literal = token.text == kAbsentFloat;
+    all_literal &= literal;
+    blend_literal = literal;
+  }
+  if (all_literal) {
+    sequence->element_count = sequence->pack == "0" ? 5 : 6;
+    return;
+  }
+  for (size_t k = 0; k < 3; ++k) sequence->position[k] = values[k];
+  if (blend_literal) {
+    sequence->blend = kAbsentFloat;
+    sequence->element_count = 7;
+  } else {
+    sequence->blend = values[3];
+    sequence->element_count = 8;
+  }
+}
+
+AnimationSequence read_sequence_tokens(TokenReader& reader) {
+  AnimationSequence sequence;
+  sequence.duration = read_fixed6(reader);
+  sequence.resource = read_token(reader);
+  sequence.first_frame = read_integer(reader);
+  sequence.last_frame = read_integer(reader);
+  sequence.flags = read_integer(reader);
+  sequence.pack = read_integer(reader);
+  read_tail(reader, &sequence);
+  return sequence;
+}
+
+// Whether the line " none 0 0" of another compiler, in any layout, stands
+// here without its sequence count: the name and flags are those, and no
+// whole number follows.
+bool is_countless(const TokenReader& reader, const AnimationRecord& action) {
+  if (action.id != kCountlessName || action.flags != "0" ||
+      action.master_flags != "0") {
+    return false;
+  }
+  Token next;
+  std::string number;
+  return !peek_token(reader, &next) || !append_integer(number, next.text);
+}
+
+// An action read as tokens, each of its lines by its layout where it fits.
+// The action line with sequences after it and every sequence line but the
+// last do not end the record.
+ActionRead read_action_tokens(TokenReader& reader) {
+  ActionRead read;
+  AnimationRecord& action = read.action;
+  int64_t count = 0;
+  const bool line_fits =
+      take_fitting_line(reader, {}, [&](std::string_view line) {
+        const LineFit fit = fit_action_line(line, &action, &count);
+        return count > 0 ? inside_record(fit) : fit;
+      });
+  if (!line_fits) {
+    action = AnimationRecord();
+    action.id = read_token(reader);
+    action.flags = read_integer(reader);
+    action.master_flags = read_integer(reader);
+    if (is_countless(reader, action)) {
+      read.countless_line = reader.token_line;
+      return read;
+    }
+    count = read_count(reader);
+  }
+  for (int64_t k = 0; k < count; ++k) {
+    AnimationSequence sequence;
+    const bool last = k + 1 == count;
+    if (!take_fitting_line(reader, {}, [&](std::string_view line) {
+          const LineFit fit = fit_sequence_line(line, &sequence);
+          return last ? fit : inside_record(fit);
+        })) {
+      sequence = read_sequence_tokens(reader);
+    }
+    action.sequences.push_back(std::move(sequence));
+  }
+  return read;
+}
+
+ActionRead read_action(TokenReader& reader) {
+  ActionRead read;
+  if (take_fitting_record(reader, {}, [&](LayoutLines& lines) {
+        return fit_action_lines(lines, &read.action);
+      })) {
+    return read;
+  }
+  return read_action_tokens(reader);
 }
 
 void append_sequence(std::string& out, const AnimationSequence& sequence) {
@@ -124,52 +258,29 @@ void append_sequence(std::string& out, const AnimationSequence& sequence) {
 
 std::vector<AnimationRecord> load_animations(const LoadContext& context) {
   TextFile file = open_module_file(kFileName);
-  const int64_t count = read_count_line(file);
+  TokenReader reader = token_reader(file);
+  const int64_t count = read_count(reader);
+  std::vector<ActionRead> read =
+      read_records<ActionRead>(reader, count, read_action);
   std::vector<AnimationRecord> animations;
+  animations.reserve(read.size());
   std::unordered_set<std::string> names;
   bool told_repeat = false;
-  bool told_spacing = false;
   bool told_countless = false;
-  std::string line;
-  for (int64_t i = 0; i < count; ++i) {
-    AnimationRecord action;
-    std::vector<std::string_view> fields = read_fields(file, &line);
-    std::optional<int64_t> sequences;
-    if (line == kCountlessAction) {
-      if (!told_countless) {
-        report(*context.reporter, MessageId::kActionWithoutSequenceCount,
-               {file.line_number});
-        told_countless = true;
-      }
-      action.id = fields[1];
-      action.flags = fields[2];
-      action.master_flags = fields[3];
-      sequences = 0;
-    } else {
-      sequences = read_action_line(fields, &action);
-      if (!sequences) throw_malformed(file);
+  for (ActionRead& action : read) {
+    if (action.countless_line > 0 && !told_countless) {
+      report(*context.reporter, MessageId::kActionWithoutSequenceCount,
+             {action.countless_line});
+      told_countless = true;
     }
-    if (!names.insert(action.id).second && !told_repeat) {
+    if (!names.insert(action.action.id).second && !told_repeat) {
       report(*context.reporter, MessageId::kActionNameRepeated,
-             {MessageArg::input(action.id)});
+             {MessageArg::input(action.action.id)});
       told_repeat = true;
     }
-    for (int64_t k = 0; k < *sequences; ++k) {
-      AnimationSequence sequence;
-      bool one_blank = false;
-      if (!read_sequence(read_fields(file, &line), &sequence, &one_blank)) {
-        throw_malformed(file);
-      }
-      if (one_blank && !told_spacing) {
-        report(*context.reporter, MessageId::kActionBlendSpacing,
-               {file.line_number});
-        told_spacing = true;
-      }
-      action.sequences.push_back(std::move(sequence));
-    }
-    animations.push_back(std::move(action));
+    animations.push_back(std::move(action.action));
   }
-  expect_end_of_file(file);
+  tell_left_over(reader, count, *context.reporter);
   return animations;
 }
 

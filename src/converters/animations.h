@@ -38,12 +38,20 @@ struct AnimationRecord {
   std::vector<AnimationSequence> sequences;
 };
 
-// Reads actions.txt from the current directory. Every number must be
-// written as the compiler prints it and every line must follow its layout;
-// otherwise throws the malformed-line error at the line. Warns once for the
-// file about each shape that another compiler writes and that this one
-// cannot rebuild (a repeated name, one blank before the blend value, a line
-// " none 0 0" without a sequence count), and reads on.
+// Reads actions.txt from the current directory as the game reads it: the
+// count and exactly that many actions. An action whose lines keep the
+// layout above is read by it, as the compiler wrote it; any other as
+// tokens, each of its lines still by its layout where that line fits. Read
+// as tokens, a tail of four literal "0.0" is the literal tail; otherwise
+// the triple is read by its values and a literal "0.0" blend value is
+// absent. Throws the file's format error at a token that is not what the
+// action needs there, and the cut-short error when the file ends inside an
+// action; tells once what follows the last counted action. Warns once for
+// the file about each shape that another compiler writes and that this one
+// cannot rebuild (a repeated name, an action "none 0 0" without a sequence
+// count), and reads on. One blank before the blend value, which another
+// compiler writes, is read alike and not told: the game reads the rebuilt
+// line, with two, the same.
 std::vector<AnimationRecord> load_animations(const LoadContext& context);
 
 // The source `animations = [...]`: a list per action and per sequence, the

@@ -32,6 +32,40 @@ bool ends_record_line(const TokenReader& after, std::string_view next_prefix) {
          next.text.starts_with(next_prefix);
 }
 
+bool next_layout_line(LayoutLines& lines, std::string_view* line) {
+  const std::string_view content = lines.content;
+  if (lines.at >= content.size()) return false;
+  const size_t feed = content.find('\n', lines.at);
+  size_t end = feed == std::string_view::npos ? content.size() : feed;
+  if (feed != std::string_view::npos) {
+    while (end > lines.at && content[end - 1] == '\r') --end;
+  }
+  *line = content.substr(lines.at, end - lines.at);
+  lines.at = feed == std::string_view::npos ? content.size() : feed + 1;
+  ++lines.line;
+  return true;
+}
+
+bool layout_lines_at(const TokenReader& reader, LayoutLines* lines) {
+  std::string_view first;
+  Token token;
+  if (!peek_whole_line(reader, &first) || !peek_token(reader, &token)) {
+    return false;
+  }
+  lines->content = reader.content;
+  lines->at = static_cast<size_t>(first.data() - reader.content.data());
+  lines->line = token.line;
+  return true;
+}
+
+void move_to_layout_line(TokenReader& reader, const LayoutLines& lines) {
+  reader.at = lines.at;
+  reader.token_line = lines.line - 1;
+  // After a last line without a line feed the reader stays on that line.
+  reader.line_start = lines.at > 0 && lines.content[lines.at - 1] == '\n';
+  reader.line = reader.line_start ? lines.line : lines.line - 1;
+}
+
 int64_t read_header_and_count(TokenReader& reader, std::string_view header) {
   read_header_tokens(reader, header);
   return read_count(reader);

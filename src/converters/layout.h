@@ -62,6 +62,64 @@ bool take_fitting_line(TokenReader& reader, std::string_view next_prefix,
 // returns the count.
 int64_t read_header_and_count(TokenReader& reader, std::string_view header);
 
+// The fit of a line that does not end its record: one with an empty text
+// is no fit, since the game reads the next token in the text's place, so
+// that the line is read as tokens.
+inline LineFit inside_record(LineFit fit) {
+  return fit == LineFit::kWithEmptyText ? LineFit::kNo : fit;
+}
+
+// ---- Records read by their layout ----
+
+// The lines of a file one after the other from a line's start, as the
+// compiler laid them out: an empty line and a line of blanks are lines too,
+// though the token stream does not show them (a list of empty raw texts
+// leaves a line of blanks).
+struct LayoutLines {
+  std::string_view content;
+  size_t at = 0;  // the start of the next line
+  int line = 1;   // the number of the next line
+};
+
+// Stores the next line, without its line end (carriage returns before its
+// line feed left out), into `line` and returns true; false at the end of
+// the file.
+bool next_layout_line(LayoutLines& lines, std::string_view* line);
+
+// The lines from the line that the next token of `reader` begins; false
+// when the next token does not begin a line.
+bool layout_lines_at(const TokenReader& reader, LayoutLines* lines);
+
+// Moves `reader` to the start of the next line of `lines`.
+void move_to_layout_line(TokenReader& reader, const LayoutLines& lines);
+
+// Reads a record of several lines by the compiler's layout: when the next
+// token begins a line and `fit(lines)`, reading the record's lines from
+// that one on with next_layout_line, returns true (it fills the caller's
+// record only as a candidate), moves past the last line that it read and
+// returns true. With a `next_prefix` the record is taken only where it
+// ends as take_fitting_line's lines with an empty text do. Otherwise
+// returns false with `reader` unchanged, and the caller reads the record as
+// tokens from a fresh record, as the game reads it.
+//
+// A record in its layout keeps every empty text that its lines show, also
+// one that stands inside the record (the game reads the next token in its
+// place), since the compiler wrote it so; read as tokens, such a record
+// would be misread.
+template <typename Fit>
+bool take_fitting_record(TokenReader& reader, std::string_view next_prefix,
+                         Fit fit) {
+  LayoutLines lines;
+  if (!layout_lines_at(reader, &lines) || !fit(lines)) return false;
+  TokenReader after = reader;
+  move_to_layout_line(after, lines);
+  if (!next_prefix.empty() && !ends_record_line(after, next_prefix)) {
+    return false;
+  }
+  reader = after;
+  return true;
+}
+
 // ---- Fields ----
 
 // The fields of `line` between single blanks: two blanks in a row give an

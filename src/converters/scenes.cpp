@@ -17,24 +17,36 @@ constexpr int64_t kNoPassage = 0;
 constexpr int64_t kExitPassage = 100000;
 constexpr std::string_view kExitName = "exit";
 
+constexpr std::string_view kHeader = "scenesfile version 1";
+constexpr std::string_view kPrefix = "scn_";
+
+// What the outer terrain line holds when there is none.
+constexpr std::string_view kNoOuterTerrain = "0";
+
 // Fields of the scene line: "scn_ID", the source id and the flags; the
 // mesh and the body, each at least a field; five floats; the terrain code,
 // at least a field; the empty field after the closing blank.
 constexpr size_t kSceneLineMinFields = 12;
 constexpr size_t kFloatCount = 5;
 
-// Reads the scene line into `scene`; false when it fits no reading. The
-// mesh, the body and the terrain code are raw and may hold blanks, so
-// several readings can fit a line; each gives the same bytes back. This one
-// takes the floats as far right as they go (terrain codes hold no blanks)
-// and the body as the last field before them that is not empty, with the
-// blanks after it: a mesh or a body that ends in a blank keeps it.
-bool read_scene_line(std::span<const std::string_view> fields,
-                     SceneRecord* scene) {
+// A scene as it was read, with the id that the file gives it.
+struct SceneRead {
+  SceneRecord scene;
+  std::string compiled_id;
+};
+
+// The scene line, read from both ends: the mesh, the body and the terrain
+// code are raw and may hold blanks, so several readings can fit a line;
+// each gives the same bytes back. This one takes the floats as far right as
+// they go (terrain codes hold no blanks) and the body as the last field
+// before them that is not empty, with the blanks after it: a mesh or a body
+// that ends in a blank keeps it.
+LineFit fit_scene_line(std::string_view line, SceneRead* read) {
+  const std::vector<std::string_view> fields = split_fields(line);
   const size_t n = fields.size();
-  if (n < kSceneLineMinFields || !fields[0].starts_with("scn_") ||
+  if (n < kSceneLineMinFields || !fields[0].starts_with(kPrefix) ||
       !is_decimal(fields[2]) || !fields[n - 1].empty()) {
-    return false;
+    return LineFit::kNo;
   }
   size_t floats = 0;
   for (size_t at = n - 2 - kFloatCount; at >= 5 && floats == 0; --at) {
@@ -42,54 +54,126 @@ bool read_scene_line(std::span<const std::string_view> fields,
     for (size_t k = 0; k < kFloatCount; ++k) all &= is_fixed6(fields[at + k]);
     if (all) floats = at;
   }
-  if (floats == 0) return false;
-  scene->source_id = fields[1];
-  scene->id = identifier_rule(scene->source_id);
-  scene->flags = fields[2];
+  if (floats == 0) return LineFit::kNo;
+  SceneRecord& scene = read->scene;
+  read->compiled_id = fields[0].substr(kPrefix.size());
+  scene.source_id = fields[1];
+  scene.flags = fields[2];
   size_t body = floats - 1;
   while (body > 4 && fields[body].empty()) --body;
-  scene->mesh = join_fields(fields.subspan(3, body - 3));
-  scene->body = join_fields(fields.subspan(body, floats - body));
-  scene->min_x = fields[floats];
-  scene->min_y = fields[floats + 1];
-  scene->max_x = fields[floats + 2];
-  scene->max_y = fields[floats + 3];
-  scene->water_level = fields[floats + 4];
-  scene->terrain_code = join_fields(
-      fields.subspan(floats + kFloatCount, n - 1 - floats - kFloatCount));
-  return true;
+  const std::span<const std::string_view> all(fields);
+  scene.mesh = join_fields(all.subspan(3, body - 3));
+  scene.body = join_fields(all.subspan(body, floats - body));
+  scene.min_x = fields[floats];
+  scene.min_y = fields[floats + 1];
+  scene.max_x = fields[floats + 2];
+  scene.max_y = fields[floats + 3];
+  scene.water_level = fields[floats + 4];
+  const size_t terrain = floats + kFloatCount;
+  scene.terrain_code = join_fields(all.subspan(terrain, n - 1 - terrain));
+  const bool empty =
+      scene.mesh.empty() || scene.body.empty() || scene.terrain_code.empty();
+  return empty ? LineFit::kWithEmptyText : LineFit::kYes;
 }
 
-// Reads a line "  N  V1  V2 ... " of N numbers into `values`; throws the
-// malformed-line error unless it holds exactly N numbers.
-void read_number_list(TextFile& file, std::vector<std::string>* values) {
-  std::string line;
-  std::vector<std::string_view> fields = read_fields(file, &line);
+// A line "  N  V1  V2 ... " of N numbers.
+bool fit_number_list(std::string_view line, std::vector<std::string>* values) {
+  const std::vector<std::string_view> fields = split_fields(line);
   const size_t n = fields.size();
   if (n < 4 || !fields[0].empty() || !fields[1].empty() ||
       !fields[n - 1].empty() || (n - 4) % 2 != 0) {
-    throw_malformed(file);
+    return false;
   }
   std::optional<int64_t> count = decimal_value(fields[2]);
   if (!count || *count < 0 || static_cast<uint64_t>(*count) != (n - 4) / 2) {
-    throw_malformed(file);
+    return false;
   }
   for (size_t i = 3; i + 1 < n; i += 2) {
-    if (!fields[i].empty() || !is_decimal(fields[i + 1])) throw_malformed(file);
+    if (!fields[i].empty() || !is_decimal(fields[i + 1])) return false;
     values->emplace_back(fields[i + 1]);
   }
+  return true;
 }
 
-// Reads the outer terrain line " NAME " (raw) or " 0 ".
-std::optional<std::string> read_outer_terrain(TextFile& file) {
-  std::string line;
-  read_fields(file, &line);
+// The outer terrain of a field: none for the literal "0".
+std::optional<std::string> outer_terrain(std::string_view field) {
+  if (field == kNoOuterTerrain) return std::nullopt;
+  return std::string(field);
+}
+
+// The outer terrain line " NAME " (raw) or " 0 ".
+LineFit fit_outer_terrain_line(std::string_view line, SceneRecord* scene) {
   if (line.size() < 2 || line.front() != ' ' || line.back() != ' ') {
-    throw_malformed(file);
+    return LineFit::kNo;
   }
-  std::string name = line.substr(1, line.size() - 2);
-  if (name == "0") return std::nullopt;
-  return name;
+  scene->outer_terrain = outer_terrain(line.substr(1, line.size() - 2));
+  return scene->outer_terrain && scene->outer_terrain->empty()
+             ? LineFit::kWithEmptyText
+             : LineFit::kYes;
+}
+
+// The four lines of a scene, each in its layout.
+bool fit_scene_lines(LayoutLines& lines, SceneRead* read) {
+  std::string_view line;
+  return next_layout_line(lines, &line) &&
+         fit_scene_line(line, read) != LineFit::kNo &&
+         next_layout_line(lines, &line) &&
+         fit_number_list(line, &read->scene.passages) &&
+         next_layout_line(lines, &line) &&
+         fit_number_list(line, &read->scene.chest_troops) &&
+         next_layout_line(lines, &line) &&
+         fit_outer_terrain_line(line, &read->scene) != LineFit::kNo;
+}
+
+std::vector<std::string> read_number_list(TokenReader& reader) {
+  const int64_t count = read_count(reader);
+  std::vector<std::string> values;
+  for (int64_t i = 0; i < count; ++i) values.push_back(read_integer(reader));
+  return values;
+}
+
+// A scene read as tokens, its scene and outer terrain lines by their layout
+// where they fit.
+SceneRead read_scene_tokens(TokenReader& reader) {
+  SceneRead read;
+  SceneRecord& scene = read.scene;
+  if (!take_fitting_line(reader, {}, [&](std::string_view line) {
+        return inside_record(fit_scene_line(line, &read));
+      })) {
+    read = SceneRead();
+    read.compiled_id = read_prefixed(reader, kPrefix);
+    scene.source_id = read_token(reader);
+    scene.flags = read_integer(reader);
+    scene.mesh = read_token(reader);
+    scene.body = read_token(reader);
+    for (std::string* value : {&scene.min_x, &scene.min_y, &scene.max_x,
+                               &scene.max_y, &scene.water_level}) {
+      *value = read_fixed6(reader);
+    }
+    scene.terrain_code = read_token(reader);
+  }
+  scene.passages = read_number_list(reader);
+  scene.chest_troops = read_number_list(reader);
+  if (!take_fitting_line(reader, kPrefix, [&](std::string_view line) {
+        return fit_outer_terrain_line(line, &scene);
+      })) {
+    scene.outer_terrain = outer_terrain(read_token(reader));
+  }
+  return read;
+}
+
+// A scene in its layout is read as the compiler wrote it, an empty outer
+// terrain (a line of two blanks) included, when the next scene begins after
+// it; any other as tokens.
+SceneRead read_scene(TokenReader& reader) {
+  SceneRead read;
+  if (!take_fitting_record(reader, kPrefix, [&](LayoutLines& lines) {
+        return fit_scene_lines(lines, &read);
+      })) {
+    read = read_scene_tokens(reader);
+  }
+  read.scene.id = identifier_rule(read.scene.source_id);
+  return read;
 }
 
 // The first position of each id among `ids`, as an exact lookup finds it.
@@ -123,28 +207,23 @@ void append_name_list(std::string& out, const std::vector<std::string>& names) {
 
 std::vector<SceneRecord> load_scenes(const LoadContext& context) {
   TextFile file = open_module_file(kFileName);
-  read_header_line(file, "scenesfile version 1");
-  const int64_t count = read_count_line(file);
+  TokenReader reader = token_reader(file);
+  const int64_t count = read_header_and_count(reader, kHeader);
+  std::vector<SceneRead> read =
+      read_records<SceneRead>(reader, count, read_scene);
   std::vector<SceneRecord> scenes;
+  scenes.reserve(read.size());
   bool told_ids = false;
-  std::string line;
-  for (int64_t i = 0; i < count; ++i) {
-    SceneRecord scene;
-    std::vector<std::string_view> fields = read_fields(file, &line);
-    if (!read_scene_line(fields, &scene)) throw_malformed(file);
-    std::string_view compiled_id = fields[0].substr(4);
-    if (scene.id != compiled_id && !told_ids) {
+  for (SceneRead& scene : read) {
+    if (scene.scene.id != scene.compiled_id && !told_ids) {
       report(*context.reporter, MessageId::kSceneIdsDisagree,
-             {MessageArg::input(compiled_id),
-              MessageArg::input(scene.source_id)});
+             {MessageArg::input(scene.compiled_id),
+              MessageArg::input(scene.scene.source_id)});
       told_ids = true;
     }
-    read_number_list(file, &scene.passages);
-    read_number_list(file, &scene.chest_troops);
-    scene.outer_terrain = read_outer_terrain(file);
-    scenes.push_back(std::move(scene));
+    scenes.push_back(std::move(scene.scene));
   }
-  expect_end_of_file(file);
+  tell_left_over(reader, count, *context.reporter);
   return scenes;
 }
 

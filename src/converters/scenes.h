@@ -46,11 +46,16 @@ struct SceneRecord {
   std::vector<std::string> chest_troop_names;
 };
 
-// Reads scenes.txt from the current directory. Every number must be written
-// as the compiler prints it and every line must follow its layout; otherwise
-// throws the malformed-line error at the line. When a compiled id is not
-// the identifier rule of its source id, warns once for the file and keeps
-// the source id.
+// Reads scenes.txt from the current directory as the game reads it: the
+// header, the count and exactly that many scenes. A scene whose four lines
+// keep the layout above is read by it, as the compiler wrote it (an empty
+// outer terrain is a line of two blanks), where the next scene begins after
+// it; any other as tokens, its scene and outer terrain lines still by their
+// layout where they fit, the outer terrain "0" none. Throws the file's
+// format error at a token that is not what the scene needs there, and the
+// cut-short error when the file ends inside a scene; tells once what
+// follows the last counted scene. When a compiled id is not the identifier
+// rule of its source id, warns once for the file and keeps the source id.
 std::vector<SceneRecord> load_scenes(const LoadContext& context);
 
 // Names the passages and chest troops of every scene as the compiler looks

@@ -80,11 +80,16 @@ struct SkinRecord {
   std::vector<SkinConstraint> constraints;
 };
 
-// Reads skins.txt from the current directory. Every number must be written
-// as the compiler prints it and every line must follow its layout;
-// otherwise throws the malformed-line error at the line. Warns once for the
-// file when a face key's id is not the identifier rule of its name, and
-// when the file holds more skins than the compiler keeps.
+// Reads skins.txt from the current directory as the game reads it: the
+// header, the count and exactly that many skins. A skin whose every line
+// keeps the layout above is read by it, as the compiler wrote it (empty
+// texts and lines of blanks included); any other as tokens, each of its
+// lines with raw texts still by its layout where that line fits. Throws the
+// file's format error at a token that is not what the skin needs there,
+// and the cut-short error when the file ends inside a skin; tells once
+// what follows the last counted skin. Warns once for the file when a face
+// key's id is not the identifier rule of its name, and when the file holds
+// more skins than the compiler keeps.
 std::vector<SkinRecord> load_skins(const LoadContext& context);
 
 // The source `skins = [...]`, every skin with all 18 fields. The blood

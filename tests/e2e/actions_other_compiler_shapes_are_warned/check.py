@@ -1,5 +1,6 @@
 """The written animations compile to what this compiler makes of them: the
-blend values after two blanks, the second "walk" dropped, and the action
+blend values after two blanks (one blank before them is read alike, as the
+game reads it, and not told), the second "walk" dropped, and the action
 without sequences with its count."""
 import os
 import sys

@@ -1,0 +1,11 @@
+from ID_particle_systems import *
+
+skins = [
+  ("s0", 0, "b", "c", "h", "head",
+   [],
+   [], [], [], [],
+   [],
+   [],
+   "skel", 1.0, 0, 0,
+   []),
+]

@@ -1,0 +1,3 @@
+trp_chest_a = 0
+trp_guard = 1
+trp_chest_a = 2
