@@ -14,8 +14,6 @@
 
 enum class FatalKind {
   kOpenFailure,         // the file cannot be opened or read
-  kMissingHeader,       // the file ends before its two header lines
-  kMalformedLine,       // `line` does not follow the file's layout
   // `line` holds `detail` where the file should hold what `expected` (with
   // `expected_arg`) names; an empty `detail` with `at_end` set: the file
   // ends there.
@@ -28,7 +26,7 @@ enum class FatalKind {
 };
 
 struct FatalError {
-  FatalKind kind = FatalKind::kMalformedLine;
+  FatalKind kind = FatalKind::kUnexpected;
   std::string file;    // the compiled file, as opened; may be empty
   int line = 0;        // the line, counted from 1; 0 when none applies
   std::string detail;  // bytes of the file that the message shows

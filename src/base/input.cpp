@@ -63,26 +63,6 @@ bool next_line(TextFile& file, std::string* line) {
   return true;
 }
 
-bool peek_line(const TextFile& file, std::string* line) {
-  if (file.next >= file.content.size()) return false;
-  size_t after;
-  line->assign(line_from(file.content, file.next, &after));
-  return true;
-}
-
-bool only_blank_lines_remain(const TextFile& file) {
-  return std::string_view(file.content).substr(file.next).find_first_not_of(
-             " \r\n") == std::string_view::npos;
-}
-
-bool next_tokens(TextFile& file, std::string* line,
-                 std::vector<std::string_view>* tokens) {
-  if (!next_line(file, line)) return false;
-  normalize_line(*line);
-  split_line(*line, " ", tokens);
-  return true;
-}
-
 TextFile open_module_file(std::string_view name, WhenMissing when_missing,
                           bool* found) {
   TextFile file;
@@ -95,31 +75,3 @@ TextFile open_module_file(std::string_view name, WhenMissing when_missing,
   return file;
 }
 
-bool names_other_version(std::string_view line, std::string_view expected) {
-  line = trim_blanks(line);
-  constexpr std::string_view kVersion = " version ";
-  const size_t name_end = expected.find(kVersion);
-  const std::string_view name = expected.substr(0, name_end + kVersion.size());
-  if (name_end == std::string_view::npos || !line.starts_with(name)) {
-    return false;
-  }
-  std::string_view number = line.substr(name.size());
-  return !number.empty() &&
-         number.find_first_not_of("0123456789") == std::string_view::npos &&
-         line != expected;
-}
-
-void read_header(TextFile& file, bool required,
-                 std::string_view expected_first_line) {
-  std::string line;
-  for (int i = 0; i < 2; ++i) {
-    if (!next_line(file, &line)) {
-      if (required) throw fatal_error(FatalKind::kMissingHeader, file.name);
-      continue;
-    }
-    if (i > 0) continue;
-    if (names_other_version(line, expected_first_line)) {
-      throw fatal_error(FatalKind::kUnsupportedVersion, file.name, 0, line);
-    }
-  }
-}

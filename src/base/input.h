@@ -3,7 +3,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Reading the compiled text files of the mod folder. A file is read whole in
 // one go and then handed out line by line, with the text-mode rules applied
@@ -25,19 +24,6 @@ bool read_text_file(std::string_view name, TextFile* file);
 // even when no line feed ends it.
 bool next_line(TextFile& file, std::string* line);
 
-// Reads the next line as `next_line` does, normalises it (see text.h) and
-// splits it at blanks into `tokens`, views into `line` that stay valid until
-// `line` changes. Returns false at the end of the file.
-bool next_tokens(TextFile& file, std::string* line,
-                 std::vector<std::string_view>* tokens);
-
-// Stores the line that `next_line` would read next into `line`, but leaves
-// `file` as it is. Returns false at the end of the file.
-bool peek_line(const TextFile& file, std::string* line);
-
-// Whether every line after the last one read holds only blanks (or nothing).
-bool only_blank_lines_remain(const TextFile& file);
-
 // What a loader does with a module file that cannot be opened.
 enum class WhenMissing {
   kFails,         // throws the open failure
@@ -51,20 +37,5 @@ enum class WhenMissing {
 TextFile open_module_file(std::string_view name,
                           WhenMissing when_missing = WhenMissing::kFails,
                           bool* found = nullptr);
-
-// Whether `line` (blanks at both ends ignored) names another version of the
-// format that `expected` ("NAME version N") names: NAME, "version" and
-// other digits.
-bool names_other_version(std::string_view line, std::string_view expected);
-
-// Reads the two header lines. When `required` is set and the file ends
-// before either, throws the missing-header error of the file.
-// When the first line (blanks at both ends ignored) names another version of
-// the format that `expected_first_line` ("NAME version N") names, that is
-// NAME, "version" and other digits, throws the unsupported-version error:
-// the records of another version have another layout and would be misread.
-// A first line of any other shape passes, as hand-edited files have them.
-void read_header(TextFile& file, bool required,
-                 std::string_view expected_first_line);
 
 #endif  // MSREVERSE_BASE_INPUT_H_

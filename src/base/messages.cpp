@@ -65,9 +65,6 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
     {kOpenFailure, "错误：打开文件 {} 失败。\n请把程序放在mod目录下。\n",
      "error: cannot open the file {}.\nPlease run the program in the mod "
      "folder.\n"},
-    {kMissingHeader, "{}格式不正确\n", "{} has a wrong format\n"},
-    {kMalformedLine, "{}格式不正确（第{}行）\n",
-     "{} has a wrong format (line {})\n"},
     {kUnexpectedToken, "{}格式不正确（第{}行：应为{}，读到“{}”）\n",
      "{} has a wrong format (line {}: {} expected, found \"{}\")\n"},
     {kUnexpectedEnd, "{}格式不正确（第{}行：应为{}，读到文件结尾）\n",

@@ -39,8 +39,6 @@ enum class MessageId {
   kFilesNotConverted,  // {} count
   // Fatal errors.
   kOpenFailure,         // {} file name
-  kMissingHeader,       // {} file name
-  kMalformedLine,       // {} file name, {} line number
   kUnexpectedToken,     // {} file name, {} line, {} what, {} token found
   kUnexpectedEnd,       // {} file name, {} line, {} what
   kCutShort,            // {} file name, {} line, {} record, {} count

@@ -35,22 +35,6 @@ std::string unescape_quotes(std::string_view escaped) {
   return text;
 }
 
-std::string& normalize_line(std::string& line) {
-  if (line.empty()) return line;
-  // Most lines hold neither byte, which two fast searches show.
-  if (line.find('"') != std::string::npos ||
-      line.find('\\') != std::string::npos) {
-    line = escape_quotes(line);
-  }
-  size_t end = line.size();
-  while (end > 0 && line[end - 1] == ' ') --end;
-  line.resize(end);
-  size_t start = 0;
-  while (start < line.size() && line[start] == ' ') ++start;
-  line.erase(0, start);
-  return line;
-}
-
 std::string_view trim_blanks(std::string_view text) {
   size_t start = text.find_first_not_of(' ');
   if (start == std::string_view::npos) return {};
@@ -188,21 +172,6 @@ int32_t parse_int32(std::string_view text) {
 double parse_double(std::string_view text) {
   std::string terminated(text);
   return std::strtod(terminated.c_str(), nullptr);
-}
-
-bool is_plain_number(std::string_view token, bool allow_fraction) {
-  size_t i = 0;
-  if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
-  size_t digits_start = i;
-  while (i < token.size() && token[i] >= '0' && token[i] <= '9') ++i;
-  size_t digits = i - digits_start;
-  if (digits == 0) return false;
-  if (i == token.size()) return digits == 1 || token[digits_start] != '0';
-  if (!allow_fraction || token[i] != '.') return false;
-  ++i;
-  size_t fraction_start = i;
-  while (i < token.size() && token[i] >= '0' && token[i] <= '9') ++i;
-  return i == token.size() && i > fraction_start;
 }
 
 void append_decimal(std::string& out, int64_t value) {

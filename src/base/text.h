@@ -9,14 +9,9 @@
 // Byte-string helpers shared by every loader and writer. Texts are bytes;
 // nothing here converts between code pages.
 
-// Puts a backslash before every double quote and every backslash of `line`,
-// then removes the blanks (byte 32 only) at both ends. Changes `line` in
-// place and returns it. Escaping backslashes too keeps every quoted text that
-// a writer emits a literal that reads back as exactly the input bytes.
-std::string& normalize_line(std::string& line);
-
-// `text` with a backslash before every double quote and every backslash:
-// the escaping of `normalize_line` without its trimming.
+// `text` with a backslash before every double quote and every backslash, so
+// that every quoted text that a writer emits is a literal that reads back as
+// exactly the input bytes.
 std::string escape_quotes(std::string_view text);
 
 // The bytes that `escape_quotes` made `escaped` from: a backslash before a
@@ -56,13 +51,6 @@ int32_t saturate_int32(int64_t value);
 int64_t parse_int64(std::string_view text);  // _atoi64
 int32_t parse_int32(std::string_view text);  // atoi
 double parse_double(std::string_view text);  // atof
-
-// True when `token` is an optional sign followed by decimal digits, and, when
-// `allow_fraction` is set, optionally a dot and more digits. An integer with a
-// leading zero (other than "0" itself) is refused, since Python reads it as
-// an error or as octal. Such tokens are the only input that is ever written
-// bare, outside a string literal, into a Python source.
-bool is_plain_number(std::string_view token, bool allow_fraction);
 
 // Appends the decimal text of `value` to `out`.
 void append_decimal(std::string& out, int64_t value);

@@ -89,9 +89,6 @@ struct TriggerRecord {
 // "%f" prints them, then its conditions and its consequences. Throws the
 // file's format error (see base/tokens.h) on a trigger it cannot read.
 void read_trigger(TokenReader& reader, TriggerRecord* trigger);
-// LEGACY: the line reader, until every loader reads tokens.
-bool parse_trigger(std::span<const std::string_view> tokens,
-                   TriggerRecord* trigger);
 void resolve_trigger(TriggerRecord& trigger, const ResolveContext& context);
 void write_trigger(const TriggerRecord& trigger, std::string& out);
 
@@ -109,10 +106,6 @@ SimpleTrigger read_simple_trigger(TokenReader& reader);
 
 // Reads the `count` triggers of a simple trigger list.
 std::vector<SimpleTrigger> read_simple_triggers(TokenReader& reader,
-                                                int64_t count);
-// LEGACY: the line readers, until every loader reads tokens.
-SimpleTrigger read_simple_trigger(TextFile& file);
-std::vector<SimpleTrigger> read_simple_triggers(TextFile& file,
                                                 int64_t count);
 void resolve_simple_triggers(std::vector<SimpleTrigger>& triggers,
                              const ResolveContext& context);

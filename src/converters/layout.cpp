@@ -71,39 +71,6 @@ int64_t read_header_and_count(TokenReader& reader, std::string_view header) {
   return read_count(reader);
 }
 
-void throw_malformed(const TextFile& file) {
-  throw fatal_error(FatalKind::kMalformedLine, file.name, file.line_number);
-}
-
-int64_t read_count_line(TextFile& file) {
-  std::string line;
-  std::vector<std::string_view> fields = read_fields(file, &line);
-  if (fields.size() == 2 && fields[0].empty()) fields.erase(fields.begin());
-  std::optional<int64_t> count =
-      fields.size() == 1 ? decimal_value(fields[0]) : std::nullopt;
-  if (!count || *count < 0) throw_malformed(file);
-  return *count;
-}
-
-void read_header_line(TextFile& file, std::string_view expected) {
-  std::string line;
-  if (!next_line(file, &line)) {
-    throw fatal_error(FatalKind::kMissingHeader, file.name);
-  }
-  if (line == expected) return;
-  if (names_other_version(line, expected)) {
-    throw fatal_error(FatalKind::kUnsupportedVersion, file.name, 0, line);
-  }
-  throw_malformed(file);
-}
-
-void expect_end_of_file(TextFile& file) {
-  std::string line;
-  while (next_line(file, &line)) {
-    if (!line.empty()) throw_malformed(file);
-  }
-}
-
 std::string join_fields(std::span<const std::string_view> fields) {
   std::string joined;
   for (size_t i = 0; i < fields.size(); ++i) {
@@ -111,23 +78,6 @@ std::string join_fields(std::span<const std::string_view> fields) {
     joined.append(fields[i]);
   }
   return joined;
-}
-
-std::vector<std::string_view> read_fields(TextFile& file, std::string* line) {
-  if (!next_line(file, line)) {
-    throw fatal_error(FatalKind::kMalformedLine, file.name,
-                      file.line_number + 1);
-  }
-  return split_fields(*line);
-}
-
-void read_empty_line(TextFile& file) {
-  std::string line;
-  if (!next_line(file, &line)) {
-    throw fatal_error(FatalKind::kMalformedLine, file.name,
-                      file.line_number + 1);
-  }
-  if (!line.empty()) throw_malformed(file);
 }
 
 bool is_decimal(std::string_view field) {

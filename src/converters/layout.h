@@ -13,10 +13,11 @@
 #include "converters/converters.h"
 
 // The shared pieces of the object files that mode 3 turns back into
-// complete sources (items, factions, scenes, ...). Their loaders read each
-// line by its layout, as the compiler wrote it: fields apart at single
-// blanks, numbers in the compiler's own spelling, texts as raw bytes. A line
-// that fits no reading of its layout is a format error of its file.
+// complete sources (items, factions, scenes, ...). Their loaders read a file
+// as tokens (base/tokens.h), as the game does; a line that holds raw texts,
+// which may hold blanks, is read by the compiler's layout where it keeps it:
+// fields apart at single blanks, numbers in the compiler's own spelling,
+// texts as raw bytes.
 
 // ---- Lines read by their layout ----
 
@@ -125,32 +126,6 @@ bool take_fitting_record(TokenReader& reader, std::string_view next_prefix,
 // The fields of `line` between single blanks: two blanks in a row give an
 // empty field, and so do a blank at either end. Views into `line`.
 std::vector<std::string_view> split_fields(std::string_view line);
-
-// Reads the next line of `file` into `line` (without its line end) and
-// returns its fields; throws the malformed-line error of the file when the
-// file ends here (the error names the line that is missing).
-std::vector<std::string_view> read_fields(TextFile& file, std::string* line);
-
-// Reads the next line and throws the malformed-line error unless it is
-// empty.
-void read_empty_line(TextFile& file);
-
-// Throws the malformed-line error at the line read last.
-[[noreturn]] void throw_malformed(const TextFile& file);
-
-// Reads a line that holds only a count, "%d" as the compiler prints it
-// (a leading blank allowed, as some files have one), and returns it; throws
-// the malformed-line error for anything else, a negative count included.
-int64_t read_count_line(TextFile& file);
-
-// Reads the header line of a file that has one: `expected` exactly, or
-// another version of its format (the unsupported-version error), or
-// anything else (the malformed-line error).
-void read_header_line(TextFile& file, std::string_view expected);
-
-// Throws the malformed-line error unless only empty lines remain: a file
-// holds exactly the records that its count announces.
-void expect_end_of_file(TextFile& file);
 
 // The fields joined by single blanks, as they stood in their line.
 std::string join_fields(std::span<const std::string_view> fields);

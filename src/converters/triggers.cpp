@@ -15,81 +15,12 @@
 
 namespace {
 
-// A timing field is written bare into the source, so it must be a plain
-// number, unless its value has a "ti_" name that will replace it.
-bool is_valid_timing(std::string_view token) {
-  return is_plain_number(token, /*allow_fraction=*/true) ||
-         !trigger_interval_name(parse_double(token)).empty();
-}
-
 void resolve_timing(std::string& field) {
   std::string_view name = trigger_interval_name(parse_double(field));
   if (!name.empty()) field.assign(name);
 }
 
 }  // namespace
-
-// LEGACY: line readers, until every loader reads tokens.
-bool parse_trigger(std::span<const std::string_view> tokens,
-                   TriggerRecord* trigger) {
-  *trigger = TriggerRecord();
-  if (tokens.size() < 3) return false;
-  for (size_t i = 0; i < 3; ++i) {
-    if (!is_valid_timing(tokens[i])) return false;
-  }
-  trigger->interval = tokens[0];
-  trigger->delay = tokens[1];
-  trigger->rearm = tokens[2];
-  if (tokens.size() == 3) return true;
-
-  std::span<const std::string_view> rest = tokens.subspan(3);
-  std::optional<size_t> used = take_block(rest, &trigger->conditions);
-  if (!used) return false;
-  // The consequences follow only when the conditions block left tokens.
-  if (*used < rest.size() &&
-      !take_block(rest.subspan(*used), &trigger->consequences)) {
-    return false;
-  }
-  // Tokens after the consequences block are ignored.
-  return true;
-}
-
-SimpleTrigger read_simple_trigger(TextFile& file) {
-  std::string line;
-  if (!next_line(file, &line)) {
-    throw fatal_error(FatalKind::kMalformedLine, file.name,
-                      file.line_number + 1);
-  }
-  std::vector<std::string_view> tokens;
-  split_line(line, " ", &tokens);
-  // The interval, then a block that takes every further token: a line of
-  // any other shape comes from no compiler.
-  if (tokens.size() < 2 || !is_fixed6(tokens[0])) throw_malformed(file);
-  std::span<const std::string_view> block_tokens(tokens);
-  block_tokens = block_tokens.subspan(1);
-  for (std::string_view token : block_tokens) {
-    if (!is_decimal(token)) throw_malformed(file);
-  }
-  SimpleTrigger trigger;
-  std::optional<size_t> used = take_block(block_tokens, &trigger.block);
-  if (!used || *used != block_tokens.size() ||
-      trigger.block.statement_count() !=
-          static_cast<size_t>(trigger.block.count)) {
-    throw_malformed(file);
-  }
-  trigger.interval = tokens[0];
-  return trigger;
-}
-
-std::vector<SimpleTrigger> read_simple_triggers(TextFile& file,
-                                                int64_t count) {
-  std::vector<SimpleTrigger> triggers;
-  for (int64_t i = 0; i < count; ++i) {
-    triggers.push_back(read_simple_trigger(file));
-  }
-  read_empty_line(file);
-  return triggers;
-}
 
 void read_trigger(TokenReader& reader, TriggerRecord* trigger) {
   *trigger = TriggerRecord();

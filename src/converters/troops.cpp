@@ -47,14 +47,6 @@ struct TroopWarnings {
   bool upper_case_id = false;
 };
 
-// Whether each of `tokens` is a number as the compiler prints it.
-bool all_decimal(std::span<const std::string> tokens) {
-  for (const std::string& token : tokens) {
-    if (!is_decimal(token)) return false;
-  }
-  return true;
-}
-
 // Whether each value of `tokens` fits in `bits` bits, unsigned.
 bool all_fit(std::span<const std::string> tokens, int bits) {
   for (const std::string& token : tokens) {
@@ -64,31 +56,12 @@ bool all_fit(std::span<const std::string> tokens, int bits) {
   return true;
 }
 
-// The checks of mode 3, whose source writes every number bare and packs the
-// number lines into whole integers: a number in another spelling is a
-// format error at the line of its part (the loader gives every number in
-// the compiler's spelling, so only a record built otherwise fails here);
-// what a source cannot give back is told.
+// What the source of mode 3, which writes every number bare and packs the
+// number lines into whole integers, cannot give back, is told. The loader
+// gives every number in the compiler's spelling.
 void check_troop_for_source(const TroopRecord& troop, const TroopLines& lines,
                             const LoadContext& context,
                             TroopWarnings* told) {
-  const std::string* fields[] = {&troop.flags, &troop.scene, &troop.reserved,
-                                 &troop.faction, &troop.upgrade1,
-                                 &troop.upgrade2};
-  for (const std::string* field : fields) {
-    if (!is_decimal(*field)) {
-      throw fatal_error(FatalKind::kMalformedLine, kTroopsFile, lines.troop);
-    }
-  }
-  const std::vector<std::string>* lists[] = {
-      &troop.inventory_words, &troop.attribute_tokens,
-      &troop.proficiency_tokens, &troop.skill_tokens, &troop.face_key_tokens};
-  for (size_t i = 0; i < 5; ++i) {
-    if (!all_decimal(*lists[i]) || (i == 0 && lists[i]->size() % 2 != 0)) {
-      throw fatal_error(FatalKind::kMalformedLine, kTroopsFile,
-                        lines.parts[i]);
-    }
-  }
   Reporter& reporter = *context.reporter;
   for (size_t i = 1; i < troop.inventory_words.size(); i += 2) {
     if (troop.inventory_words[i] != "0" && !told->modifier_lost) {

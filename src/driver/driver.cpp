@@ -98,12 +98,6 @@ void print_fatal_error(const FatalError& error) {
     case FatalKind::kOpenFailure:
       print(MessageId::kOpenFailure, {error.file});
       return;
-    case FatalKind::kMissingHeader:
-      print(MessageId::kMissingHeader, {error.file});
-      return;
-    case FatalKind::kMalformedLine:
-      print(MessageId::kMalformedLine, {error.file, error.line});
-      return;
     case FatalKind::kUnsupportedVersion:
       print(MessageId::kUnsupportedVersion,
             {error.file, MessageArg::input(error.detail)});

@@ -38,11 +38,12 @@ TEST(Messages, EveryTextHasItsEnglishTwin) {
 
 TEST(Messages, ArgumentsFillThePlaceholdersInOrder) {
   set_language(Language::kChinese);
-  EXPECT_EQ(format_message(MessageId::kMalformedLine, {"scripts.txt", 12}),
-            "scripts.txt格式不正确（第12行）\n");
+  EXPECT_EQ(format_message(MessageId::kCutShort, {"scripts.txt", 12, 3, 5}),
+            "scripts.txt格式不正确（第12行：第3个记录不完整，应有5个记录）\n");
   set_language(Language::kEnglish);
-  EXPECT_EQ(format_message(MessageId::kMalformedLine, {"scripts.txt", 12}),
-            "scripts.txt has a wrong format (line 12)\n");
+  EXPECT_EQ(format_message(MessageId::kCutShort, {"scripts.txt", 12, 3, 5}),
+            "scripts.txt has a wrong format (line 12: record 3 is incomplete, "
+            "the count line gives 5 records)\n");
   // A missing argument leaves its place empty.
   EXPECT_EQ(format_message(MessageId::kLoading), "Loading ............");
   set_language(Language::kChinese);

@@ -11,8 +11,6 @@
 
 namespace {
 
-std::string normalized(std::string line) { return normalize_line(line); }
-
 std::vector<std::string> split(std::string_view line, std::string_view sep) {
   std::vector<std::string> pieces{"left over"};
   split_line(line, sep, &pieces);
@@ -22,23 +20,6 @@ std::vector<std::string> split(std::string_view line, std::string_view sep) {
   EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), pieces)
       << line;
   return pieces;
-}
-
-TEST(NormalizeLine, EscapesQuotesAndBackslashesAndTrimsBlanks) {
-  struct Case {
-    std::string line;
-    std::string want;
-  } cases[] = {
-      {"  say \"hi\"  ", "say \\\"hi\\\""},
-      {"     ", ""},
-      {"", ""},
-      {"\tx ", "\tx"},
-      {"\"\"", "\\\"\\\""},
-      {"a\\b", "a\\\\b"},
-      {"a\\\"b", "a\\\\\\\"b"},
-      {" \r ", "\r"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(normalized(c.line), c.want) << c.line;
 }
 
 TEST(UnescapeQuotes, GivesBackTheBytesThatWereEscaped) {
@@ -105,19 +86,6 @@ TEST(ParseNumbers, AgreesWithTheCLibraryOnLongAndBrokenDigitRuns) {
     long long want = std::strtoll(text.c_str(), nullptr, 10);
     EXPECT_EQ(parse_int64(text), want) << text;
   }
-}
-
-TEST(IsPlainNumber, AcceptsOnlyWhatPythonReadsAsThatNumber) {
-  for (const char* yes : {"0", "-5", "+5", "12", "1.5", "-19.000000", "0.0",
-                          "007.5"}) {
-    EXPECT_TRUE(is_plain_number(yes, true)) << yes;
-  }
-  for (const char* no : {"", "-", "1.", ".5", "1e5", "0x10", "007", "00",
-                         "1,2", "a", "1 ", "__import__('os')"}) {
-    EXPECT_FALSE(is_plain_number(no, true)) << no;
-  }
-  EXPECT_TRUE(is_plain_number("-12", false));
-  EXPECT_FALSE(is_plain_number("1.5", false));
 }
 
 // A decoder built the other way round: take the code point that the lead
