@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/fatal_error.h"
 #include "base/input.h"
 #include "base/messages.h"
 #include "base/reporter.h"
@@ -130,6 +131,23 @@ void read_header_tokens(TokenReader& reader, std::string_view expected,
 // cut-short error inside a counted record, else the format error.
 [[noreturn]] void throw_ended(const TokenReader& reader, MessageId what,
                               std::string_view what_arg = {});
+
+// Reads with `read(reader)` and returns true; when what `read` meets is no
+// record of the file (it throws the file's format error), leaves `reader`
+// where it was and returns false. For the one reader that takes what it can
+// of a damaged file (the merge, which pairs such records by their lines);
+// every loader lets the error end its file instead.
+template <typename Read>
+bool try_reading(TokenReader& reader, Read read) {
+  const TokenReader start = reader;
+  try {
+    read(reader);
+    return true;
+  } catch (const FatalError&) {
+    reader = start;
+    return false;
+  }
+}
 
 // ---- Counted lists ----
 

@@ -181,9 +181,7 @@ DialogLine read_by_its_line(TokenReader& reader, KeyNumbers& keys,
 // instead (see read_by_its_line), and so is every line of a file whose
 // header names another version; the next line starts the next dialog line.
 // So every file merges: a file that the game reads is read as the game
-// reads it, and any other pairs as far as its lines allow. The merge reads
-// such files on purpose, so a format error of a dialog line is caught here
-// and ends nothing.
+// reads it, and any other pairs as far as its lines allow.
 std::vector<DialogLine> read_dialog_lines(const TextFile& file,
                                           KeyNumbers& keys) {
   std::vector<DialogLine> lines;
@@ -191,24 +189,15 @@ std::vector<DialogLine> read_dialog_lines(const TextFile& file,
   const bool by_tokens = skip_header(reader);
   std::vector<std::string_view> tokens;
   while (!at_end(reader)) {
-    if (by_tokens) {
-      const TokenReader start = reader;
-      DialogLineTokens record;
-      bool read = true;
-      try {
-        read_dialog_line(reader, &record);
-      } catch (const FatalError&) {
-        // No error of the run: the merge reads such a line by its line.
-        read = false;
-      }
-      if (read) {
-        DialogLine dialog;
-        dialog.id = record.id;
-        key_by_content(dialog, record.partner, record.text, keys);
-        lines.push_back(std::move(dialog));
-        continue;
-      }
-      reader = start;
+    DialogLineTokens record;
+    if (by_tokens && try_reading(reader, [&](TokenReader& r) {
+          read_dialog_line(r, &record);
+        })) {
+      DialogLine dialog;
+      dialog.id = record.id;
+      key_by_content(dialog, record.partner, record.text, keys);
+      lines.push_back(std::move(dialog));
+      continue;
     }
     lines.push_back(read_by_its_line(reader, keys, tokens));
   }
