@@ -29,6 +29,11 @@ std::string_view trigger_interval_name(double value);
 // the assignments of globals.
 bool is_assignment_operation(int64_t code);
 
+// The same for a local: `code` is in the header's lhs_operations, the list
+// by which the build numbers the locals of a block (the in-place arithmetic
+// of global_lhs_operations does not count for locals).
+bool operation_assigns_local(int64_t code);
+
 // The number of operations with a name (for tests).
 size_t operation_name_count();
 
