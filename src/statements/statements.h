@@ -99,9 +99,10 @@ void read_block(TokenReader& reader, StatementBlock* block);
 // entry k names value k. The texts are escaped for a quoted text and must
 // outlive the lists. Where `unreachable` holds a flag per entry, a set flag
 // means that the name would compile to another record (an earlier record
-// holds the same name), so the value is spelled as if it had none. Where
-// `literals` holds an entry per name (see spell_names), the resolver appends
-// it instead of quoting the name again.
+// holds the same name), so the value is spelled as if it had none (but for
+// a quick string, whose text reaches the same text; see resolve_statement).
+// Where `literals` holds an entry per name (see spell_names), the resolver
+// appends it instead of quoting the name again.
 struct OperandNames {
   std::array<std::vector<std::string_view>, kOperandTagCount> by_tag;
   std::array<std::vector<bool>, kOperandTagCount> unreachable;
