@@ -316,7 +316,7 @@ std::vector<std::string> ids_as_python_names(std::string_view prefix,
     if (added) {
       const std::string key = folded_ascii(base);
       for (int64_t n = 2; taken.count(key + at->second) > 0; ++n) {
-        at->second = "_" + std::to_string(n);
+        at->second.assign(1, '_').append(std::to_string(n));
       }
       taken.insert(key + at->second);
     }
