@@ -159,12 +159,48 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
      "note: quick_strings.txt is not in the order of first use, or holds "
      "entries that nothing uses (another compiler may have built the mod): "
      "a rebuild numbers the quick strings otherwise\n"},
+    {kQuickStringsRepeated,
+     "注意：quick_strings.txt里有的文字出现了不止一次（这个mod可能是别的编译器生成的）："
+     "{}个指向后面副本的操作数写成了这段文字，重新编译后指向第一个副本；"
+     "重新编译的quick_strings.txt没有这些副本，它们后面的快速字符串编号会不同\n",
+     "note: quick_strings.txt holds some texts more than once (another "
+     "compiler may have built the mod): the operands that point at a later "
+     "copy ({} of them) are written as their texts, which a rebuild points "
+     "at the first copy; the rebuilt quick_strings.txt lacks the later "
+     "copies and numbers the quick strings after them otherwise\n"},
+    {kLocalsUnassigned,
+     "注意：有{}个语句块在lhs_operations里的操作给局部变量赋值之前就用到了它"
+     "（第一个在{}）：编译器会报“Usage of unassigned local variable”并写入-1，"
+     "所以这些语句块的局部变量写成了数字，重新编译后不变\n",
+     "note: statement blocks that use a local before an operation of "
+     "lhs_operations assigns it: {} (the first: {}); the compiler would "
+     "report \"Usage of unassigned local variable\" and write -1, so the "
+     "locals of these blocks are written as numbers, which compile to the "
+     "same values\n"},
     {kLocalsRenumbered,
-     "注意：有的语句块里局部变量不是按第一次出现的顺序编号的"
-     "（这个mod可能是别的编译器生成的）：重新编译后这些局部变量的编号会不同\n",
-     "note: some statement blocks number their locals otherwise than in the "
-     "order of their first appearance (another compiler may have built the "
-     "mod): a rebuild numbers those locals otherwise\n"},
+     "注意：有{}个语句块里局部变量不是按第一次赋值的顺序编号的（第一个在{}；"
+     "这个mod可能是别的编译器生成的）：这些语句块的局部变量写成了数字，"
+     "重新编译后不变\n",
+     "note: statement blocks that number their locals otherwise than in the "
+     "order of their first assignment: {} (the first: {}; another compiler "
+     "may have built the mod); their locals are written as numbers, which "
+     "compile to the same values\n"},
+    {kScriptCallsUntagged,
+     "注意：有{}个call_script的脚本编号没有引用标记（这个mod可能是别的编译器生成的）："
+     "编译器只接受脚本的引用，所以它们写成了脚本的名字，重新编译后带上脚本的引用标记\n",
+     "note: call_script operands that give their script as a number "
+     "without the reference tag: {} (another compiler may have built the "
+     "mod); the compiler takes only a script reference there, so they are "
+     "written by the script's name, which a rebuild compiles to the tagged "
+     "reference\n"},
+    {kIdsNotPythonNames,
+     "注意：{}里有{}个id不能作为Python名字写进ID文件（第一个是{}，改为{}），"
+     "编译器会因为这个ID文件而停下：这些id改写成了Python名字，所有引用都用新的id，"
+     "重新编译后这些id会不同\n",
+     "note: {}: ids that an ID file cannot hold as Python names: {} (the "
+     "first, {}, becomes {}); the build would stop at that ID file, so they "
+     "are rewritten as Python names, every reference uses the new ids, and "
+     "these ids differ after a rebuild\n"},
     {kMergePairedByPosition,
      "注意：conversation_old.txt和conversation_new.txt差别太大，比对没有做完，"
      "其余的对话按位置配对。\n",

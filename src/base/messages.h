@@ -76,7 +76,11 @@ enum class MessageId {
   kGlobalUsesMayDiffer,
   kGlobalUsesMissing,
   kQuickStringsRenumbered,
-  kLocalsRenumbered,
+  kQuickStringsRepeated,  // {} count of operands
+  kLocalsUnassigned,      // {} count of blocks, {} the first block
+  kLocalsRenumbered,      // {} count of blocks, {} the first block
+  kScriptCallsUntagged,   // {} count of operands
+  kIdsNotPythonNames,     // {} file, {} count, {} first id, {} its new id
   // The conversation merge.
   kMergePairedByPosition,
   kMergeChangedIds,      // {} count

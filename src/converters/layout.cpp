@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/fatal_error.h"
 #include "base/output.h"
@@ -244,6 +245,68 @@ OutputFile write_id_file(std::string_view file_name, std::string_view prefix,
     out.push_back('\n');
   }
   return {std::string(file_name), std::move(out)};
+}
+
+namespace {
+
+std::string folded_ascii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+// `id` with every byte that a Python name cannot hold turned into "_".
+std::string python_name_bytes(std::string_view id) {
+  std::string name(id);
+  for (char& c : name) {
+    const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                      (c >= '0' && c <= '9') || c == '_';
+    if (!kept) c = '_';
+  }
+  return name;
+}
+
+}  // namespace
+
+std::vector<std::string> ids_as_python_names(std::string_view prefix,
+                                             std::span<const std::string> ids,
+                                             IdSpelling spelling) {
+  // What the ID file and the quoted references spell: lookups compare
+  // these ignoring case.
+  std::vector<std::string> spelled;
+  spelled.reserve(ids.size());
+  for (const std::string& id : ids) {
+    spelled.push_back(spelling == IdSpelling::kRuled ? identifier_rule(id)
+                                                     : id);
+  }
+  const auto is_name = [prefix](std::string_view id) {
+    std::string name(prefix);
+    name.append(id);
+    return is_python_name(name);
+  };
+  std::unordered_set<std::string> taken;
+  for (const std::string& id : spelled) {
+    if (is_name(id)) taken.insert(folded_ascii(id));
+  }
+  // Ids that meet ignoring case share their suffix, and so still meet.
+  std::unordered_map<std::string, std::string> suffixes;
+  std::vector<std::string> named(ids.begin(), ids.end());
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (is_name(spelled[i])) continue;
+    const std::string base = python_name_bytes(spelled[i]);
+    auto [at, added] = suffixes.try_emplace(folded_ascii(spelled[i]));
+    if (added) {
+      const std::string key = folded_ascii(base);
+      for (int64_t n = 2; taken.count(key + at->second) > 0; ++n) {
+        at->second.assign(1, '_').append(std::to_string(n));
+      }
+      taken.insert(key + at->second);
+    }
+    named[i] = base + at->second;
+  }
+  return named;
 }
 
 IdConstants id_constants(std::string_view prefix,

@@ -189,6 +189,18 @@ OutputFile write_id_file(std::string_view file_name, std::string_view prefix,
 // ruled ids, and the later steps import that file.
 enum class IdSpelling { kRaw, kRuled };
 
+// The ids under which the sources write records with `ids` (raw bytes, in
+// file order), so that the ID file that the build writes from them imports:
+// an id stays where prefix + id (for ruled ids: + the identifier rule of
+// it) is a Python name; any other becomes one, its bytes other than ASCII
+// letters, digits and "_" turned into "_" (ruled ids: of its ruled form).
+// A rewritten id never meets the id of another record ignoring case (a
+// "_2", "_3", ... is added until it is free), while ids that met before
+// still do, so that every lookup reaches the record that it reached.
+std::vector<std::string> ids_as_python_names(std::string_view prefix,
+                                             std::span<const std::string> ids,
+                                             IdSpelling spelling);
+
 // The constants of records with `ids`, in file order. A record is named by
 // its constant when that constant is the last one of its name in the ID file
 // that the build writes, so that Python's rebinding leaves it to this

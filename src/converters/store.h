@@ -1,6 +1,7 @@
 #ifndef MSREVERSE_CONVERTERS_STORE_H_
 #define MSREVERSE_CONVERTERS_STORE_H_
 
+#include <string>
 #include <vector>
 
 #include "converters/converters.h"
@@ -63,5 +64,12 @@ struct ModuleStore {
 // (tag 3), troop ids (5), mission template names (11), menu ids (12) and
 // script ids (13). The lists view the store's texts.
 void add_store_names(const ModuleStore& store, OperandNames* names);
+
+// Where `block` stands in the store, for a notice that names it: the
+// compiled file and the record that holds the block, by the record's id as
+// the file has it ("scripts.txt: game_start"), or by "#" and its number
+// where the records have no ids ("triggers.txt: #3"). The text holds input
+// bytes. Empty when no record of the store holds `block`.
+std::string block_place(const ModuleStore& store, const StatementBlock* block);
 
 #endif  // MSREVERSE_CONVERTERS_STORE_H_

@@ -36,6 +36,12 @@ std::vector<std::string> raw_ids_of(const std::vector<Record>& records,
   return ids;
 }
 
+// Sets the id of record `index` of the table `Table`, by `Field`.
+template <auto Table, auto Field>
+void set_id_of(ModuleStore& store, size_t index, const std::string& id) {
+  ((store.*Table)[index]).*Field = id;
+}
+
 constexpr FileKind kFileKinds[] = {
     {.input_file = "troops.txt",
      .progress_name = "module_troops.py",
@@ -62,6 +68,9 @@ constexpr FileKind kFileKinds[] = {
      .id_spelling = IdSpelling::kRuled,
      .ids = [](const ModuleStore& s) {
        return raw_ids_of(s.troops.troops, &TroopRecord::id);
+     },
+     .set_id = [](ModuleStore& s, size_t i, const std::string& id) {
+       s.troops.troops[i].id = id;
      }},
     {.input_file = "conversation.txt",
      .progress_name = "module_dialogs.py",
@@ -103,6 +112,7 @@ constexpr FileKind kFileKinds[] = {
      .ids = [](const ModuleStore& s) {
        return raw_ids_of(s.scripts, &ScriptRecord::id);
      },
+     .set_id = set_id_of<&ModuleStore::scripts, &ScriptRecord::id>,
      .assignment_pass = 6,
      .read_pass = 5},
     {.input_file = "triggers.txt",
@@ -145,6 +155,10 @@ constexpr FileKind kFileKinds[] = {
      .ids = [](const ModuleStore& s) {
        return raw_ids_of(s.mission_templates, &MissionTemplateRecord::name);
      },
+     .set_id = [](ModuleStore& s, size_t i, const std::string& id) {
+       s.mission_templates[i].name = id;
+       s.mission_templates[i].id = "mst_" + id;
+     },
      .assignment_pass = 4,
      .read_pass = 6},
     {.input_file = "menus.txt",
@@ -169,6 +183,7 @@ constexpr FileKind kFileKinds[] = {
      .ids = [](const ModuleStore& s) {
        return raw_ids_of(s.menus, &MenuRecord::id);
      },
+     .set_id = set_id_of<&ModuleStore::menus, &MenuRecord::id>,
      .assignment_pass = 3,
      .read_pass = 7},
     {.input_file = "strings.txt",
@@ -190,7 +205,8 @@ constexpr FileKind kFileKinds[] = {
      .id_prefix = "str_",
      .ids = [](const ModuleStore& s) {
        return raw_ids_of(s.strings, &StringRecord::id);
-     }},
+     },
+     .set_id = set_id_of<&ModuleStore::strings, &StringRecord::id>},
     // The object files of mode 3, in the order of the Module System's build.
     {.input_file = "skills.txt",
      .progress_name = "module_skills.py",
@@ -211,7 +227,8 @@ constexpr FileKind kFileKinds[] = {
      .id_prefix = "skl_",
      .ids = [](const ModuleStore& s) {
        return ids_of(s.skills, &SkillRecord::id);
-     }},
+     },
+     .set_id = set_id_of<&ModuleStore::skills, &SkillRecord::id>},
     {.input_file = "music.txt",
      .progress_name = "module_music.py",
      .modes = kReadableModeOnly,
@@ -251,7 +268,8 @@ constexpr FileKind kFileKinds[] = {
      .id_prefix = "anim_",
      .ids = [](const ModuleStore& s) {
        return ids_of(s.animations, &AnimationRecord::id);
-     }},
+     },
+     .set_id = set_id_of<&ModuleStore::animations, &AnimationRecord::id>},
     {.input_file = "meshes.txt",
      .progress_name = "module_meshes.py",
      .modes = kReadableModeOnly,
@@ -271,7 +289,8 @@ constexpr FileKind kFileKinds[] = {
      .id_prefix = "mesh_",
      .ids = [](const ModuleStore& s) {
        return ids_of(s.meshes, &MeshRecord::id);
-     }},
+     },
+     .set_id = set_id_of<&ModuleStore::meshes, &MeshRecord::id>},
     {.input_file = "sounds.txt",
      .progress_name = "module_sounds.py",
      .modes = kReadableModeOnly,
@@ -291,7 +310,8 @@ constexpr FileKind kFileKinds[] = {
      .id_prefix = "snd_",
      .ids = [](const ModuleStore& s) {
        return ids_of(s.sounds, &SoundRecord::id);
-     }},
+     },
+     .set_id = set_id_of<&ModuleStore::sounds, &SoundRecord::id>},
     {.input_file = "skins.txt",
      .progress_name = "module_skins.py",
      .modes = kReadableModeOnly,
@@ -328,6 +348,7 @@ constexpr FileKind kFileKinds[] = {
      .ids = [](const ModuleStore& s) {
        return ids_of(s.map_icons, &MapIconRecord::id);
      },
+     .set_id = set_id_of<&ModuleStore::map_icons, &MapIconRecord::id>,
      .read_pass = 0},
     {.input_file = "factions.txt",
      .progress_name = "module_factions.py",
@@ -349,7 +370,8 @@ constexpr FileKind kFileKinds[] = {
      .id_spelling = IdSpelling::kRuled,
      .ids = [](const ModuleStore& s) {
        return ids_of(s.factions, &FactionRecord::id);
-     }},
+     },
+     .set_id = set_id_of<&ModuleStore::factions, &FactionRecord::id>},
     {.input_file = "item_kinds1.txt",
      .progress_name = "module_items.py",
      .modes = kReadableModeOnly,
@@ -373,6 +395,7 @@ constexpr FileKind kFileKinds[] = {
      .ids = [](const ModuleStore& s) {
        return ids_of(s.items, &ItemRecord::id);
      },
+     .set_id = set_id_of<&ModuleStore::items, &ItemRecord::id>,
      .read_pass = 1},
     {.input_file = "scenes.txt",
      .progress_name = "module_scenes.py",
@@ -398,6 +421,11 @@ constexpr FileKind kFileKinds[] = {
      .id_spelling = IdSpelling::kRuled,
      .ids = [](const ModuleStore& s) {
        return ids_of(s.scenes, &SceneRecord::id);
+     },
+     // The source writes the source id; the rule of it is the id.
+     .set_id = [](ModuleStore& s, size_t i, const std::string& id) {
+       s.scenes[i].source_id = id;
+       s.scenes[i].id = identifier_rule(id);
      }},
     {.input_file = "particle_systems.txt",
      .progress_name = "module_particle_systems.py",
@@ -418,7 +446,9 @@ constexpr FileKind kFileKinds[] = {
      .id_prefix = "psys_",
      .ids = [](const ModuleStore& s) {
        return ids_of(s.particle_systems, &ParticleSystemRecord::id);
-     }},
+     },
+     .set_id = set_id_of<&ModuleStore::particle_systems,
+                         &ParticleSystemRecord::id>},
     {.input_file = "scene_props.txt",
      .progress_name = "module_scene_props.py",
      .modes = kReadableModeOnly,
@@ -441,6 +471,7 @@ constexpr FileKind kFileKinds[] = {
      .ids = [](const ModuleStore& s) {
        return ids_of(s.scene_props, &ScenePropRecord::id);
      },
+     .set_id = set_id_of<&ModuleStore::scene_props, &ScenePropRecord::id>,
      .assignment_pass = 1,
      .read_pass = 2},
     {.input_file = "tableau_materials.txt",
@@ -465,6 +496,8 @@ constexpr FileKind kFileKinds[] = {
      .ids = [](const ModuleStore& s) {
        return ids_of(s.tableau_materials, &TableauMaterialRecord::id);
      },
+     .set_id = set_id_of<&ModuleStore::tableau_materials,
+                         &TableauMaterialRecord::id>,
      .read_pass = 3},
     {.input_file = "presentations.txt",
      .progress_name = "module_presentations.py",
@@ -488,6 +521,8 @@ constexpr FileKind kFileKinds[] = {
      .ids = [](const ModuleStore& s) {
        return ids_of(s.presentations, &PresentationRecord::id);
      },
+     .set_id = set_id_of<&ModuleStore::presentations,
+                         &PresentationRecord::id>,
      .assignment_pass = 5,
      .read_pass = 4},
     {.input_file = "party_templates.txt",
@@ -510,7 +545,9 @@ constexpr FileKind kFileKinds[] = {
      .id_spelling = IdSpelling::kRuled,
      .ids = [](const ModuleStore& s) {
        return ids_of(s.party_templates, &PartyTemplateRecord::id);
-     }},
+     },
+     .set_id = set_id_of<&ModuleStore::party_templates,
+                         &PartyTemplateRecord::id>},
     {.input_file = "parties.txt",
      .progress_name = "module_parties.py",
      .modes = kReadableModeOnly,
@@ -531,7 +568,8 @@ constexpr FileKind kFileKinds[] = {
      .id_spelling = IdSpelling::kRuled,
      .ids = [](const ModuleStore& s) {
        return ids_of(s.parties, &PartyRecord::id);
-     }},
+     },
+     .set_id = set_id_of<&ModuleStore::parties, &PartyRecord::id>},
     {.input_file = "quests.txt",
      .progress_name = "module_quests.py",
      .modes = kReadableModeOnly,
@@ -552,6 +590,7 @@ constexpr FileKind kFileKinds[] = {
      .ids = [](const ModuleStore& s) {
        return ids_of(s.quests, &QuestRecord::id);
      },
+     .set_id = set_id_of<&ModuleStore::quests, &QuestRecord::id>,
      .write_ids = [](const ModuleStore& s) {
        return write_quest_id_file(s.quests);
      }},
@@ -574,7 +613,8 @@ constexpr FileKind kFileKinds[] = {
      .id_prefix = "ip_",
      .ids = [](const ModuleStore& s) {
        return ids_of(s.info_pages, &InfoPageRecord::id);
-     }},
+     },
+     .set_id = set_id_of<&ModuleStore::info_pages, &InfoPageRecord::id>},
     {.input_file = "simple_triggers.txt",
      .progress_name = "module_simple_triggers.py",
      .modes = kReadableModeOnly,
@@ -612,7 +652,8 @@ constexpr FileKind kFileKinds[] = {
      .id_prefix = "pfx_",
      .ids = [](const ModuleStore& s) {
        return ids_of(s.postfx, &PostfxRecord::id);
-     }},
+     },
+     .set_id = set_id_of<&ModuleStore::postfx, &PostfxRecord::id>},
 };
 
 }  // namespace

@@ -44,6 +44,11 @@ struct FileKind {
   // identifier rule makes of them (see IdSpelling).
   IdSpelling id_spelling = IdSpelling::kRaw;
   std::vector<std::string> (*ids)(const ModuleStore& store) = nullptr;
+  // Gives record `index` the id `id`, a Python name that mode 3 writes in
+  // place of one that the build's ID file could not hold (null: the kind's
+  // ids always are such names).
+  void (*set_id)(ModuleStore& store, size_t index, const std::string& id) =
+      nullptr;
   // The ID file, for a kind whose file holds more than one line
   // "<prefix><id> = <position>" per record (null: those lines alone).
   OutputFile (*write_ids)(const ModuleStore& store) = nullptr;

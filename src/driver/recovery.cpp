@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "base/input.h"
 #include "base/reporter.h"
@@ -17,7 +18,63 @@ bool was_converted(const RunState& state, const FileKind& kind) {
          state.converted.end();
 }
 
+namespace {
+
+// The skins' voices name sounds by "snd_" and the id, a text that the game
+// looks up: they follow the sounds' new ids.
+void rename_voices(ModuleStore& store, const std::vector<std::string>& ids,
+                   const std::vector<std::string>& named) {
+  std::unordered_map<std::string, std::string> renamed;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (named[i] != ids[i]) renamed.emplace("snd_" + ids[i], "snd_" + named[i]);
+  }
+  for (SkinRecord& skin : store.skins) {
+    for (SkinVoice& voice : skin.voices) {
+      auto found = renamed.find(voice.sound);
+      if (found != renamed.end()) voice.sound = found->second;
+    }
+  }
+}
+
+// Gives every record whose id the build's ID file could not hold as a
+// Python name (the file would not import, and every later step of the build
+// would stop) an id that it can, before anything names the records; told
+// once per file.
+void rename_ids_that_are_no_python_names(RunState& state) {
+  for (const FileKind* kind : state.converted) {
+    if (kind->ids == nullptr || kind->set_id == nullptr) continue;
+    const std::vector<std::string> ids = kind->ids(state.store);
+    const std::vector<std::string> named =
+        ids_as_python_names(kind->id_prefix, ids, kind->id_spelling);
+    size_t renamed = 0;
+    size_t first = 0;
+    for (size_t i = 0; i < ids.size(); ++i) {
+      if (named[i] == ids[i]) continue;
+      if (renamed++ == 0) first = i;
+      kind->set_id(state.store, i, named[i]);
+    }
+    if (renamed == 0) continue;
+    report(state.reporter, MessageId::kIdsNotPythonNames,
+           {kind->input_file, renamed, MessageArg::input(ids[first]),
+            named[first]});
+    if (kind->input_file == "sounds.txt") {
+      rename_voices(state.store, ids, named);
+    }
+  }
+}
+
+// Tells the blocks of one case of locals, naming the first.
+void tell_blocks(RunState& state, MessageId id,
+                 const BuildCounts::BlockTally& tally) {
+  if (tally.blocks == 0) return;
+  const std::string place = block_place(state.store, tally.first_block);
+  report(state.reporter, id, {tally.blocks, MessageArg::input(place)});
+}
+
+}  // namespace
+
 void name_records(RunState& state) {
+  rename_ids_that_are_no_python_names(state);
   std::vector<std::string_view> told;
   for (const FileKind& kind : file_kinds()) {
     if (!kind.errors_end_run) told.push_back(kind.input_file);
@@ -74,11 +131,19 @@ OutputFile finish_build_lists(RunState& state, const BuildCounts& counts) {
                                         : MessageId::kGlobalUsesMissing);
     }
   }
-  if (!quick_strings_in_first_use_order(counts)) {
+  // Repeated texts renumber the quick strings after them; that notice
+  // says so.
+  if (counts.repeated_quick_strings > 0) {
+    report(state.reporter, MessageId::kQuickStringsRepeated,
+           {counts.repeated_quick_strings});
+  } else if (!quick_strings_in_first_use_order(counts)) {
     report(state.reporter, MessageId::kQuickStringsRenumbered);
   }
-  if (counts.locals_renumbered) {
-    report(state.reporter, MessageId::kLocalsRenumbered);
+  tell_blocks(state, MessageId::kLocalsUnassigned, counts.locals_unassigned);
+  tell_blocks(state, MessageId::kLocalsRenumbered, counts.locals_out_of_order);
+  if (counts.untagged_script_calls > 0) {
+    report(state.reporter, MessageId::kScriptCallsUntagged,
+           {counts.untagged_script_calls});
   }
   std::string list;
   for (const std::string& name : *initial) list.append(name).push_back('\n');

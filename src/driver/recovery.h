@@ -20,7 +20,10 @@ bool was_converted(const RunState& state, const FileKind& kind);
 // them: those of the names files (their missing files told, but for the
 // object files, whose converters told their absence already), replaced by
 // the ids of every converted file; and the ID constants of every converted
-// kind, for the number fields.
+// kind, for the number fields. First renames, in the store, every record
+// whose id the build's own ID file could not hold as a Python name (see
+// ids_as_python_names; told once per file), so that every source, ID file
+// and reference (the skins' voices included) spells the new id.
 void name_records(RunState& state);
 
 // What the build counts over every statement, sized to the lists of
@@ -30,8 +33,11 @@ BuildCounts make_build_counts(RunState& state);
 
 // After resolving: reversed/variables.txt, the list of globals that the
 // build must start from (it reads the file from its own folder). Reports
-// when the counts cannot be explained, and when the quick strings do not
-// come in the order in which the build makes them.
+// when the counts cannot be explained, when the quick strings do not come
+// in the order in which the build makes them (or repeat a text), and what
+// the resolver wrote otherwise than by name: the blocks whose locals are
+// numbers (each case once, naming its first block), and call_script
+// operands named for want of their tag.
 OutputFile finish_build_lists(RunState& state, const BuildCounts& counts);
 
 // The modules that every source and build step imports: an empty ID file

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "base/fatal_error.h"
 #include "base/output.h"
@@ -18,6 +20,11 @@ namespace {
 constexpr uint32_t kNegateFlag = 0x80000000u;
 constexpr uint32_t kThisOrNextFlag = 0x40000000u;
 constexpr uint32_t kOperationCodeMask = 0x3FFFFFFFu;
+constexpr int64_t kCallScript = 1;
+constexpr int64_t kLocalTag = 17;
+constexpr int64_t kQuickStringTag = 22;
+constexpr int64_t kScriptTag = 13;
+constexpr uint64_t kValueMask = (uint64_t{1} << 56) - 1;
 
 // Appends `prefix` and the decimal text of `value` to `out`.
 void append_number(std::string& out, std::string_view prefix, int64_t value) {
@@ -63,7 +70,7 @@ void count_operand(int64_t v, size_t position, int64_t operation,
   BuildCounts& counts = *context.counts;
   if (v < 0) return;
   const int64_t tag = v >> 56;
-  const uint64_t n = static_cast<uint64_t>(v) & ((uint64_t{1} << 56) - 1);
+  const uint64_t n = static_cast<uint64_t>(v) & kValueMask;
   if (tag == 2 && n < counts.reads.size() && context.read_pass >= 0) {
     ++counts.reads[n];
   }
@@ -76,14 +83,6 @@ void count_operand(int64_t v, size_t position, int64_t operation,
   if (tag == 22 && n < counts.first_use.size() && context.read_pass >= 0) {
     uint64_t& first = counts.first_use[n];
     first = std::min(first, pass_key(context, context.read_pass));
-  }
-  if (tag == 17 && !counts.block_order_broken) {
-    if (n == counts.block_locals) {
-      ++counts.block_locals;
-    } else if (n > counts.block_locals) {
-      counts.block_order_broken = true;
-      counts.locals_renumbered = true;
-    }
   }
   // Operands are taken left to right.
   ++counts.sequence;
@@ -136,6 +135,35 @@ void append_name_literal(std::string& out, const OperandKind& kind,
                 name);
 }
 
+// Appends the spelling of `name`, entry `index` of the kind's list.
+void append_name(std::string& out, const OperandKind& kind, uint64_t index,
+                 std::string_view name, const ResolveContext& context) {
+  const std::vector<std::string>& literals =
+      context.names->literals[static_cast<size_t>(kind.tag)];
+  if (index < literals.size()) {
+    out.append(literals[index]);
+  } else {
+    append_name_literal(out, kind, name);
+  }
+}
+
+// The text of quick string `index` where an earlier entry holds the same
+// text, else null. Such an entry cannot come back, since the build makes one
+// entry per text; its text points the operand at the first entry, whose
+// text it is too, while a number would point past the rebuilt list.
+const std::string_view* repeated_quick_string(uint64_t index,
+                                              const ResolveContext& context) {
+  const std::vector<std::string_view>& names =
+      context.names->by_tag[kQuickStringTag];
+  const std::vector<bool>& unreachable =
+      context.names->unreachable[kQuickStringTag];
+  if (index >= names.size() || index >= unreachable.size() ||
+      !unreachable[index]) {
+    return nullptr;
+  }
+  return &names[index];
+}
+
 // Spells the operand `token`; returns its number.
 int64_t resolve_operand(std::string_view token, const ResolveContext& context,
                         std::string& out) {
@@ -152,13 +180,15 @@ int64_t resolve_operand(std::string_view token, const ResolveContext& context,
                            : n < 0          ? UINT64_MAX
                                             : static_cast<uint64_t>(n);
     if (const std::string_view* name = name_at(*kind, index, context)) {
-      const std::vector<std::string>& literals =
-          context.names->literals[static_cast<size_t>(kind->tag)];
-      if (index < literals.size()) {
-        out.append(literals[index]);
-      } else {
-        append_name_literal(out, *kind, *name);
-      }
+      append_name(out, *kind, index, *name, context);
+      return v;
+    }
+    const std::string_view* repeated =
+        kind->tag == kQuickStringTag ? repeated_quick_string(index, context)
+                                     : nullptr;
+    if (repeated != nullptr) {
+      append_name(out, *kind, index, *repeated, context);
+      if (context.counts != nullptr) ++context.counts->repeated_quick_strings;
       return v;
     }
     if (choice.reference) {
@@ -193,6 +223,110 @@ int64_t resolve_operand(std::string_view token, const ResolveContext& context,
       return v;
   }
   return v;
+}
+
+// Mode 3: spells the first operand `token` of a call_script by the name of
+// its script where the number is a plain one (another compiler writes the
+// script so) and names a script; the build takes only a script reference
+// there. Returns whether it did.
+bool spell_untagged_script(std::string_view token,
+                           const ResolveContext& context, std::string& out) {
+  const int64_t v = parse_int64(token);
+  if (v < 0 || (v >> 56) != 0) return false;
+  const OperandKind& kind = *operand_kind(kScriptTag);
+  const std::string_view* name =
+      name_at(kind, static_cast<uint64_t>(v), context);
+  if (name == nullptr) return false;
+  append_name(out, kind, static_cast<uint64_t>(v), *name, context);
+  if (context.counts != nullptr) ++context.counts->untagged_script_calls;
+  return true;
+}
+
+// How the build numbers the locals of the block being resolved (mode 3):
+// it lists a local when an operation of lhs_operations assigns it as its
+// first operand, before it reads the statement's operands, and compiles
+// ":name" to its place in that list, or to -1 when it is not listed yet.
+// ":local_N" thus compiles to N only while every local is assigned before
+// it is read, local k as the k-th.
+enum class LocalsCase { kKept, kUnassigned, kOutOfOrder };
+
+struct BlockLocals {
+  uint64_t listed = 0;  // locals 0 .. listed - 1 are in the build's list
+  LocalsCase found = LocalsCase::kKept;
+  std::vector<uint32_t> tokens;  // the resolved tokens that spell locals
+};
+
+// The number of a local operand `v` (tag 17), or nothing for any other.
+std::optional<uint64_t> local_number(int64_t v) {
+  if (v < 0 || (v >> 56) != kLocalTag) return std::nullopt;
+  return static_cast<uint64_t>(v) & kValueMask;
+}
+
+// Takes the assignment that `statement` (operation `operation`) makes
+// before its operands are read.
+void take_local_assignment(const Statement& statement, int64_t operation,
+                           BlockLocals& locals) {
+  if (statement.size() < 2 || !operation_assigns_local(operation)) return;
+  const std::optional<uint64_t> n =
+      local_number(parse_int64(statement.token(1)));
+  if (!n) return;
+  if (*n == locals.listed) {
+    ++locals.listed;
+  } else if (*n > locals.listed && locals.found == LocalsCase::kKept) {
+    locals.found = LocalsCase::kOutOfOrder;
+  }
+}
+
+// Takes the local operand `n`, spelled as resolved token `token`.
+void take_local_operand(uint64_t n, size_t token, BlockLocals& locals) {
+  locals.tokens.push_back(static_cast<uint32_t>(token));
+  if (n >= locals.listed && locals.found == LocalsCase::kKept) {
+    locals.found = LocalsCase::kUnassigned;
+  }
+}
+
+// `resolved` with each token of `locals` spelled as the number of the same
+// token of `block`, its whole operand, which compiles to itself.
+StatementBlock with_locals_as_numbers(const StatementBlock& block,
+                                      const StatementBlock& resolved,
+                                      const std::vector<uint32_t>& locals) {
+  StatementBlock spelled;
+  spelled.count = resolved.count;
+  spelled.statement_ends = resolved.statement_ends;
+  spelled.text.reserve(resolved.text.size());
+  spelled.token_ends.reserve(resolved.token_ends.size());
+  std::string number;
+  size_t next = 0;
+  for (size_t k = 0; k < resolved.token_ends.size(); ++k) {
+    const size_t begin = k == 0 ? 0 : resolved.token_ends[k - 1];
+    std::string_view token = std::string_view(resolved.text)
+                                 .substr(begin, resolved.token_ends[k] - begin);
+    if (next < locals.size() && locals[next] == k) {
+      const size_t original_begin = k == 0 ? 0 : block.token_ends[k - 1];
+      number.clear();
+      append_number(number, {},
+                    parse_int64(std::string_view(block.text).substr(
+                        original_begin, block.token_ends[k] - original_begin)));
+      token = number;
+      ++next;
+    }
+    // A number may be longer than the name that it replaces.
+    if (spelled.text.size() + token.size() > kMaxBlockText) {
+      throw fatal_error(FatalKind::kBlockTooLarge, {});
+    }
+    spelled.add_token(token);
+  }
+  return spelled;
+}
+
+// Adds the block to the tally of its case.
+void tally_block(const StatementBlock& block, uint64_t when,
+                 BuildCounts::BlockTally& tally) {
+  ++tally.blocks;
+  if (when < tally.first) {
+    tally.first = when;
+    tally.first_block = &block;
+  }
 }
 
 // `name` with ASCII letters lower-cased.
@@ -237,7 +371,18 @@ void merge_counts(BuildCounts& counts, const BuildCounts& part) {
   for (size_t i = 0; i < counts.first_use.size(); ++i) {
     counts.first_use[i] = std::min(counts.first_use[i], part.first_use[i]);
   }
-  counts.locals_renumbered = counts.locals_renumbered || part.locals_renumbered;
+  for (auto tally : {&BuildCounts::locals_unassigned,
+                     &BuildCounts::locals_out_of_order}) {
+    BuildCounts::BlockTally& into = counts.*tally;
+    const BuildCounts::BlockTally& from = part.*tally;
+    into.blocks += from.blocks;
+    if (from.first < into.first) {
+      into.first = from.first;
+      into.first_block = from.first_block;
+    }
+  }
+  counts.repeated_quick_strings += part.repeated_quick_strings;
+  counts.untagged_script_calls += part.untagged_script_calls;
 }
 
 void spell_names(OperandNames* names) {
@@ -254,17 +399,34 @@ void spell_names(OperandNames* names) {
   }
 }
 
-void resolve_statement(const Statement& statement,
-                       const ResolveContext& context,
-                       StatementBlock* resolved) {
+namespace {
+
+// resolve_statement, taking the block's locals into `locals` where given.
+void spell_statement(const Statement& statement, const ResolveContext& context,
+                     BlockLocals* locals, StatementBlock* resolved) {
   std::string& out = resolved->text;
+  const bool readable = context.mode == RunMode::kReadable;
   int64_t operation = 0;
   for (size_t i = 0; i < statement.size(); ++i) {
     if (i == 0) {
       operation = resolve_operation(statement.token(0), context, out);
+      if (locals != nullptr) {
+        take_local_assignment(statement, operation, *locals);
+      }
+    } else if (i == 1 && readable &&
+               (static_cast<uint32_t>(operation) & kOperationCodeMask) ==
+                   kCallScript &&
+               spell_untagged_script(statement.token(1), context, out)) {
+      // The script is named; the plain number counts nothing.
+      if (context.counts != nullptr) ++context.counts->sequence;
     } else {
       const int64_t v = resolve_operand(statement.token(i), context, out);
       if (context.counts != nullptr) count_operand(v, i, operation, context);
+      if (locals != nullptr) {
+        if (const std::optional<uint64_t> n = local_number(v)) {
+          take_local_operand(*n, resolved->token_ends.size(), *locals);
+        }
+      }
     }
     resolved->token_ends.push_back(static_cast<uint32_t>(out.size()));
     // The spellings may be much longer than the numbers they replace.
@@ -273,14 +435,25 @@ void resolve_statement(const Statement& statement,
   resolved->end_statement();
 }
 
+}  // namespace
+
+void resolve_statement(const Statement& statement,
+                       const ResolveContext& context,
+                       StatementBlock* resolved) {
+  spell_statement(statement, context, nullptr, resolved);
+}
+
 void resolve_block(StatementBlock& block, const ResolveContext& context) {
   if (block.count <= 0) return;
   size_t walk = static_cast<size_t>(block.count);
   if (walk > block.statement_count()) walk = block.statement_count();
-  if (context.counts != nullptr) {
-    context.counts->block_locals = 0;
-    context.counts->block_order_broken = false;
-  }
+  // The locals matter to mode 3 alone, whose sources the build compiles.
+  std::optional<BlockLocals> locals;
+  if (context.mode == RunMode::kReadable) locals.emplace();
+  const uint64_t when =
+      context.counts == nullptr  ? 0
+      : context.read_pass >= 0 ? pass_key(context, context.read_pass)
+                               : context.counts->sequence;
   StatementBlock resolved;
   resolved.count = block.count;
   // Most spellings are no longer than their numbers; operation names are.
@@ -288,7 +461,17 @@ void resolve_block(StatementBlock& block, const ResolveContext& context) {
   resolved.token_ends.reserve(block.token_ends.size());
   resolved.statement_ends.reserve(block.statement_count());
   for (size_t i = 0; i < walk; ++i) {
-    resolve_statement(block.statement(i), context, &resolved);
+    spell_statement(block.statement(i), context,
+                    locals ? &*locals : nullptr, &resolved);
+  }
+  if (locals && locals->found != LocalsCase::kKept) {
+    resolved = with_locals_as_numbers(block, resolved, locals->tokens);
+    if (context.counts != nullptr) {
+      tally_block(block, when,
+                  locals->found == LocalsCase::kUnassigned
+                      ? context.counts->locals_unassigned
+                      : context.counts->locals_out_of_order);
+    }
   }
   for (size_t i = walk; i < block.statement_count(); ++i) {
     const Statement statement = block.statement(i);

@@ -99,9 +99,10 @@ void read_block(TokenReader& reader, StatementBlock* block);
 // entry k names value k. The texts are escaped for a quoted text and must
 // outlive the lists. Where `unreachable` holds a flag per entry, a set flag
 // means that the name would compile to another record (an earlier record
-// holds the same name), so the value is spelled as if it had none. Where
-// `literals` holds an entry per name (see spell_names), the resolver appends
-// it instead of quoting the name again.
+// holds the same name), so the value is spelled as if it had none (but for
+// a quick string, whose text reaches the same text; see resolve_statement).
+// Where `literals` holds an entry per name (see spell_names), the resolver
+// appends it instead of quoting the name again.
 struct OperandNames {
   std::array<std::vector<std::string_view>, kOperandTagCount> by_tag;
   std::array<std::vector<bool>, kOperandTagCount> unreachable;
@@ -126,21 +127,40 @@ void mark_unreachable_names(OperandNames* names);
 // the blocks as the build takes them: the kind's place in the pass, then
 // the order in which the resolver met the statement. Size the vectors to
 // the lists; values beyond them count nothing.
+//
+// It also tallies what the resolver writes otherwise than by name because
+// a name would compile to other data: blocks whose locals are written as
+// numbers, quick strings whose text an earlier entry holds, and call_script
+// operands that gave their script without its tag.
 struct BuildCounts {
   static constexpr uint64_t kNever = UINT64_MAX;
+
+  // Blocks of one kind of case: how many, and the first in the build's
+  // order (its "when" and the block itself, which stays in the store).
+  struct BlockTally {
+    int64_t blocks = 0;
+    uint64_t first = kNever;
+    const StatementBlock* first_block = nullptr;
+  };
 
   std::vector<int64_t> reads;
   std::vector<int64_t> assignments;
   std::vector<uint64_t> first_assignment;
   std::vector<uint64_t> first_use;
   uint64_t sequence = 0;
-  // The build numbers the locals of each block in the order in which they
-  // first appear. While the block being resolved keeps that order, its
-  // locals so far are those below `block_locals`; a block that breaks it
-  // sets `locals_renumbered`.
-  uint64_t block_locals = 0;
-  bool block_order_broken = false;
-  bool locals_renumbered = false;
+  // The build numbers the locals of a block in the order of their first
+  // assignment by an operation of lhs_operations, and compiles a local that
+  // none has assigned yet to -1. Blocks that read a local before then, and
+  // blocks that assign their locals in another order than their numbers:
+  // their locals are written as numbers.
+  BlockTally locals_unassigned;
+  BlockTally locals_out_of_order;
+  // Quick-string operands that point at a later copy of a text, written
+  // as the text, which the build points at the first copy.
+  int64_t repeated_quick_strings = 0;
+  // call_script operands that give their script as a plain number, written
+  // by the script's name, which the build compiles to the tagged reference.
+  int64_t untagged_script_calls = 0;
 
   BuildCounts(size_t globals, size_t quick_strings)
       : reads(globals),
@@ -150,9 +170,9 @@ struct BuildCounts {
 };
 
 // Adds the counts of `part` to `counts`, both sized to the same lists: the
-// sums of reads and assignments, the earliest of each "when", whether any
-// block renumbers its locals. Kinds counted apart merge in any order, since
-// every key starts with its kind's pass.
+// sums of reads, assignments and tallies, the earliest of each "when" (and
+// of each tally's first block). Kinds counted apart merge in any order,
+// since every key starts with its kind's pass.
 void merge_counts(BuildCounts& counts, const BuildCounts& part);
 
 // What the resolver reads: the run mode, the names, and where it reports.
@@ -177,6 +197,10 @@ struct ResolveContext {
 // prefixes, and each operand as its kind's row in tables/operand_kinds.h
 // and the mode say. Reports an operation without a name and a reference
 // beyond its table, and goes on (both are written as their numbers).
+// In mode 3 a name is written wherever the build compiles it back into the
+// operand: a quick string by its text also where an earlier entry holds
+// that text, and the script of a call_script by its name also where the
+// number lacks the script tag (the build rejects a plain number there).
 // `resolved` must not be the block of `statement`.
 void resolve_statement(const Statement& statement,
                        const ResolveContext& context,
@@ -184,8 +208,12 @@ void resolve_statement(const Statement& statement,
 
 // Replaces the tokens of the statements of `block` by their spellings, in
 // order, for `count` statements but never past the statements present;
-// statements beyond `count` keep their tokens. Throws the block-too-large
-// FatalError when the spelled block would pass 4 GiB.
+// statements beyond `count` keep their tokens. In mode 3 the locals of a
+// block whose ":local_N" names the build would number otherwise (a local
+// read before an operation of lhs_operations assigns it, or locals assigned
+// in another order than their numbers) are written as their whole numbers
+// instead, and the block is tallied in `context.counts`. Throws the
+// block-too-large FatalError when the spelled block would pass 4 GiB.
 void resolve_block(StatementBlock& block, const ResolveContext& context);
 
 // Appends the text of a resolved block to `out`: a line end, a tab and "[",

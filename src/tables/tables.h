@@ -35,6 +35,11 @@ bool operation_assigns_global(int64_t code);
 // arithmetic of global_lhs_operations does not count for locals).
 bool operation_assigns_local(int64_t code);
 
+// The same for a local: `code` is in the header's lhs_operations, the list
+// by which the build numbers the locals of a block (the in-place arithmetic
+// of global_lhs_operations does not count for locals).
+bool operation_assigns_local(int64_t code);
+
 // The number of operations with a name (for tests).
 size_t operation_name_count();
 

@@ -263,6 +263,18 @@ def count_global_assignments(build, reserved):
 
 # --- outputs ---------------------------------------------------------------
 
+_PYTHON_NAME = re.compile(rb"^[A-Za-z_][A-Za-z0-9_]*$")
+
+
+def id_line(id_file, constant, value):
+    """One line of an ID file. A constant that is no Python name stops the
+    build: the file would not import, and every later step imports it."""
+    if not _PYTHON_NAME.match(constant):
+        raise BuildError("%s.py as the build writes it does not import: %r "
+                         "is no Python name" % (id_file, constant))
+    return b"%s = %d\n" % (constant, value)
+
+
 def id_file_text(build, kind):
     """The ID file of one kind: "<prefix><id> = <position>" per record."""
     records = build.lists[kind.key]
@@ -270,12 +282,13 @@ def id_file_text(build, kind):
         _, positions = files.distinct_actions(records)
     else:
         positions = range(len(records))
-    lines = [b"%s%s = %d\n" % (kind.id_prefix.encode(),
-                               kind.id_form(record[0]), position)
+    lines = [id_line(kind.id_file,
+                     kind.id_prefix.encode() + kind.id_form(record[0]),
+                     position)
              for record, position in zip(records, positions)]
     if kind.key == "quests":
-        lines += [b"qsttag_%s = %d\n" % (kind.id_form(record[0]),
-                                         QUEST_TAG | position)
+        lines += [id_line(kind.id_file, b"qsttag_" + kind.id_form(record[0]),
+                          QUEST_TAG | position)
                   for position, record in enumerate(records)]
     return b"".join(lines)
 
@@ -343,7 +356,7 @@ def build(sources_dir, export_dir, id_dir=None, partial=False):
     current = Build(lists, None)
     try:
         current.state = BuildState(make_references(current), lhs_codes,
-                                   warnings)
+                                   warnings, header.lhs_operations)
         for name in read_starting_globals(sources_dir, partial):
             current.state.globals.append(name, 1)
         count_global_assignments(current, reserved)

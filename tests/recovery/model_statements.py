@@ -7,14 +7,22 @@ Operands resolve as the build resolves them:
 - "$name" is a global, looked up by exact name (first entry); a name not
   listed is appended as "$name" with count 0;
 - "@text" is a quick string, found by its text or added under a new key;
-- ":name" is a local, numbered by first appearance within its block;
+- ":name" is a local: the locals of a block are listed in the order in
+  which an operation of lhs_operations first assigns them (as its first
+  operand, before the statement's operands are read), and ":name" compiles
+  to its place in that list; one that is not listed yet is reported
+  ("Usage of unassigned local variable") and compiles to -1;
 - any other text is a reference "<prefix>_<id>": lower-cased, split at its
   first '_', and the id looked up ignoring case (first match).
+A call_script whose script is a plain number (no reference tag) stops the
+build: the compiler takes only a script reference there.
 """
 from model_headers import TAG_LOCAL, TAG_QUICK_STRING, TAG_SHIFT, TAG_VARIABLE
 from model_text import BuildError, fmt_d, id_rule
 
 QUICK_KEY_LENGTH = 20
+OPERATION_CODE_MASK = 0x3FFFFFFF  # the code without neg and this_or_next
+CALL_SCRIPT = 1
 
 
 class GlobalList:
@@ -109,13 +117,16 @@ class References:
 
 class BuildState:
     """What the steps share: the globals, the quick strings, the references,
-    the assignment operation codes and the warnings printed at the end."""
+    the assignment operation codes (for globals: both lists; for locals:
+    lhs_operations alone) and the warnings printed at the end."""
 
-    def __init__(self, references, lhs_codes, warnings):
+    def __init__(self, references, lhs_codes, warnings, local_lhs_codes=None):
         self.globals = GlobalList()
         self.quick_strings = QuickStrings()
         self.references = references
         self.lhs_codes = frozenset(lhs_codes)
+        self.local_lhs_codes = frozenset(
+            lhs_codes if local_lhs_codes is None else local_lhs_codes)
         self.warnings = warnings
 
     def warn(self, message):
@@ -177,8 +188,12 @@ def resolve_operand(operand, state, local_names, where):
                 | state.quick_strings.position(text))
     if operand.startswith(b":"):
         name = operand[1:]
-        number = local_names.setdefault(name, len(local_names))
-        return (TAG_LOCAL << TAG_SHIFT) | number
+        if name not in local_names:
+            state.warn("%s: Usage of unassigned local variable: %r"
+                       % (where, name))
+            # -1 with the local tag OR-ed in is still -1.
+            return -1
+        return (TAG_LOCAL << TAG_SHIFT) | local_names[name]
     found = state.references.find(operand)
     if found is None:
         raise BuildError("%s: reference %r names no record" % (where, operand))
@@ -196,6 +211,14 @@ def compile_block(block, state, where):
     out = [b" %d " % len(block)]
     for statement in block:
         code, operands = _statement_parts(statement, where)
+        if code & OPERATION_CODE_MASK == CALL_SCRIPT and operands and \
+                isinstance(operands[0], int) and operands[0] >> TAG_SHIFT == 0:
+            raise BuildError("%s: call_script takes a script reference, not "
+                             "the number %d" % (where, operands[0]))
+        if not isinstance(statement, int) and operands and \
+                code in state.local_lhs_codes and \
+                isinstance(operands[0], bytes) and operands[0][:1] == b":":
+            local_names.setdefault(operands[0][1:], len(local_names))
         values = [resolve_operand(operand, state, local_names, where)
                   for operand in operands]
         out.append(b"%s %d " % (fmt_d(code), len(values)))

@@ -8,7 +8,10 @@ Usage: round_trip.py TOOL [FIXTURE] [--full]
 The mod folder is the whole small module of small_module/expected (every
 file kind, derived by hand), with the files of FIXTURE, a folder of
 compiled files, in place of its own: a fixture holds only the files of the
-case it shows. The tool runs in a copy of that folder with "--mode 3". The
+case it shows. Its subfolder rebuilt/, derived by hand too, holds the
+files that the build must give instead of the fixture's own, where the
+tool tells that they cannot come back as they were (an id that no ID file
+can hold comes back renamed). The tool runs in a copy of that folder with "--mode 3". The
 model builds reversed/ partially (only the modules written) unless --full
 is given. The files of the object formats and the build's lists compare
 byte for byte modulo CR; the six statement files whose spacing the model
@@ -28,6 +31,8 @@ TOKEN_COMPARED = {"scripts.txt", "triggers.txt", "mission_templates.txt",
 # Files that the build writes but that do not come from a module file.
 BUILD_LISTS = {"variables.txt", "variable_uses.txt", "quick_strings.txt",
                "tag_uses.txt", "dialog_states.txt"}
+# A fixture's folder of the files that the build gives instead of its own.
+REBUILT = "rebuilt"
 
 
 def read(path):
@@ -70,7 +75,8 @@ def main():
         shutil.copytree(os.path.join(HERE, "small_module", "expected"), mod,
                         ignore=shutil.ignore_patterns("ID_*.py"))
         if fixture:
-            shutil.copytree(fixture, mod, dirs_exist_ok=True)
+            shutil.copytree(fixture, mod, dirs_exist_ok=True,
+                            ignore=shutil.ignore_patterns(REBUILT))
         mod_folder = mod + ".given"
         shutil.copytree(mod, mod_folder)
         run = subprocess.run([tool, "--mode", "3"], cwd=mod,
@@ -105,6 +111,9 @@ def main():
                     failures.append("%s: built, but the mod folder has none"
                                     % name)
                 continue
+            rebuilt = os.path.join(fixture or "", REBUILT, name)
+            if fixture and os.path.exists(rebuilt):
+                given = rebuilt
             got, want = read(os.path.join(export, name)), read(given)
             if differs(name, got, want):
                 failures.append("%s differs at %s" %

@@ -526,6 +526,13 @@ class SourceShapes(unittest.TestCase):
             ("module_strings", 'strings = [("a", undefined_name)]\n'),
             ("module_strings", 'string_list = []\n'),
             ("module_strings", 'print "a"\nstrings = []\n'),
+            # An ID file that the build writes must import: each constant
+            # is a Python name, for ids kept as they are and for ids under
+            # the identifier rule alike.
+            ("module_strings", 'strings = [("party_strength:{reg25}", "")]\n'),
+            ("module_quests", 'quests = [("a.b", "A", 0, "")]\n'),
+            ("module_troops", 'troops = [["a b:c", "N", "P", 0, 0, 0, 0, [],'
+             ' 0, 0, 0, 0, 0]]\n'),
         ]
         for module, source in cases:
             with self.subTest(source):
@@ -600,14 +607,43 @@ class Operands(unittest.TestCase):
             # References are lower-cased; the id matches ignoring case.
             ('(call_script, "SCRIPT_game_start"), (call_script, "script_X")',
              b" 2 1 1 %d 1 1 %d " % (SCRIPT, SCRIPT | 1)),
-            # Locals are numbered per block by first appearance.
-            ('(assign, ":b", ":a"), (assign, ":a", ":c")',
-             b" 2 2133 2 %d %d 2133 2 %d %d "
-             % (LOCAL, LOCAL | 1, LOCAL | 1, LOCAL | 2)),
+            # A script reference given as its tagged number.
+            ("(call_script, %d)" % (SCRIPT | 1), b" 1 1 1 %d " % (SCRIPT | 1)),
         ]
         for statements, expected in cases:
             with self.subTest(statements):
                 self.assertEqual(self.script_block(statements), expected)
+
+    def test_locals_are_numbered_by_their_first_assignment(self):
+        # (statements, compiled block, how many reads of unassigned locals
+        # the build reports)
+        cases = [
+            # assign and store_script_param are in lhs_operations; the
+            # assignment is taken before the statement's operands.
+            ('(assign, ":b", ":b"), (store_script_param, ":a", 1),'
+             ' (assign, ":c", ":a")',
+             b" 3 2133 2 %d %d 23 2 %d 1 2133 2 %d %d "
+             % (LOCAL, LOCAL, LOCAL | 1, LOCAL | 2, LOCAL | 1), 0),
+            # A read before the assignment compiles to -1.
+            ('(assign, ":b", ":a"), (assign, ":a", ":c")',
+             b" 2 2133 2 %d -1 2133 2 %d -1 " % (LOCAL, LOCAL | 1), 2),
+            # An operation that lhs_operations does not list assigns nothing
+            # (val_add counts for globals only): its locals are -1, and the
+            # locals assigned later take the numbers from 0.
+            ('(val_add, ":a", 1), (3802, ":b", ":a"), (assign, ":b", 0),'
+             ' (assign, ":a", ":b")',
+             b" 4 2105 2 -1 1 3802 2 -1 -1 2133 2 %d 0 2133 2 %d %d "
+             % (LOCAL, LOCAL | 1, LOCAL), 3),
+        ]
+        for statements, expected, unassigned in cases:
+            with self.subTest(statements):
+                sources = {"module_scripts": self.SCRIPTS % statements}
+                outputs, warnings = build_sources(sources)
+                self.assertEqual(outputs["scripts.txt"].split(b"\n")[3],
+                                 expected)
+                self.assertEqual(
+                    sum("Usage of unassigned local variable" in w
+                        for w in warnings), unassigned)
 
     def test_duplicate_ids_reach_the_first_record_ignoring_case(self):
         block = self.script_block(
@@ -617,8 +653,10 @@ class Operands(unittest.TestCase):
         self.assertEqual(block, b" 2 2060 1 %d 2060 1 %d " % (MENU, MENU))
 
     def test_unknown_references_stop_the_build(self):
+        # A call_script that gives its script as a plain number stops the
+        # build too.
         for operand in ('"script_missing"', '"zzz_game_start"', '"plain"',
-                        '1.5'):
+                        '1.5', '1'):
             with self.subTest(operand):
                 with self.assertRaises(BuildError):
                     self.script_block("(call_script, %s)" % operand)

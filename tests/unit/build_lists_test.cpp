@@ -119,4 +119,149 @@ TEST(BuildLists, RefusesCountsThatNoBuildGives) {
   }
 }
 
+// The statements of a resolved block, each as its spellings joined by ",".
+std::vector<std::string> spellings(const StatementBlock& block) {
+  std::vector<std::string> statements;
+  for (size_t i = 0; i < block.statement_count(); ++i) {
+    const Statement statement = block.statement(i);
+    std::string text;
+    for (size_t k = 0; k < statement.size(); ++k) {
+      if (k > 0) text.push_back(',');
+      text.append(statement.token(k));
+    }
+    statements.push_back(text);
+  }
+  return statements;
+}
+
+constexpr int64_t kLocal = int64_t{17} << 56;
+
+// The build lists a local when an operation of lhs_operations first assigns
+// it, and compiles any other local to -1: mode 3 writes the locals of a
+// block as their numbers wherever ":local_N" would not compile to N.
+TEST(BuildLists, LocalsAreNumbersWhereTheirNamesCompileOtherwise) {
+  build_name_tables();
+  const int64_t assign = 2133, val_add = 2105, eq = 31, unlisted = 3802;
+  enum Tally { kNone, kUnassigned, kOutOfOrder };
+  struct Case {
+    const char* what;
+    std::vector<std::vector<int64_t>> statements;
+    Tally tally;
+    std::vector<std::string> spelled;
+  };
+  const std::string l0 = std::to_string(kLocal);
+  const std::string l1 = std::to_string(kLocal + 1);
+  const Case cases[] = {
+      {"assigned in order, the assignment before the reads",
+       {{assign, kLocal, kLocal},
+        {assign, kLocal + 1, kLocal},
+        {assign, kLocal, 2}},
+       kNone,
+       {"assign,\":local_0\",\":local_0\"",
+        "assign,\":local_1\",\":local_0\"", "assign,\":local_0\",2"}},
+      {"a read before the assignment",
+       {{assign, kLocal, kLocal + 1}, {assign, kLocal + 1, 0}},
+       kUnassigned,
+       {"assign," + l0 + "," + l1, "assign," + l1 + ",0"}},
+      {"assigned by operations that lhs_operations does not list",
+       {{val_add, kLocal, 1}, {unlisted, kLocal + 1, kLocal}},
+       kUnassigned,
+       {"val_add," + l0 + ",1", "3802," + l1 + "," + l0}},
+      {"assigned in another order than the numbers",
+       {{assign, kLocal + 1, 5}, {eq, kLocal, kLocal + 1}},
+       kOutOfOrder,
+       {"assign," + l1 + ",5", "eq," + l0 + "," + l1}},
+  };
+  for (const Case& c : cases) {
+    StatementBlock block = block_of(c.statements);
+    const StatementBlock* where = &block;
+    BuildCounts counts(0, 0);
+    OperandNames names;
+    Reporter reporter;
+    reporter.collapse_repeats = true;
+    ResolveContext context{RunMode::kReadable, &names, &reporter, nullptr,
+                           &counts, 0, 0};
+    resolve_block(block, context);
+    EXPECT_EQ(spellings(block), c.spelled) << c.what;
+    EXPECT_EQ(counts.locals_unassigned.blocks, c.tally == kUnassigned ? 1 : 0)
+        << c.what;
+    EXPECT_EQ(counts.locals_out_of_order.blocks,
+              c.tally == kOutOfOrder ? 1 : 0)
+        << c.what;
+    if (c.tally != kNone) {
+      EXPECT_EQ((c.tally == kUnassigned ? counts.locals_unassigned
+                                        : counts.locals_out_of_order)
+                    .first_block,
+                where)
+          << c.what;
+    }
+    // The other modes keep the names.
+    StatementBlock again = block_of(c.statements);
+    resolve_block(again, {RunMode::kCompilable, &names, &reporter});
+    EXPECT_NE(spellings(again)[0].find(",\":local_"), std::string::npos)
+        << c.what;
+  }
+}
+
+// Of the blocks of one case that kinds counted apart, the notice names the
+// first in the build's order, whichever kind was resolved first.
+TEST(BuildLists, TheFirstBlockIsTheFirstInTheBuildsOrder) {
+  build_name_tables();
+  StatementBlock dialog = block_of({{31, kLocal, 0}});
+  StatementBlock menu = block_of({{31, kLocal, 0}});
+  OperandNames names;
+  Reporter reporter;
+  BuildCounts counts(0, 0);
+  BuildCounts dialogs(0, 0);
+  BuildCounts menus(0, 0);
+  resolve_block(dialog, {RunMode::kReadable, &names, &reporter, nullptr,
+                         &dialogs, 2, /*read_pass=*/10});
+  resolve_block(menu, {RunMode::kReadable, &names, &reporter, nullptr, &menus,
+                       3, /*read_pass=*/7});
+  merge_counts(counts, dialogs);
+  merge_counts(counts, menus);
+  EXPECT_EQ(counts.locals_unassigned.blocks, 2);
+  EXPECT_EQ(counts.locals_unassigned.first_block, &menu);
+}
+
+// A quick string whose text an earlier entry holds is written as the text,
+// which the build points at that entry; a call_script's plain script number
+// is written by the script's name where a name reaches it.
+TEST(BuildLists, NamesWhereTheBuildNeedsThem) {
+  build_name_tables();
+  constexpr int64_t kScript = int64_t{13} << 56;
+  const int64_t display_message = 1106, call_script = 1;
+  OperandNames names;
+  names.by_tag[22] = {"Hello", "Bye", "Hello"};
+  names.by_tag[13] = {"a", "b", "A"};
+  mark_unreachable_names(&names);
+  spell_names(&names);
+  StatementBlock block = block_of({
+      {display_message, kQuickString + 2},
+      {display_message, kQuickString + 0},
+      {call_script, 1},
+      {call_script, kScript + 1},
+      {call_script, 2},  // "A" reaches script 0: the number stays
+      {call_script, 7},  // beyond the scripts
+      {call_script | 0x80000000, 1},
+  });
+  BuildCounts counts(0, 3);
+  Reporter reporter;
+  reporter.collapse_repeats = true;
+  resolve_block(block, {RunMode::kReadable, &names, &reporter, nullptr,
+                        &counts, 0, 0});
+  EXPECT_EQ(spellings(block),
+            (std::vector<std::string>{
+                "display_message,\"@Hello\"", "display_message,\"@Hello\"",
+                "call_script,\"script_b\"", "call_script,\"script_b\"",
+                "call_script,2", "call_script,7",
+                "neg|call_script,\"script_b\""}));
+  EXPECT_EQ(counts.repeated_quick_strings, 1);
+  EXPECT_EQ(counts.untagged_script_calls, 2);
+  // The other modes keep the number.
+  StatementBlock again = block_of({{call_script, 1}});
+  resolve_block(again, {RunMode::kAnnotated, &names, &reporter});
+  EXPECT_EQ(spellings(again), (std::vector<std::string>{"call_script,1"}));
+}
+
 }  // namespace

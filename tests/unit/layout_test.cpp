@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,37 @@ TEST(Layout, IdConstantsNameOnlyTheRecordThatTheyReach) {
             "# not a Python name: \"fac_b c\" = 1\n"
             "# not a Python name: \"fac_q\\\"\\r\\n\" = 2\n"
             "# not a Python name: \"fac_\" = 3\n");
+}
+
+TEST(Layout, IdsThatNoIdFileCanHoldBecomePythonNames) {
+  using Ids = std::vector<std::string>;
+  struct Case {
+    Ids ids;
+    IdSpelling spelling;
+    Ids named;
+  };
+  const Case cases[] = {
+      // Names stay; every other byte becomes "_", bytes above ASCII too.
+      {{"guard", "Upper_2", "", "a:b{c}", "\xe6\xb8\xa1"},
+       IdSpelling::kRaw,
+       {"guard", "Upper_2", "", "a_b_c_", "___"}},
+      // A rewritten id never meets another id ignoring case; ids that met
+      // before still meet (the lookups reach the first of them as before),
+      // and equal ids stay equal.
+      {{"a_b", "A:b", "a:b", "a;b", "A_B_2x", "a;b"},
+       IdSpelling::kRaw,
+       {"a_b", "A_b_2", "a_b_2", "a_b_3", "A_B_2x", "a_b_3"}},
+      {{"x.y", "x_y_2", "x_y"}, IdSpelling::kRaw, {"x_y_3", "x_y_2", "x_y"}},
+      // Ruled ids: what the rule makes of the id decides, and the rewriting
+      // starts from it; an id that the rule alone makes a name stays.
+      {{"Knight:1", "a b", "knight_1", "c,d:e"},
+       IdSpelling::kRuled,
+       {"knight_1_2", "a b", "knight_1", "cd_e"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ids_as_python_names("str_", c.ids, c.spelling), c.named)
+        << testing::PrintToString(c.ids);
+  }
 }
 
 }  // namespace

@@ -1,22 +1,23 @@
 #!/usr/bin/env python3
-"""Every id and raw text of the object files with statements reads back as
-its input bytes, inside the literals of the written sources; and nothing of
+"""Every raw text of the object files with statements reads back as its
+input bytes, inside the literals of the written sources, and the hostile
+ids, which no ID file can hold, read back as the Python names that they
+were renamed to, in the records and in the references alike; nothing of
 the input stands outside a literal: each module holds its imports and its
-one list, each ID file only comments."""
+one list, each ID file only the constants of the renamed ids."""
 import ast
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "..", "_shared"))
-from read_back import literal_bytes, literals  # noqa: E402
+from read_back import literals  # noqa: E402
 
-COMMENT = b"# not a Python name: "
-
-PROP_0 = b'"),("evil'
-PROP_1 = b"sp ace\x00nul"
-TABLEAU = b"it's\\n"
-PRESENTATION = b"#comment\xc3 ("
+# '"),("evil', 'sp ace\x00nul', "it's\\n" and '#comment\xc3 (' renamed.
+PROP_0 = b"_____evil"
+PROP_1 = b"sp_ace_nul"
+TABLEAU = b"it_s_n"
+PRESENTATION = b"_comment___"
 WANT = {
     "module_scene_props.py": (
         "scene_props",
@@ -28,33 +29,38 @@ WANT = {
         "tableaus",
         [TABLEAU, b'"""', b"spr_" + PROP_1, b"spr_" + PROP_0]),
     "module_presentations.py": ("presentations", [PRESENTATION]),
-    "ID_scene_props.py": (None, [b"spr_" + PROP_0, b"spr_" + PROP_1]),
-    "ID_tableau_materials.py": (None, [b"tableau_" + TABLEAU]),
-    "ID_presentations.py": (None, [b"prsnt_" + PRESENTATION]),
 }
+CONSTANTS = {
+    "ID_scene_props.py": [b"spr_" + PROP_0, b"spr_" + PROP_1],
+    "ID_tableau_materials.py": [b"tableau_" + TABLEAU],
+    "ID_presentations.py": [b"prsnt_" + PRESENTATION],
+}
+
+
+def assigned_names(body):
+    return [t.id.encode() for node in body if isinstance(node, ast.Assign)
+            for t in node.targets if isinstance(t, ast.Name)]
+
 
 failed = False
 for name, (list_name, want) in sorted(WANT.items()):
     path = os.path.join(sys.argv[1], "reversed", name)
-    if list_name:
-        got = literals(path)
-    else:
-        # An id that is no Python name stands quoted in a comment.
-        with open(path, "rb") as f:
-            lines = f.read().decode("ascii").splitlines()
-        got = [literal_bytes(line[len(COMMENT):line.rindex(" = ")])
-               for line in lines if line.startswith(COMMENT.decode())]
+    got = literals(path)
     if got != want:
         print("%s reads back %r, want %r" % (name, got, want))
         failed = True
     with open(path, "rb") as f:
         body = ast.parse(f.read()).body
     others = [node for node in body if not isinstance(node, ast.ImportFrom)]
-    targets = [t.id for node in others if isinstance(node, ast.Assign)
-               for t in node.targets if isinstance(t, ast.Name)]
-    if len(others) != (1 if list_name else 0) or \
-            targets != ([list_name] if list_name else []):
+    if len(others) != 1 or assigned_names(others) != [list_name.encode()]:
         print("%s defines more than its list: %s" % (name, ast.dump(
             ast.Module(body=others, type_ignores=[]))))
+        failed = True
+for name, want in sorted(CONSTANTS.items()):
+    with open(os.path.join(sys.argv[1], "reversed", name), "rb") as f:
+        body = ast.parse(f.read()).body
+    if assigned_names(body) != want or len(body) != len(want):
+        print("%s defines %s, want %r" % (name, ast.dump(
+            ast.Module(body=body, type_ignores=[])), want))
         failed = True
 sys.exit(1 if failed else 0)

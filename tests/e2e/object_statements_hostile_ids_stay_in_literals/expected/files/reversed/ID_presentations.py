@@ -1,1 +1,1 @@
-# not a Python name: "prsnt_#comment\xc3 (" = 0
+prsnt__comment___ = 0

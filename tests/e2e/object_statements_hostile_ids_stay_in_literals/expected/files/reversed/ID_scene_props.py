@@ -1,2 +1,2 @@
-# not a Python name: "spr_\"),(\"evil" = 0
-# not a Python name: "spr_sp ace\x00nul" = 1
+spr______evil = 0
+spr_sp_ace_nul = 1

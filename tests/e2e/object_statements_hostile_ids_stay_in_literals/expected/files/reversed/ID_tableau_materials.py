@@ -1,1 +1,1 @@
-# not a Python name: "tableau_it's\\n" = 0
+tableau_it_s_n = 0

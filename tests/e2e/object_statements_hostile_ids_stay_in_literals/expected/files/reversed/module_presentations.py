@@ -8,5 +8,5 @@ from marvek_constant import *
 
 
 presentations = [
-  ("#comment\xc3 (", 7, 0, []),
+  ("_comment___", 7, 0, []),
 ]

@@ -9,11 +9,11 @@ from marvek_constant import *
 
 
 scene_props = [
-  ("\"),(\"evil", 0, "m\\", "bo\"\r\"x", [
+  ("_____evil", 0, "m\\", "bo\"\r\"x", [
   (ti_on_scene_prop_init,
 	[
-		(assign,"spr_\"),(\"evil","spr_sp ace\x00nul"),
-		(assign,"tableau_it's\\n","prsnt_#comment\xc3 ("),
+		(assign,"spr______evil","spr_sp_ace_nul"),
+		(assign,"tableau_it_s_n","prsnt__comment___"),
 	]),]),
-  ("sp ace\x00nul", 0, "\xff\xfe", "中", []),
+  ("sp_ace_nul", 0, "\xff\xfe", "中", []),
 ]

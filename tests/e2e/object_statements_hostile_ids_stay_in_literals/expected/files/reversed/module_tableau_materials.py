@@ -7,8 +7,8 @@ from marvek_constant import *
 
 
 tableaus = [
-  ("it's\\n", 0, "\"\"\"", 1, 2, 3, 4, 5, 6,
+  ("it_s_n", 0, "\"\"\"", 1, 2, 3, 4, 5, 6,
 	[
-		(assign,"spr_sp ace\x00nul","spr_\"),(\"evil"),
+		(assign,"spr_sp_ace_nul","spr______evil"),
 	]),
 ]

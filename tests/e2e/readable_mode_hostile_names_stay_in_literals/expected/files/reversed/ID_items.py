@@ -1,1 +1,1 @@
-# not a Python name: "itm_a\"b]\\#" = 0
+itm_a_b___ = 0

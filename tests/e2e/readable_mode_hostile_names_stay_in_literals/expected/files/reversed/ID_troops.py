@@ -1,1 +1,1 @@
-# not a Python name: "trp_a\"b\\" = 0
+trp_a_b_ = 0

@@ -9,6 +9,6 @@ from marvek_constant import *
 
 
 items = [
-  ["a\"b]\\#", "Hostile", [], 0, 0, 0,
+  ["a_b___", "Hostile", [], 0, 0, 0,
    0, 0],
 ]

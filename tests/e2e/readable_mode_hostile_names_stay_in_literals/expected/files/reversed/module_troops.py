@@ -7,7 +7,7 @@ from ID_scenes import *
 from ID_troops import *
 
 troops = [
-  ["a\"b\\", "Chest", "Chests", 0, 0, 0, 0,
+  ["a_b_", "Chest", "Chests", 0, 0, 0, 0,
    [],
    0, 0, 0,
    0, 0,

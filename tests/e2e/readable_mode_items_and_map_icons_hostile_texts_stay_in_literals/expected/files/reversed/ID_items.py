@@ -1,1 +1,1 @@
-# not a Python name: "itm_q\"uote\\#x" = 0
+itm_q_uote__x = 0

@@ -1,1 +1,1 @@
-# not a Python name: "icon_\"); import os #" = 0
+icon_____import_os__ = 0

@@ -10,6 +10,6 @@ from marvek_constant import *
 
 
 items = [
-  ["q\"uote\\#x", "N\"a\\me剑\xff", [("a	b\"\x00c\\ ", 0), ("\"\"\"", 7)], 2, 0, 1,
+  ["q_uote__x", "N\"a\\me剑\xff", [("a	b\"\x00c\\ ", 0), ("\"\"\"", 7)], 2, 0, 1,
    0, 0],
 ]

@@ -8,5 +8,5 @@ from marvek_constant import *
 
 
 map_icons = [
-  ("\"); import os #", 0, "'''\\", 1.0, 0),
+  ("____import_os__", 0, "'''\\", 1.0, 0),
 ]

@@ -27,7 +27,7 @@ scripts = [
 		(assign,FACTION+0,TABLEAU+0),
 		(assign,MICON+0,MUSIC+0),
 		(assign,ACTION+0,END_UNRECOGNIZED+0),
-		(assign,reg3,":local_0"),
+		(assign,reg3,1224979098644774912),
 		(assign,7,-1),
 		(assign,2161727821137838080,5),
 	]),

@@ -9,7 +9,7 @@ from marvek_constant import *
 
 map_icons = [
   ("watchtower", 0, "map_watchtower", 0.4, 0),
-  ("ferry boat", 1, "map ferry", 1e-05, 3,
+  ("ferry_boat", 1, "map ferry", 1e-05, 3,
    [
   (ti_on_init_map_icon,
 	[
@@ -22,7 +22,7 @@ map_icons = [
   (1.0,
 	[
 		(assign,"$g_flag_raised",1),
-		(assign,"$g_flag_raised","icon_ferry boat"),
+		(assign,"$g_flag_raised","icon_ferry_boat"),
 		(assign,"$g_flag_raised","icon_watchtower"),
 	]),
   (0.0,

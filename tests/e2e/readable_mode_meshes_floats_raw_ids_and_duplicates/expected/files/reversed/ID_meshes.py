@@ -1,5 +1,5 @@
 mesh_flag_river = 0
-# not a Python name: "mesh_two words" = 1
-# not a Python name: "mesh_a\"b\\c\xff" = 2
+mesh_two_words = 1
+mesh_a_b_c_ = 2
 mesh_dup = 3
 mesh_dup = 4

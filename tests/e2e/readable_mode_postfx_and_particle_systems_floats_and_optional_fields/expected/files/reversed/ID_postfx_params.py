@@ -1,3 +1,3 @@
 pfx_default = 0
-# not a Python name: "pfx_night sky" = 1
-# not a Python name: "pfx_q\"\\" = 2
+pfx_night_sky = 1
+pfx_q__ = 2

@@ -1,4 +1,4 @@
 ip_sailing = 0
-# not a Python name: "ip_tab	bed" = 1
-# not a Python name: "ip_a b\"\\" = 2
+ip_tab_bed = 1
+ip_a_b__ = 2
 ip_empty = 3

@@ -1,12 +1,12 @@
 qst_find_ferryman = 0
 qst_pay_toll = 1
-# not a Python name: "qst_say \"hi\"" = 2
+qst_say__hi_ = 2
 qst_Pay_Toll = 3
 qst_pay_toll = 4
 # not a Python name: "qst_" = 5
 qsttag_find_ferryman = 504403158265495552
 qsttag_pay_toll = 504403158265495553
-# not a Python name: "qsttag_say \"hi\"" = 504403158265495554
+qsttag_say__hi_ = 504403158265495554
 qsttag_Pay_Toll = 504403158265495555
 qsttag_pay_toll = 504403158265495556
 # not a Python name: "qsttag_" = 504403158265495557

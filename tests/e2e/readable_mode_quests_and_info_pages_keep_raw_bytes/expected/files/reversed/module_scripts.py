@@ -23,7 +23,7 @@ scripts = [
 	[
 		(check_quest_active,"qst_find_ferryman"),
 		(check_quest_active,"qst_pay_toll"),
-		(check_quest_active,"qst_say \"hi\""),
+		(check_quest_active,"qst_say__hi_"),
 		(check_quest_active,QUEST+3),
 		(check_quest_active,QUEST+4),
 	]),

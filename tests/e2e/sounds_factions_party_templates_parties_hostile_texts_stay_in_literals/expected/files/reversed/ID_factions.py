@@ -1,2 +1,2 @@
-# not a Python name: "fac_a\"b\\" = 0
+fac_a_b_ = 0
 fac_Upper = 1

@@ -1,2 +1,2 @@
-# not a Python name: "p_#\"p\\" = 0
+p___p_ = 0
 p_ok = 1

@@ -1,1 +1,1 @@
-# not a Python name: "pt_t\"\\" = 0
+pt_t__ = 0

@@ -1,2 +1,2 @@
-# not a Python name: "snd_q\"uote\\" = 0
-# not a Python name: "snd_#x \"\"\"" = 1
+snd_q_uote_ = 0
+snd__x____ = 1

@@ -1,7 +1,9 @@
 # -*- coding: utf-8 -*-
+from ID_factions import *
+from ID_party_templates import *
 from ID_parties import *
 
 parties = [
-  ("#\"p\\", ")(", 0, 0, 0, 1, 0, 0, p_ok, (0.0, 0.0), []),
-  ("ok", "中\xfe", 0, 0, 0, 0, 0, 0, 0, (0.0, 0.0), []),
+  ("__p_", ")(", 0, 0, pt_t__, 1, 0, 0, p_ok, (0.0, 0.0), []),
+  ("ok", "中\xfe", 0, 0, pt_t__, fac_a_b_, 0, 0, 0, (0.0, 0.0), []),
 ]

@@ -1,3 +1,5 @@
+from ID_factions import *
+
 party_templates = [
-  ("t\"\\", "\x00\r\"x", 0, 0, 0, 0, [(0, 1, 1)]),
+  ("t__", "\x00\r\"x", 0, 0, fac_a_b_, 0, [(0, 1, 1)]),
 ]

@@ -19,17 +19,12 @@ scripts = [
 #**************************************************
 #*               New Script Begin                 *
 #**************************************************
-  ("in_order",
+  ("greet",
 	[
-		(assign,":local_0",7),
-		(assign,":local_1",":local_0"),
-	]),
-#**************************************************
-#*               New Script Begin                 *
-#**************************************************
-  ("out_of_order",
-	[
-		(assign,":local_1",5),
-		(assign,":local_0",":local_1"),
+		(display_message,"@Hello"),
+		(display_message,"@Hello"),
+		(display_message,"@Bye"),
+		(display_message,"@Hello"),
+		(display_message,"@Later"),
 	]),
 ]

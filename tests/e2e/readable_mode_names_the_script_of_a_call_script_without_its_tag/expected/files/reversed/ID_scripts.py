@@ -1,0 +1,2 @@
+script_caller = 0
+script_callee = 1

@@ -1,0 +1,1 @@
+menu_dock_side = 0

@@ -1,0 +1,1 @@
+mst_town_fight = 0

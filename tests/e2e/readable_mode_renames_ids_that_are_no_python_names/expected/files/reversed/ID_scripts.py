@@ -1,0 +1,2 @@
+script_init_game = 0
+script_other = 1

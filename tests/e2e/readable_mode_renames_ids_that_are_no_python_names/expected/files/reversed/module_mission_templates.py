@@ -1,0 +1,24 @@
+from header_common import *
+from header_operations import *
+from header_mission_templates import *
+from header_animations import *
+from header_sounds import *
+from header_music import *
+from header_items import *
+from module_constants import *
+
+from marvek_constant import *
+
+
+mission_templates = [
+#**************************************************
+#*          New Mission Templates Begin           *
+#**************************************************
+(
+"town_fight",0,0,
+"Fight",
+     [],
+     [
+    ]
+  ),
+]

@@ -1,0 +1,2 @@
+scn_landing = 0
+scn_sea_side = 1

@@ -1,0 +1,1 @@
+snd_bell_x = 0

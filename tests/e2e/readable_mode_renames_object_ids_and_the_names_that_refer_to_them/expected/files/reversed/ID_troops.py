@@ -1,0 +1,2 @@
+trp_chest_a = 0
+trp_guard = 1

@@ -1,0 +1,3 @@
+sounds = [
+  ("bell_x", 3, ["bell.ogg"]),
+]

@@ -1,0 +1,1 @@
+menu_dock = 0

@@ -1,0 +1,3 @@
+script_in_order = 0
+script_read_first = 1
+script_unlisted = 2
