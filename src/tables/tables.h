@@ -31,10 +31,6 @@ std::string_view trigger_interval_name(double value);
 // code in neither list.
 bool operation_assigns_global(int64_t code);
 
-// The same for a local: `code` is in lhs_operations (the in-place
-// arithmetic of global_lhs_operations does not count for locals).
-bool operation_assigns_local(int64_t code);
-
 // The same for a local: `code` is in the header's lhs_operations, the list
 // by which the build numbers the locals of a block (the in-place arithmetic
 // of global_lhs_operations does not count for locals).

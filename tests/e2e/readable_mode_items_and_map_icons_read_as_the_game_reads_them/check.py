@@ -30,8 +30,16 @@ for name in sorted(os.listdir(SAME_AS)):
     with open(os.path.join(mod, "reversed", name), "rb") as f:
         if f.read() != want:
             sys.exit("reversed/%s differs from the compiler's layout" % name)
+def renamed(name, old, new):
+    """The compiled file of the mod folder with the id that mode 3 renamed
+    (it is no Python name, which the build's ID file needs)."""
+    with open(os.path.join(mod, name), "rb") as f:
+        return f.read().replace(old, new)
+
 shutil.copy(os.path.join(mod, "variables.txt"), os.path.join(mod, "reversed"))
 check_rebuild(mod, ["module_items.py", "module_map_icons.py",
                     "module_constants.py", "marvek_constant.py",
                     "variables.txt"],
-              ["item_kinds1.txt", "map_icons.txt"], as_game_reads=True)
+              ["item_kinds1.txt", "map_icons.txt"], as_game_reads=True,
+              want={"map_icons.txt": renamed("map_icons.txt", b"ferry boat ",
+                                             b"ferry_boat ")})

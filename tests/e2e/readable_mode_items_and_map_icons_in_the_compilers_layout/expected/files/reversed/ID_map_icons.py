@@ -1,4 +1,4 @@
-# not a Python name: "icon_ferry boat" = 0
+icon_ferry_boat = 0
 icon_watchtower = 1
 icon_buoy = 2
 icon_camp = 3

@@ -8,7 +8,7 @@ from marvek_constant import *
 
 
 map_icons = [
-  ("ferry boat", 1, "map ferry", 0.2, 3),
+  ("ferry_boat", 1, "map ferry", 0.2, 3),
   ("watchtower", 0, "map_watchtower", 0.4, 0,
    [
   (ti_on_init_map_icon,
