@@ -43,6 +43,12 @@ int64_t value_proper(int64_t operand) {
 int64_t resolve_operation(std::string_view token,
                           const ResolveContext& context, std::string& out) {
   const int64_t v = parse_int64(token);
+  // Mode 3 compiles what it writes: a name and its flags give a number of
+  // 32 bits, so a code beyond them keeps its own number.
+  if (context.mode == RunMode::kReadable && (v < 0 || v > UINT32_MAX)) {
+    append_number(out, {}, v);
+    return v;
+  }
   const uint32_t w = static_cast<uint32_t>(v);
   std::string_view name =
       operation_name(static_cast<int32_t>(w & kOperationCodeMask));

@@ -235,6 +235,12 @@ TEST_F(ResolveTest, SpellsOperationsWithTheirFlagPrefixes) {
     EXPECT_EQ(resolved({c.token}), Tokens{c.want}) << c.token;
   }
   EXPECT_EQ(out_, "");
+  // Mode 3 compiles what it writes: a code beyond 32 bits, which no name
+  // gives back, keeps its number.
+  mode_ = RunMode::kReadable;
+  EXPECT_EQ(resolved({"4294967327"}), Tokens{"4294967327"});
+  EXPECT_EQ(resolved({"-2147483617"}), Tokens{"-2147483617"});
+  EXPECT_EQ(resolved({"2147483679"}), Tokens{"neg|eq"});
 }
 
 TEST_F(ResolveTest, ReportsAnUndefinedOperationAndKeepsItsNumber) {
