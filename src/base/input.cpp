@@ -15,22 +15,33 @@ bool read_text_file(std::string_view name, TextFile* file) {
   file->line_number = 0;
   std::FILE* stream = open_file(file->name, "rb");
   if (stream == nullptr) return false;
+  // The file is read into a text of its own size: grown piece by piece, it
+  // would take up to twice that, and the largest files take tens of
+  // megabytes.
+  // (A folder opened in a file's place tells no size worth reserving.)
+  constexpr long kMostReserved = long{1} << 30;
+  if (std::fseek(stream, 0, SEEK_END) == 0) {
+    const long size = std::ftell(stream);
+    if (size > 0 && size < kMostReserved) {
+      file->content.reserve(static_cast<size_t>(size));
+    }
+    std::fseek(stream, 0, SEEK_SET);
+  }
   char buffer[1 << 16];
   size_t got;
-  bool ok = true;
   while ((got = std::fread(buffer, 1, sizeof(buffer), stream)) > 0) {
-    const char* eof_mark =
-        static_cast<const char*>(std::memchr(buffer, 0x1A, got));
-    if (eof_mark != nullptr) {
-      file->content.append(buffer, eof_mark - buffer);
-      break;
-    }
     file->content.append(buffer, got);
   }
-  if (std::ferror(stream)) ok = false;
+  const bool ok = !std::ferror(stream);
   std::fclose(stream);
-  if (!ok) file->content.clear();
-  return ok;
+  if (!ok) {
+    file->content.clear();
+    return false;
+  }
+  // A byte 0x1A ends the input, as in text mode.
+  const size_t eof_mark = file->content.find('\x1A');
+  if (eof_mark != std::string::npos) file->content.resize(eof_mark);
+  return true;
 }
 
 namespace {

@@ -292,28 +292,41 @@ void resolve_files(RunState& state, WorkerPool& pool,
   }
 }
 
-// Saves `source`, the source of `kind`, ending its progress line, and in
-// mode 3 the kind's ID file.
-void save_kind(RunState& state, const FileKind& kind,
-               const OutputFile& source) {
-  if (save(state, source)) print(MessageId::kDone);
+// What the writing of one kind gives: its source and, in mode 3, its ID
+// file.
+struct MadeFiles {
+  OutputFile source;
+  std::optional<OutputFile> ids;
+};
+
+// Makes the files of `kind` from its records and then frees them: the
+// source holds all that the run still needs of them. After a large source
+// the memory goes back to the system too, so that the next large source
+// does not add to the run's peak; small ones are not worth the walk over
+// the heap.
+MadeFiles make_files(RunState& state, const FileKind& kind,
+                     const WriteContext& context) {
+  MadeFiles made{kind.write(state.store, context), std::nullopt};
   // The ID files are the build's own; a complete module needs them before
   // its first step, so mode 3 writes them beside the sources, silently.
   if (state.mode == RunMode::kReadable && kind.write_ids != nullptr) {
-    save(state, kind.write_ids(state.store));
+    made.ids = kind.write_ids(state.store);
   } else if (state.mode == RunMode::kReadable && kind.ids != nullptr) {
-    save(state, write_id_file(kind.id_file, kind.id_prefix,
-                              kind.ids(state.store)));
+    made.ids = write_id_file(kind.id_file, kind.id_prefix,
+                             kind.ids(state.store));
   }
+  if (kind.release != nullptr) {
+    kind.release(state.store);
+    if (made.source.content.size() >= kLargeSource) return_free_memory();
+  }
+  return made;
 }
 
 // Writes every converted kind in the writing order. The writers print
-// nothing and each reads its own records only, so the next kind's source
-// is made on another thread while this one is saved; once saved, a kind's
-// records are freed on a third (each kind's records are apart from the
-// others'). After a large source the memory goes back to the system too,
-// so that the next large source does not add to the run's peak; small ones
-// are not worth the walk over the heap.
+// nothing and each reads its own records only (each kind's records are
+// apart from the others'), so the next kind's files are made on another
+// thread while this one's are saved, and a kind's records are freed as
+// soon as its files are made.
 void write_files(RunState& state) {
   std::vector<const FileKind*> kinds;
   for (const FileKind* kind : rows_by(state.mode, &FileKind::write_step)) {
@@ -322,25 +335,17 @@ void write_files(RunState& state) {
   const WriteContext context{state.mode, &state.module_ids};
   auto make = [&](const FileKind* kind) {
     return std::async(std::launch::async, [&state, &context, kind] {
-      return kind->write(state.store, context);
+      return make_files(state, *kind, context);
     });
   };
-  std::future<OutputFile> next;
+  std::future<MadeFiles> next;
   if (!kinds.empty()) next = make(kinds[0]);
-  std::jthread releasing;
   for (size_t i = 0; i < kinds.size(); ++i) {
-    const FileKind& kind = *kinds[i];
-    print(MessageId::kConverting, {kind.progress_name});
-    const OutputFile source = next.get();
+    print(MessageId::kConverting, {kinds[i]->progress_name});
+    const MadeFiles made = next.get();
     if (i + 1 < kinds.size()) next = make(kinds[i + 1]);
-    save_kind(state, kind, source);
-    if (releasing.joinable()) releasing.join();
-    if (kind.release == nullptr) continue;
-    const bool large = source.content.size() >= kLargeSource;
-    releasing = std::jthread([&state, &kind, large] {
-      kind.release(state.store);
-      if (large) return_free_memory();
-    });
+    if (save(state, made.source)) print(MessageId::kDone);
+    if (made.ids) save(state, *made.ids);
   }
 }
 

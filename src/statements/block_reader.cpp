@@ -1,8 +1,24 @@
-#include <deque>
+#include <algorithm>
 
 #include "base/fatal_error.h"
 #include "base/text.h"
 #include "statements/statements.h"
+
+size_t Statement::size() const {
+  if (text.empty()) return 0;
+  return static_cast<size_t>(std::count(text.begin(), text.end(), ' ')) + 1;
+}
+
+std::string_view Statement::token(size_t i) const {
+  size_t begin = 0;
+  for (size_t k = 0; k < i; ++k) {
+    begin = text.find(' ', begin);
+    if (begin == std::string_view::npos) return {};
+    ++begin;
+  }
+  const size_t end = text.find(' ', begin);
+  return text.substr(begin, end == std::string_view::npos ? end : end - begin);
+}
 
 std::optional<size_t> take_block(std::span<const std::string_view> tokens,
                                  StatementBlock* block) {
@@ -36,10 +52,9 @@ std::optional<size_t> take_block(std::span<const std::string_view> tokens,
     ++read;
     position = last_operand + 1;
   }
-  if (text_size > kMaxBlockText) return std::nullopt;
+  if (text_size + token_count > kMaxBlockText) return std::nullopt;
 
-  block->text.reserve(text_size);
-  block->token_ends.reserve(token_count);
+  block->text.reserve(text_size + token_count);
   block->statement_ends.reserve(static_cast<size_t>(read));
   size_t at = 1;
   for (int32_t s = 0; s < read; ++s) {
@@ -70,50 +85,55 @@ bool is_printed_integer(std::string_view token) {
   return true;
 }
 
-// The tokens of one block as the reader meets them, each in its "%d"
-// spelling: views into the file, or into `respelled` for the few tokens
-// that another spelling had.
-struct BlockTokens {
-  TokenReader& reader;
-  std::vector<std::string_view> tokens;
-  std::deque<std::string> respelled;
-
-  // Takes the next token, a whole number, and returns its value held to
-  // 64 bits (enough for a count).
-  int64_t take(MessageId what) {
-    Token token;
-    if (!next_token(reader, &token)) throw_ended(reader, what);
-    std::string_view text = token.text;
-    if (!is_printed_integer(text)) {
-      std::string spelled;
-      if (!append_integer(spelled, text)) {
-        throw_unexpected(reader, token, MessageId::kExpectWholeNumber);
-      }
-      text = respelled.emplace_back(std::move(spelled));
-    }
-    tokens.push_back(text);
-    if (what != MessageId::kExpectCount) return 0;
-    const int64_t value = parse_int64(text);
-    if (text.starts_with('-') || value > INT32_MAX) {
-      throw_unexpected(reader, token, MessageId::kExpectCount);
-    }
-    return value;
+// Reads the next token, a whole number, and appends its "%d" spelling to
+// `text`; returns its value held to 64 bits, and, for a count (`what` is
+// kExpectCount), throws unless it is from 0 to INT32_MAX.
+int64_t take_number(TokenReader& reader, MessageId what, std::string& text) {
+  Token token;
+  if (!next_token(reader, &token)) throw_ended(reader, what);
+  const size_t start = text.size();
+  if (is_printed_integer(token.text)) {
+    text.append(token.text);
+  } else if (!append_integer(text, token.text)) {
+    throw_unexpected(reader, token, MessageId::kExpectWholeNumber);
   }
-};
+  if (what != MessageId::kExpectCount) return 0;
+  const std::string_view spelled = std::string_view(text).substr(start);
+  const int64_t value = parse_int64(spelled);
+  if (spelled.starts_with('-') || value > INT32_MAX) {
+    throw_unexpected(reader, token, MessageId::kExpectCount);
+  }
+  return value;
+}
 
 }  // namespace
 
 void read_block(TokenReader& reader, StatementBlock* block) {
-  BlockTokens taken{reader, {}, {}};
-  const int64_t count = taken.take(MessageId::kExpectCount);
+  // A block's statements are read into a text that each thread keeps for
+  // its blocks, and the block takes a copy at its size once read: the store
+  // holds millions of blocks, none with room to spare.
+  thread_local StatementBlock read;
+  read.text.clear();
+  read.statement_ends.clear();
+  std::string counts;  // the counts, which the block does not keep
+  const int64_t count = take_number(reader, MessageId::kExpectCount, counts);
+  read.count = static_cast<int32_t>(count);
   for (int64_t s = 0; s < count; ++s) {
-    taken.take(MessageId::kExpectWholeNumber);
-    const int64_t operands = taken.take(MessageId::kExpectCount);
+    take_number(reader, MessageId::kExpectWholeNumber, read.text);
+    counts.clear();
+    const int64_t operands =
+        take_number(reader, MessageId::kExpectCount, counts);
     for (int64_t i = 0; i < operands; ++i) {
-      taken.take(MessageId::kExpectWholeNumber);
+      read.text.push_back(' ');
+      take_number(reader, MessageId::kExpectWholeNumber, read.text);
     }
+    if (read.text.size() > kMaxBlockText) {
+      throw fatal_error(FatalKind::kBlockTooLarge, reader.file);
+    }
+    read.end_statement();
   }
-  if (!take_block(taken.tokens, block)) {
-    throw fatal_error(FatalKind::kBlockTooLarge, reader.file);
-  }
+  block->count = read.count;
+  block->text.assign(read.text);
+  block->statement_ends.assign(read.statement_ends.begin(),
+                               read.statement_ends.end());
 }

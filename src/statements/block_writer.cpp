@@ -31,9 +31,8 @@ void write_block(const StatementBlock& block, std::string& out) {
   // negative, and lines at a level of 0 or less get no extra tab.
   int64_t level = 0;
   for (size_t s = 0; s < block.statement_count(); ++s) {
-    const Statement statement = block.statement(s);
-    std::string_view operation =
-        statement.size() == 0 ? std::string_view() : statement.token(0);
+    const std::string_view statement = block.statement(s).text;
+    const std::string_view operation = statement.substr(0, statement.find(','));
     int64_t indent = level;
     if (opens_level(operation)) {
       ++level;
@@ -46,10 +45,7 @@ void write_block(const StatementBlock& block, std::string& out) {
     if (indent > kMaxIndentTabs) indent = kMaxIndentTabs;
     if (indent > 0) out.append(static_cast<size_t>(indent), '\t');
     out.append("\t\t(");
-    for (size_t i = 0; i < statement.size(); ++i) {
-      if (i > 0) out.push_back(',');
-      out.append(statement.token(i));
-    }
+    out.append(statement);
     out.append("),\n");
   }
   out.append("\t]");

@@ -259,7 +259,13 @@ enum class LocalsCase { kKept, kUnassigned, kOutOfOrder };
 struct BlockLocals {
   uint64_t listed = 0;  // locals 0 .. listed - 1 are in the build's list
   LocalsCase found = LocalsCase::kKept;
-  std::vector<uint32_t> tokens;  // the resolved tokens that spell locals
+  // Where the spelled block names a local, and the local's whole operand.
+  struct Spelling {
+    uint32_t begin = 0;
+    uint32_t end = 0;
+    int64_t operand = 0;
+  };
+  std::vector<Spelling> spellings;
 };
 
 // The number of a local operand `v` (tag 17), or nothing for any other.
@@ -283,46 +289,42 @@ void take_local_assignment(const Statement& statement, int64_t operation,
   }
 }
 
-// Takes the local operand `n`, spelled as resolved token `token`.
-void take_local_operand(uint64_t n, size_t token, BlockLocals& locals) {
-  locals.tokens.push_back(static_cast<uint32_t>(token));
+// Takes the local operand `v`, local `n`, spelled at bytes `begin` to
+// `end` of the spelled block.
+void take_local_operand(int64_t v, uint64_t n, size_t begin, size_t end,
+                        BlockLocals& locals) {
+  locals.spellings.push_back({static_cast<uint32_t>(begin),
+                              static_cast<uint32_t>(end), v});
   if (n >= locals.listed && locals.found == LocalsCase::kKept) {
     locals.found = LocalsCase::kUnassigned;
   }
 }
 
-// `resolved` with each token of `locals` spelled as the number of the same
-// token of `block`, its whole operand, which compiles to itself.
-StatementBlock with_locals_as_numbers(const StatementBlock& block,
-                                      const StatementBlock& resolved,
-                                      const std::vector<uint32_t>& locals) {
-  StatementBlock spelled;
-  spelled.count = resolved.count;
-  spelled.statement_ends = resolved.statement_ends;
-  spelled.text.reserve(resolved.text.size());
-  spelled.token_ends.reserve(resolved.token_ends.size());
-  std::string number;
-  size_t next = 0;
-  for (size_t k = 0; k < resolved.token_ends.size(); ++k) {
-    const size_t begin = k == 0 ? 0 : resolved.token_ends[k - 1];
-    std::string_view token = std::string_view(resolved.text)
-                                 .substr(begin, resolved.token_ends[k] - begin);
-    if (next < locals.size() && locals[next] == k) {
-      const size_t original_begin = k == 0 ? 0 : block.token_ends[k - 1];
-      number.clear();
-      append_number(number, {},
-                    parse_int64(std::string_view(block.text).substr(
-                        original_begin, block.token_ends[k] - original_begin)));
-      token = number;
-      ++next;
+// `spelled` with every local that `locals` found spelled as its whole
+// operand, which compiles to itself.
+StatementBlock with_locals_as_numbers(const StatementBlock& spelled,
+                                      const BlockLocals& locals) {
+  StatementBlock numbered;
+  numbered.count = spelled.count;
+  numbered.text.reserve(spelled.text.size());
+  numbered.statement_ends.reserve(spelled.statement_count());
+  size_t at = 0;
+  auto local = locals.spellings.begin();
+  for (const uint32_t end : spelled.statement_ends) {
+    for (; local != locals.spellings.end() && local->end <= end; ++local) {
+      numbered.text.append(spelled.text, at, local->begin - at);
+      append_number(numbered.text, {}, local->operand);
+      at = local->end;
     }
+    numbered.text.append(spelled.text, at, end - at);
+    at = end;
     // A number may be longer than the name that it replaces.
-    if (spelled.text.size() + token.size() > kMaxBlockText) {
+    if (numbered.text.size() > kMaxBlockText) {
       throw fatal_error(FatalKind::kBlockTooLarge, {});
     }
-    spelled.add_token(token);
+    numbered.end_statement();
   }
-  return spelled;
+  return numbered;
 }
 
 // Adds the block to the tally of its case.
@@ -407,38 +409,74 @@ void spell_names(OperandNames* names) {
 
 namespace {
 
+// The tokens of a statement as loaded, one after the other.
+struct TokenWalk {
+  std::string_view rest;
+
+  bool next(std::string_view* token) {
+    if (rest.empty()) return false;
+    const size_t blank = rest.find(' ');
+    *token = rest.substr(0, blank);
+    rest.remove_prefix(blank == std::string_view::npos ? rest.size()
+                                                       : blank + 1);
+    return true;
+  }
+};
+
 // resolve_statement, taking the block's locals into `locals` where given.
 void spell_statement(const Statement& statement, const ResolveContext& context,
                      BlockLocals* locals, StatementBlock* resolved) {
   std::string& out = resolved->text;
   const bool readable = context.mode == RunMode::kReadable;
   int64_t operation = 0;
-  for (size_t i = 0; i < statement.size(); ++i) {
+  TokenWalk walk{statement.text};
+  std::string_view token;
+  for (size_t i = 0; walk.next(&token); ++i) {
     if (i == 0) {
-      operation = resolve_operation(statement.token(0), context, out);
+      operation = resolve_operation(token, context, out);
       if (locals != nullptr) {
         take_local_assignment(statement, operation, *locals);
       }
-    } else if (i == 1 && readable &&
-               (static_cast<uint32_t>(operation) & kOperationCodeMask) ==
-                   kCallScript &&
-               spell_untagged_script(statement.token(1), context, out)) {
+      continue;
+    }
+    out.push_back(',');
+    if (i == 1 && readable &&
+        (static_cast<uint32_t>(operation) & kOperationCodeMask) ==
+            kCallScript &&
+        spell_untagged_script(token, context, out)) {
       // The script is named; the plain number counts nothing.
       if (context.counts != nullptr) ++context.counts->sequence;
     } else {
-      const int64_t v = resolve_operand(statement.token(i), context, out);
+      const size_t begin = out.size();
+      const int64_t v = resolve_operand(token, context, out);
       if (context.counts != nullptr) count_operand(v, i, operation, context);
       if (locals != nullptr) {
         if (const std::optional<uint64_t> n = local_number(v)) {
-          take_local_operand(*n, resolved->token_ends.size(), *locals);
+          take_local_operand(v, *n, begin, out.size(), *locals);
         }
       }
     }
-    resolved->token_ends.push_back(static_cast<uint32_t>(out.size()));
     // The spellings may be much longer than the numbers they replace.
     if (out.size() > kMaxBlockText) throw block_too_large();
   }
   resolved->end_statement();
+}
+
+// The statements of `block` up to its count, spelled into a new block.
+StatementBlock spelled_block(const StatementBlock& block,
+                             const ResolveContext& context,
+                             BlockLocals* locals) {
+  StatementBlock resolved;
+  resolved.count = block.count;
+  // Most spellings are no longer than their numbers; operation names are.
+  resolved.text.reserve(block.text.size() + 16 * block.statement_count());
+  resolved.statement_ends.reserve(block.statement_count());
+  const size_t walk = std::min(static_cast<size_t>(block.count),
+                               block.statement_count());
+  for (size_t i = 0; i < walk; ++i) {
+    spell_statement(block.statement(i), context, locals, &resolved);
+  }
+  return resolved;
 }
 
 }  // namespace
@@ -451,8 +489,6 @@ void resolve_statement(const Statement& statement,
 
 void resolve_block(StatementBlock& block, const ResolveContext& context) {
   if (block.count <= 0) return;
-  size_t walk = static_cast<size_t>(block.count);
-  if (walk > block.statement_count()) walk = block.statement_count();
   // The locals matter to mode 3 alone, whose sources the build compiles.
   std::optional<BlockLocals> locals;
   if (context.mode == RunMode::kReadable) locals.emplace();
@@ -460,18 +496,10 @@ void resolve_block(StatementBlock& block, const ResolveContext& context) {
       context.counts == nullptr  ? 0
       : context.read_pass >= 0 ? pass_key(context, context.read_pass)
                                : context.counts->sequence;
-  StatementBlock resolved;
-  resolved.count = block.count;
-  // Most spellings are no longer than their numbers; operation names are.
-  resolved.text.reserve(block.text.size() + 16 * block.statement_count());
-  resolved.token_ends.reserve(block.token_ends.size());
-  resolved.statement_ends.reserve(block.statement_count());
-  for (size_t i = 0; i < walk; ++i) {
-    spell_statement(block.statement(i), context,
-                    locals ? &*locals : nullptr, &resolved);
-  }
+  StatementBlock resolved =
+      spelled_block(block, context, locals ? &*locals : nullptr);
   if (locals && locals->found != LocalsCase::kKept) {
-    resolved = with_locals_as_numbers(block, resolved, locals->tokens);
+    resolved = with_locals_as_numbers(resolved, *locals);
     if (context.counts != nullptr) {
       tally_block(block, when,
                   locals->found == LocalsCase::kUnassigned
@@ -479,11 +507,10 @@ void resolve_block(StatementBlock& block, const ResolveContext& context) {
                       : context.counts->locals_out_of_order);
     }
   }
-  for (size_t i = walk; i < block.statement_count(); ++i) {
-    const Statement statement = block.statement(i);
-    for (size_t k = 0; k < statement.size(); ++k) {
-      resolved.add_token(statement.token(k));
-    }
+  // Statements beyond the count keep their tokens.
+  for (size_t i = static_cast<size_t>(block.count);
+       i < block.statement_count(); ++i) {
+    resolved.text.append(block.statement(i).text);
     if (resolved.text.size() > kMaxBlockText) throw block_too_large();
     resolved.end_statement();
   }

@@ -22,55 +22,59 @@
 
 struct StatementBlock;
 
-// A view of one statement of a block: token 0 is the operation, the rest are
-// its operands. Valid while its block is neither changed nor destroyed.
+// A view of one statement of a block: its text. As loaded, the text is the
+// statement's tokens, the number texts of the file, apart at single blanks:
+// token 0 the operation, the rest its operands (the operand count is not
+// kept: it is the number of operands). Spelled by resolve_block, the text is
+// the operation's name and the operands' spellings apart at commas, as the
+// source writes them. Valid while its block is neither changed nor
+// destroyed.
 struct Statement {
-  const StatementBlock* block = nullptr;
-  size_t first_token = 0;  // index of token 0 among the block's tokens
-  size_t token_count = 0;
+  std::string_view text;
 
-  size_t size() const { return token_count; }
+  // The tokens of a statement as loaded (for a spelled one, size() counts
+  // its blank-separated pieces, which means nothing).
+  size_t size() const;
   std::string_view token(size_t i) const;
 };
 
-// A block: the declared statement count and the statements present, which
-// may be fewer than `count` when the block's tokens ran out early. As loaded
-// the tokens are the number texts of the file; `resolve_block` replaces each
-// by its source spelling, exactly once. A block keeps all its tokens back to
-// back in one text, since a mod holds millions of them.
+// A block: the declared statement count and the statements present. A block
+// keeps all its statements back to back in one text, each statement's end
+// its only offset, since a mod holds millions of operands: as loaded the
+// tokens of a statement are apart at single blanks, and `resolve_block`
+// replaces each statement by its spelled text, exactly once.
 struct StatementBlock {
   int32_t count = 0;
-  std::string text;                      // every token, back to back
-  std::vector<uint32_t> token_ends;      // end of each token in `text`
-  std::vector<uint32_t> statement_ends;  // end of each statement's tokens
+  std::string text;                      // every statement, back to back
+  std::vector<uint32_t> statement_ends;  // end of each statement in `text`
 
   size_t statement_count() const { return statement_ends.size(); }
   Statement statement(size_t i) const;
 
-  // Appends `token` to the statement being built; `end_statement` closes
-  // it. The caller keeps `text` within the 4 GiB that the offsets reach.
+  // Appends `token` to the statement being built, a blank before every one
+  // but its first; `end_statement` closes it. The caller keeps `text`
+  // within the 4 GiB that the offsets reach.
   void add_token(std::string_view token) {
+    if (text.size() > statement_start()) text.push_back(' ');
     text.append(token);
-    token_ends.push_back(static_cast<uint32_t>(text.size()));
   }
   void end_statement() {
-    statement_ends.push_back(static_cast<uint32_t>(token_ends.size()));
+    statement_ends.push_back(static_cast<uint32_t>(text.size()));
+  }
+
+ private:
+  size_t statement_start() const {
+    return statement_ends.empty() ? 0 : statement_ends.back();
   }
 };
 
 // The most bytes that the tokens of one block may hold.
 constexpr size_t kMaxBlockText = UINT32_MAX;
 
-inline std::string_view Statement::token(size_t i) const {
-  const size_t k = first_token + i;
-  const size_t begin = k == 0 ? 0 : block->token_ends[k - 1];
-  return std::string_view(block->text).substr(begin,
-                                              block->token_ends[k] - begin);
-}
-
 inline Statement StatementBlock::statement(size_t i) const {
-  const size_t first = i == 0 ? 0 : statement_ends[i - 1];
-  return Statement{this, first, statement_ends[i] - first};
+  const size_t begin = i == 0 ? 0 : statement_ends[i - 1];
+  return Statement{std::string_view(text).substr(begin,
+                                                 statement_ends[i] - begin)};
 }
 
 // Takes a block from the front of `tokens`, whose first element is the
@@ -212,13 +216,17 @@ void resolve_statement(const Statement& statement,
 // block whose ":local_N" names the build would number otherwise (a local
 // read before an operation of lhs_operations assigns it, or locals assigned
 // in another order than their numbers) are written as their whole numbers
-// instead, and the block is tallied in `context.counts`. Throws the
-// block-too-large FatalError when the spelled block would pass 4 GiB.
+// instead, and the block is tallied in `context.counts`. Each statement
+// then holds one token, its spellings joined by commas as the source writes
+// them: a mod holds millions of operands, and only write_block reads them
+// again. Throws the block-too-large FatalError when the spelled block would
+// pass 4 GiB.
 void resolve_block(StatementBlock& block, const ResolveContext& context);
 
 // Appends the text of a resolved block to `out`: a line end, a tab and "[",
-// then one parenthesised statement per line, indented by the try nesting,
-// then a tab and "]". Nothing follows the closing bracket.
+// then one parenthesised statement per line (its spelled text), indented
+// by the try nesting that its operation (the text before its first comma)
+// opens or closes, then a tab and "]". Nothing follows the closing bracket.
 void write_block(const StatementBlock& block, std::string& out);
 
 // About the number of bytes that `write_block` appends for `block`, for
@@ -228,7 +236,7 @@ void write_block(const StatementBlock& block, std::string& out);
 constexpr size_t kEstimatedIndentTabs = 4;
 inline size_t written_size_estimate(const StatementBlock& block) {
   // "\n\t[\n" and "\t]"; per statement "\t\t(", "),\n" and the commas.
-  return 6 + block.text.size() + block.token_ends.size() +
+  return 6 + block.text.size() +
          block.statement_count() * (5 + kEstimatedIndentTabs);
 }
 

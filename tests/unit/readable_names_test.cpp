@@ -41,7 +41,9 @@ class ReadableNamesTest : public ModFolderTest {
     block.end_statement();
     StatementBlock out;
     resolve_statement(block.statement(0), resolve_context(), &out);
-    std::string spelling(out.statement(0).token(1));
+    // The operation's name, a comma and the operand's spelling.
+    const std::string_view text = out.statement(0).text;
+    std::string spelling(text.substr(text.find(',') + 1));
     return spelling.starts_with("\"") ? spelling : "<none>";
   }
 
