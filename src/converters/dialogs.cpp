@@ -241,8 +241,8 @@ size_t estimated_size(const DialogLineRecord& line) {
   return 2 * kBannerEdge.size() + kBannerTitle.size() + 24 +
          line.partner_expression.size() + line.start_state_name.size() +
          line.end_state_name.size() + line.text.size() +
-         line.voice_over.size() + written_size_estimate(line.conditions) +
-         written_size_estimate(line.consequences);
+         line.voice_over.size() + written_size(line.conditions) +
+         written_size(line.consequences);
 }
 
 }  // namespace

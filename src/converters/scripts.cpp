@@ -73,7 +73,7 @@ OutputFile write_module_scripts(const std::vector<ScriptRecord>& scripts) {
   size_t estimate = kImportLines.size() + 16;
   for (const ScriptRecord& script : scripts) {
     estimate += kBanner.size() + 2 * script.id.size() + 12 +
-                written_size_estimate(script.block);
+                written_size(script.block);
   }
   std::string out;
   out.reserve(estimate);

@@ -22,7 +22,7 @@ OutputFile write_module_simple_triggers(
     const WriteContext& /*context*/) {
   size_t estimate = 256;
   for (const SimpleTriggerRecord& trigger : triggers) {
-    estimate += 16 + written_size_estimate(trigger.block);
+    estimate += 16 + written_size(trigger.block);
   }
   std::string out;
   out.reserve(estimate);

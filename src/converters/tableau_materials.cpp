@@ -106,7 +106,7 @@ OutputFile write_module_tableau_materials(
   size_t estimate = 256;
   for (const TableauMaterialRecord& tableau : tableaus) {
     estimate += 64 + tableau.id.size() + tableau.sample_material.size() +
-                written_size_estimate(tableau.block);
+                written_size(tableau.block);
   }
   std::string out;
   out.reserve(estimate);

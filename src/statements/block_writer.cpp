@@ -18,17 +18,12 @@ bool opens_level(std::string_view operation) {
          operation == "try_for_players";
 }
 
-}  // namespace
-
-void write_block(const StatementBlock& block, std::string& out) {
-  out.append("\n\t[");
-  if (block.count == 0) {
-    out.push_back(']');
-    return;
-  }
-  out.push_back('\n');
-  // The level is unbounded both ways: an unmatched try_end makes it
-  // negative, and lines at a level of 0 or less get no extra tab.
+// Calls `line(statement, indent)` for each statement of `block`, with the
+// tabs of its nesting beyond the two of every line. The level is unbounded
+// both ways: an unmatched try_end makes it negative, and lines at a level of
+// 0 or less get no extra tab.
+template <typename Line>
+void for_each_line(const StatementBlock& block, Line line) {
   int64_t level = 0;
   for (size_t s = 0; s < block.statement_count(); ++s) {
     const std::string_view statement = block.statement(s).text;
@@ -43,10 +38,34 @@ void write_block(const StatementBlock& block, std::string& out) {
       --level;
     }
     if (indent > kMaxIndentTabs) indent = kMaxIndentTabs;
-    if (indent > 0) out.append(static_cast<size_t>(indent), '\t');
-    out.append("\t\t(");
-    out.append(statement);
-    out.append("),\n");
+    line(statement, indent > 0 ? static_cast<size_t>(indent) : 0);
   }
+}
+
+constexpr std::string_view kLineStart = "\t\t(";
+constexpr std::string_view kLineEnd = "),\n";
+
+}  // namespace
+
+void write_block(const StatementBlock& block, std::string& out) {
+  out.append("\n\t[");
+  if (block.count == 0) {
+    out.push_back(']');
+    return;
+  }
+  out.push_back('\n');
+  for_each_line(block, [&](std::string_view statement, size_t indent) {
+    out.append(indent, '\t');
+    out.append(kLineStart).append(statement).append(kLineEnd);
+  });
   out.append("\t]");
+}
+
+size_t written_size(const StatementBlock& block) {
+  if (block.count == 0) return 4;  // "\n\t[]"
+  size_t size = 4 + 2;  // "\n\t[\n" and "\t]"
+  for_each_line(block, [&](std::string_view statement, size_t indent) {
+    size += indent + kLineStart.size() + statement.size() + kLineEnd.size();
+  });
+  return size;
 }

@@ -229,15 +229,9 @@ void resolve_block(StatementBlock& block, const ResolveContext& context);
 // opens or closes, then a tab and "]". Nothing follows the closing bracket.
 void write_block(const StatementBlock& block, std::string& out);
 
-// About the number of bytes that `write_block` appends for `block`, for
-// reserving a writer's text up front: exact but for the indentation, which
-// it takes as kEstimatedIndentTabs a line, a little deeper than scripts
-// nest on average.
-constexpr size_t kEstimatedIndentTabs = 4;
-inline size_t written_size_estimate(const StatementBlock& block) {
-  // "\n\t[\n" and "\t]"; per statement "\t\t(", "),\n" and the commas.
-  return 6 + block.text.size() +
-         block.statement_count() * (5 + kEstimatedIndentTabs);
-}
+// The number of bytes that `write_block` appends for `block`, for reserving
+// a writer's text up front, so that a large source never passes through a
+// copy of twice its size as it grows.
+size_t written_size(const StatementBlock& block);
 
 #endif  // MSREVERSE_STATEMENTS_STATEMENTS_H_

@@ -460,13 +460,16 @@ TEST_F(ResolveTest, ResolveBlockWalksCountButNeverPastTheStatements) {
 std::string written(const StatementBlock& block) {
   std::string out("x");
   write_block(block, out);
+  // What a writer reserves for the block is what it takes.
+  EXPECT_EQ(written_size(block), out.size() - 1);
   return out;
 }
 
 TEST(WriteBlock, WritesEmptyAndShortBlocks) {
   EXPECT_EQ(written(spelled_block_of(0, {})), "x\n\t[]");
   EXPECT_EQ(written(spelled_block_of(3, {})), "x\n\t[\n\t]");
-  EXPECT_EQ(written(spelled_block_of(1, {{"try_end"}})), "x\n\t[\n\t\t(try_end),\n\t]");
+  EXPECT_EQ(written(spelled_block_of(1, {{"try_end"}})),
+            "x\n\t[\n\t\t(try_end),\n\t]");
   EXPECT_EQ(written(spelled_block_of(1, {{"eq", "", "7"}})),
             "x\n\t[\n\t\t(eq,,7),\n\t]");
   // Every statement present is written, whatever the count says.
@@ -508,6 +511,7 @@ TEST(WriteBlock, IndentsByTheTryNesting) {
     std::string out;
     write_block(block, out);
     EXPECT_EQ(out, want) << c.operations[0];
+    EXPECT_EQ(written_size(block), out.size()) << c.operations[0];
   }
 }
 
@@ -520,6 +524,7 @@ TEST(WriteBlock, DeepNestingSharesTheDeepestIndentation) {
   }
   std::string out;
   write_block(block, out);
+  EXPECT_EQ(written_size(block), out.size());
   // 64 tabs of nesting plus the two of every statement line, at most.
   EXPECT_LT(out.size(), size_t{100000} * (64 + 2 + 13) + 16);
   EXPECT_NE(out.find("\n" + std::string(66, '\t') + "(try_begin)"),
