@@ -300,6 +300,6 @@ OutputFile write_troop_listing(const TroopTable& table) {
   // The listing is a text for reading, but it reads as a source and quotes
   // its texts as one: the same coding line tells editors, and Python when a
   // modder takes entries into a source, that they are UTF-8.
-  return {std::string(kTroopListingName), std::move(out),
+  return {std::string(troop_listing_name()), std::move(out),
           /*python_source=*/true};
 }
