@@ -252,9 +252,14 @@ void append_troop(const TroopRecord& troop, std::string& out) {
 }  // namespace
 
 TroopTable load_troops(const LoadContext& context) {
-  // The one module file that may be missing: it then reads as empty.
+  // In modes 0 and 1 the one module file that may be missing: it then
+  // reads as empty.
   TroopTable table;
-  TextFile file = open_module_file(kTroopsFile, WhenMissing::kReadsAsEmpty,
+  // Mode 3 tells a missing file as it tells every other.
+  const WhenMissing when_missing = context.mode == RunMode::kReadable
+                                       ? WhenMissing::kFails
+                                       : WhenMissing::kReadsAsEmpty;
+  TextFile file = open_module_file(kTroopsFile, when_missing,
                                    &table.file_found);
   read_header(file, false, "troopsfile version 2");
 

@@ -473,7 +473,8 @@ bool convert_mod_folder(RunState& state) {
   // The constants module has no progress line; only a failure is told.
   save(state, {"marvek_constant.py",
                constants_module_text(state.mode == RunMode::kReadable)});
-  check_variables_file(state.reporter);
+  // Mode 3 names every file it does not find among the others.
+  if (state.mode != RunMode::kReadable) check_variables_file(state.reporter);
 
   WorkerPool pool(worker_count(file_kinds().size()));
   const std::vector<size_t> worker_of = assign_workers(pool, state.mode);
