@@ -236,7 +236,7 @@ constexpr ModuleFile kValidModuleFiles[] = {
 std::string written_file(std::string_view progress_name, int mode) {
   if (progress_name == "module_menus.py") return "module_game_menus.py";
   if (progress_name == "module_troops.py" && mode != 3) {
-    return std::string(kTroopListingName);
+    return std::string(troop_listing_name());
   }
   return std::string(progress_name);
 }
@@ -366,7 +366,7 @@ void check_sources(int mode) {
   std::error_code error;
   if (!fs::is_directory(reversed, error)) return;
   for (const fs::directory_entry& entry : fs::directory_iterator(reversed)) {
-    if (entry.path().filename() == fs::u8path(kTroopListingName)) {
+    if (entry.path().filename() == fs::u8path(troop_listing_name())) {
       std::string offence = check_utf8_text(read_file(entry.path()));
       if (!offence.empty()) {
         fail("mode " + std::to_string(mode) + ", the troop listing, " +

@@ -86,10 +86,17 @@ void write_input_bytes(std::string_view bytes, bool to_error) {
 // Calls `text(piece)` for each piece of the message's text and `input(arg)`
 // for each argument that holds input bytes, in order.
 template <typename Text, typename Input>
-void walk_message(MessageId id, std::initializer_list<MessageArg> args,
-                  Text text, Input input) {
+void walk_message(MessageId id, std::span<const MessageArg> args, Text text,
+                  Input input) {
   std::string_view pattern = message_text(id);
-  const MessageArg* next = args.begin();
+  // English counts agree in number with their count.
+  if (const EnglishSingular* singular = english_singular(id);
+      singular != nullptr && language() == Language::kEnglish &&
+      singular->count_arg < args.size() &&
+      args[singular->count_arg].text() == "1") {
+    pattern = singular->english_one;
+  }
+  auto next = args.begin();
   std::string pending;
   while (true) {
     size_t hole = pattern.find("{}");
@@ -109,7 +116,7 @@ void walk_message(MessageId id, std::initializer_list<MessageArg> args,
   text(pending);
 }
 
-void print_message(MessageId id, std::initializer_list<MessageArg> args,
+void print_message(MessageId id, std::span<const MessageArg> args,
                    bool to_error) {
   walk_message(
       id, args,
@@ -127,18 +134,22 @@ MessageArg::MessageArg(int64_t number) {
 }
 
 void print(MessageId id, std::initializer_list<MessageArg> args) {
+  print_message(id, {args.begin(), args.size()}, false);
+}
+
+void print(MessageId id, std::span<const MessageArg> args) {
   print_message(id, args, false);
 }
 
 void print_error(MessageId id, std::initializer_list<MessageArg> args) {
-  print_message(id, args, true);
+  print_message(id, {args.begin(), args.size()}, true);
 }
 
 std::string format_message(MessageId id,
                            std::initializer_list<MessageArg> args) {
   std::string out;
   auto append = [&](std::string_view piece) { out.append(piece); };
-  walk_message(id, args, append, append);
+  walk_message(id, {args.begin(), args.size()}, append, append);
   return out;
 }
 
@@ -148,6 +159,15 @@ void wait_for_key() {
   if (!console_state().key_waits || !console_is_interactive()) return;
   std::fflush(stdout);
   read_key_press();
+}
+
+void wait_for_key_to_exit() {
+  if (console_state().captured_out != nullptr) return;
+  if (!console_state().key_waits || !console_is_interactive()) return;
+  print(MessageId::kPressAnyKey);
+  std::fflush(stdout);
+  read_key_press();
+  write_message("\n", /*to_error=*/false);
 }
 
 void set_key_waits(bool enabled) { console_state().key_waits = enabled; }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,7 @@ class MessageArg {
 // Prints message `id` in the chosen language on standard output, each "{}"
 // replaced by the next of `args` (a missing argument leaves an empty text).
 void print(MessageId id, std::initializer_list<MessageArg> args = {});
+void print(MessageId id, std::span<const MessageArg> args);
 
 // The same on standard error.
 void print_error(MessageId id, std::initializer_list<MessageArg> args = {});
@@ -63,6 +65,11 @@ std::string format_message(MessageId id,
 // and both standard input and standard output are terminals; otherwise it
 // returns at once, so that the tool never hangs in a script or a pipe.
 void wait_for_key();
+
+// The wait at the end of a run: as wait_for_key, but one who is to press
+// the key is told so first ("按任意键退出……"), and the line ends after the
+// key. Nothing is printed when there is no wait.
+void wait_for_key_to_exit();
 
 // Turns key waits off or on again (a run whose mode is given on the command
 // line asks nothing and waits for nothing). On at start.

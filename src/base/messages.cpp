@@ -52,6 +52,13 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
      "The folder reversed holds a complete Module System source: copy it "
      "into a Module System folder that holds only header_*.py, process_*.py "
      "and module_info.py, and build it there\n"},
+    {kTroopListingFileName,
+     "module_troops.py.因为关联过多_该文件只可以用来阅读.txt",
+     "module_troops.py.for_reading_only_too_many_cross_references.txt"},
+    {kIncompleteModuleNote,
+     "reversed文件夹里还缺{}个源文件：上面说未找到的文件，补上它们的源文件之后才能重新编译\n",
+     "The folder reversed lacks {} sources: the module can be rebuilt once the "
+     "sources of the files not found above are added\n"},
     {kMergeAllDone, "\n  *********ALL DONE*********\n\n\n",
      "\n  *********ALL DONE*********\n\n\n"},
     {kMergeWritten, "  *******生成新的csv文件放在reversed文件夹下*******\n\n",
@@ -62,9 +69,15 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
      "{}个文件格式不正确，没有生成它们的源文件，见上面的错误信息。\n",
      "{} files have a wrong format and their sources were not written; see "
      "the errors above.\n"},
-    {kOpenFailure, "错误：打开文件 {} 失败。\n请把程序放在mod目录下。\n",
-     "error: cannot open the file {}.\nPlease run the program in the mod "
-     "folder.\n"},
+    {kOpenFailure, "错误：打开文件 {} 失败。\n", "error: cannot open the file {}.\n"},
+    {kHintMoveProgram, "请把程序放在mod目录下。\n",
+     "Please run the program in the mod folder.\n"},
+    {kHintCheckFolder, "请检查mod文件夹{}里有没有这个文件。\n",
+     "Please check that the mod folder {} holds this file.\n"},
+    {kHintTranslationFile,
+     "这是要合并的翻译：请把它和conversation_old.txt、conversation_new.txt一起放在mod目录下。\n",
+     "It is the translation to merge: put it into the mod folder beside "
+     "conversation_old.txt and conversation_new.txt.\n"},
     {kUnexpectedToken, "{}格式不正确（第{}行：应为{}，读到“{}”）\n",
      "{} has a wrong format (line {}: {} expected, found \"{}\")\n"},
     {kUnexpectedEnd, "{}格式不正确（第{}行：应为{}，读到文件结尾）\n",
@@ -87,8 +100,10 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
     {kExpectWord64, "64位以内的整数", "a whole number of at most 64 bits"},
     {kLeftOver,
      "注意：{}的记录数是{}，第{}行起余下的{}个词没有转换\n",
-     "note: {} counts {} records; what follows them (from line {} on, {} "
-     "words) is not converted\n"},
+     "note: {} counts {} records; the rest, from line {} on, is not "
+     "converted (words: {})\n"},
+    {kNoticeCount, "注意：上面这一类情况共有{}处\n",
+     "note: {} cases of the kind above\n"},
     {kVariablesMissing,
      "错误：打开文件 {} 失败\n程序运行需要该txt，请把程序放在mod目录下，或将mod目录"
      "中的所有txt复制到程序目录下。\n",
@@ -99,6 +114,10 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
      "note: {} not found; references of its kind stay numbers\n"},
     {kSourceFileMissing, "注意：未找到{}，未生成{}\n",
      "note: {} not found; {} is not written\n"},
+    {kMissingKindReferences, "注意：未找到{}，{}处对其记录的引用（{}）保持数字形式\n",
+     "note: {} not found; {} references to its records ({}) stay numbers\n"},
+    {kPressAnyKey, "按任意键退出……", "Press any key to exit..."},
+    {kNotWritten, "未写入\n", "not written\n"},
     {kOutOfRange, "Vector越界，字符串或TroopID等某种ID无法找到\n",
      "Out of range: a string, troop or other id cannot be found\n"},
     {kOutOfRangeDetail,
@@ -109,12 +128,17 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
     {kUndefinedOperation, "ERROR: 未定义的OPCODE!    opcode:{}",
      "ERROR: undefined operation!    opcode:{}"},
     {kUndefinedRepeated, "注意：未定义的OPCODE出现{}次（第一个：{}），已直接写出数字\n",
-     "note: undefined operations {} times (the first: {}); written as "
-     "numbers\n"},
+     "note: {} undefined operations (the first: {}); written as numbers\n"},
     {kMissingEndState, "ERROR: 发现没有output token --{} {}\n",
      "ERROR: a dialog line without an end state --{} {}\n"},
     {kWriteFailure, "错误：无法写入文件 {}（{}）\n",
      "error: cannot write the file {} ({})\n"},
+    {kFolderNotCreated, "错误：无法创建文件夹 {}（{}）\n",
+     "error: cannot create the folder {} ({})\n"},
+    {kFurtherWriteFailures, "另有{}个文件因为同样的原因（{}）无法写入\n",
+     "{} more files could not be written for the same reason ({})\n"},
+    {kEarlierFilesRemoved, "已删除reversed文件夹里上一次运行留下的{}个文件\n",
+     "removed {} files of an earlier run from the folder reversed\n"},
     {kUpgradeOutOfRange, "注意：trp_{} 的upgrade目标 {} 越界，直接写出该数字。\n",
      "note: trp_{}: the upgrade target {} is out of range; the number is "
      "written as it is.\n"},
@@ -269,6 +293,8 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
     {kReasonDiskFull, "磁盘已满", "no space left on the disk"},
     {kReasonReadOnly, "只读文件系统", "read-only file system"},
     {kReasonIsAFolder, "这是一个文件夹", "it is a folder"},
+    {kReasonFileInPlace, "有一个同名的文件占着它的位置",
+     "a file of that name stands in its place"},
     {kReasonOther, "{}", "{}"},
     {kTrackFlagsLackBits,
      "注意：music.txt中{}的第二个数缺少第一个数的位，没有源文件能编译出这一行；"
@@ -402,6 +428,58 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
 
 namespace {
 
+constexpr EnglishSingular kEnglishSingulars[] = {
+    {kFilesNotWritten, 0,
+     "{} file could not be written; see the error above.\n"},
+    {kFilesNotConverted, 0,
+     "{} file has a wrong format and its source was not written; see the "
+     "error above.\n"},
+    {kIncompleteModuleNote, 0,
+     "The folder reversed lacks {} source: the module can be rebuilt once the "
+     "source of the file not found above is added\n"},
+    {kCutShort, 3,
+     "{} has a wrong format (line {}: record {} is incomplete, the count "
+     "line gives {} record)\n"},
+    {kLeftOver, 1,
+     "note: {} counts {} record; the rest, from line {} on, is not converted "
+     "(words: {})\n"},
+    {kMissingKindReferences, 1,
+     "note: {} not found; {} reference to its records ({}) stays a number\n"},
+    {kOutOfRangeRepeated, 1,
+     "note: {} references out of range {} time; written as a number\n"},
+    {kUndefinedRepeated, 0,
+     "note: {} undefined operation (the first: {}); written as a number\n"},
+    {kFurtherWriteFailures, 0,
+     "{} more file could not be written for the same reason ({})\n"},
+    {kEarlierFilesRemoved, 0,
+     "removed {} file of an earlier run from the folder reversed\n"},
+    {kMergeChangedIds, 0, "{} dialog changed its id.\n"},
+    {kMergeRekeyedLines, 0, "{} line of dialogs.csv was given its new id.\n"},
+    {kMergeRemovedDialogs, 0,
+     "{} old dialog was removed; its lines in dialogs.csv stay as they "
+     "are.\n"},
+    {kMergeUntranslated, 0,
+     "{} new dialog has no translation yet; it is listed in "
+     "dialogs.csv.untranslated in the folder reversed.\n"},
+    {kMergeSkipped, 0, "note: {} changed dialog id has no line in {}; skipped.\n"},
+    {kItemNamesDiffer, 3,
+     "note: itm_{}: the two copies of the name differ ({} and {}); the first "
+     "is kept; {} item of item_kinds1.txt is so\n"},
+    {kItemIdChanges, 1,
+     "note: itm_{}: the id is not what the compiler's identifier rule writes "
+     "(upper-case letters, for example); the rebuild changes it, and "
+     "references to it stay numbers; {} item of item_kinds1.txt is so\n"},
+    {kItemHitPointsLost, 2,
+     "note: itm_{}: the hit points {} lack the six bits that they share with "
+     "the swing damage; the source keeps their low ten bits, and the rebuilt "
+     "hit points will differ; {} item of item_kinds1.txt is so\n"},
+    {kItemStatsBeyondRange, 1,
+     "note: itm_{}: a stat is beyond what the compiler prints (a weight that "
+     "is no multiple of 0.25 from 0 to 63.75, an abundance of 0, or a value "
+     "too large for its bits); it is cut to its bits, and the rebuild will "
+     "differ; {} item of item_kinds1.txt is so\n"},
+};
+
 constexpr bool table_follows_ids() {
   for (size_t i = 0; i < kMessageCount; ++i) {
     if (static_cast<size_t>(kMessageTable[i].id) != i) return false;
@@ -417,7 +495,21 @@ void set_language(Language language) { chosen_language = language; }
 Language language() { return chosen_language; }
 
 std::string_view message_text(MessageId id) {
+  return message_text_in(id, chosen_language);
+}
+
+std::string_view message_text_in(MessageId id, Language language) {
   const MessageTexts& texts = kMessageTable[static_cast<size_t>(id)];
-  return chosen_language == Language::kEnglish ? texts.english
-                                               : texts.chinese;
+  return language == Language::kEnglish ? texts.english : texts.chinese;
+}
+
+const EnglishSingular* english_singular(MessageId id) {
+  for (const EnglishSingular& singular : kEnglishSingulars) {
+    if (singular.id == id) return &singular;
+  }
+  return nullptr;
+}
+
+std::span<const EnglishSingular> english_singulars() {
+  return kEnglishSingulars;
 }

@@ -2,6 +2,7 @@
 #define MSREVERSE_BASE_MESSAGES_H_
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 // Every text that the tool prints, in Chinese (the default) and in English.
@@ -33,12 +34,17 @@ enum class MessageId {
   kTroopListingNote,
   kSideBySideNote,
   kCompleteModuleNote,
+  kTroopListingFileName,  // the name of the troop listing's file
+  kIncompleteModuleNote,  // {} count
   kMergeAllDone,
   kMergeWritten,
   kFilesNotWritten,    // {} count
   kFilesNotConverted,  // {} count
   // Fatal errors.
   kOpenFailure,         // {} file name
+  kHintMoveProgram,
+  kHintCheckFolder,     // {} folder
+  kHintTranslationFile,
   kUnexpectedToken,     // {} file name, {} line, {} what, {} token found
   kUnexpectedEnd,       // {} file name, {} line, {} what
   kCutShort,            // {} file name, {} line, {} record, {} count
@@ -55,9 +61,13 @@ enum class MessageId {
   kExpectWord64,
   // Reports and notices.
   kLeftOver,             // {} file, {} count, {} line, {} tokens
+  kNoticeCount,          // {} cases
   kVariablesMissing,     // {} file name
   kNamesFileMissing,     // {} file name
   kSourceFileMissing,    // {} file name, {} source name
+  kMissingKindReferences,  // {} file name, {} count, {} reference prefix
+  kPressAnyKey,
+  kNotWritten,
   kOutOfRange,           // on standard output
   kOutOfRangeDetail,     // on standard error: {} line, {} value
   kOutOfRangeRepeated,   // {} reference prefix, {} count
@@ -65,6 +75,9 @@ enum class MessageId {
   kUndefinedRepeated,    // {} count, {} first code
   kMissingEndState,      // {} partner, {} start state
   kWriteFailure,         // {} path, {} reason
+  kFolderNotCreated,     // {} folder, {} reason
+  kFurtherWriteFailures,  // {} count, {} reason
+  kEarlierFilesRemoved,  // {} count
   kUpgradeOutOfRange,    // {} troop id, {} target
   kVoiceOver,
   kNotAStringRecord,     // {} line number
@@ -105,6 +118,7 @@ enum class MessageId {
   kReasonDiskFull,
   kReasonReadOnly,
   kReasonIsAFolder,
+  kReasonFileInPlace,
   kReasonOther,  // {} the system's own text
   // Mode 3: music, meshes, postfx, info pages, quests, particle systems.
   kTrackFlagsLackBits,            // {} file name of the track
@@ -152,11 +166,29 @@ struct MessageTexts {
 // each one has both texts and the same placeholders in both.
 extern const MessageTexts kMessageTable[kMessageCount];
 
+// The English text of a message that counts something, for a count of one:
+// "1 file could not be written", not "1 files". `count_arg` is the place of
+// the count among the message's arguments.
+struct EnglishSingular {
+  MessageId id;
+  size_t count_arg;
+  std::string_view english_one;
+};
+
+// The singular of `id`, or null when its English counts nothing.
+const EnglishSingular* english_singular(MessageId id);
+
+// Every singular, for the test that checks their placeholders.
+std::span<const EnglishSingular> english_singulars();
+
 // The language of every later message; Chinese until set.
 void set_language(Language language);
 Language language();
 
 // The text of `id` in the chosen language.
 std::string_view message_text(MessageId id);
+
+// The text of `id` in `language`.
+std::string_view message_text_in(MessageId id, Language language);
 
 #endif  // MSREVERSE_BASE_MESSAGES_H_

@@ -172,14 +172,21 @@ int failure_number() { return errno != 0 ? errno : -1; }
 }  // namespace
 
 int save_output_file(const std::string& path, std::string_view content,
-                     bool python_source) {
+                     bool python_source, LineEnds line_ends) {
+  const std::string partial = path + std::string(kPartialFileSuffix);
   errno = 0;
-  std::FILE* stream = open_file(path, "wb");
+  std::FILE* stream = open_file(partial, "wb");
   if (stream == nullptr) return failure_number();
+  auto write = [&](std::string_view text) {
+    if (line_ends == LineEnds::kCrLf) return write_with_crlf(stream, text);
+    return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+  };
   bool ok = true;
-  if (python_source) ok = write_with_crlf(stream, coding_line(content));
-  ok = ok && write_with_crlf(stream, content);
+  if (python_source) ok = write(coding_line(content));
+  ok = ok && write(content);
   int error = ok ? 0 : failure_number();
   if (std::fclose(stream) != 0 && error == 0) error = failure_number();
+  if (error == 0) error = replace_file(partial, path);
+  if (error != 0) remove_file(partial);
   return error;
 }

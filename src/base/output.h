@@ -41,14 +41,34 @@ inline void append_quoted_bytes(std::string& out, std::string_view bytes) {
 // input only in literals and checked numbers.
 void append_readable_text(std::string& out, std::string_view text);
 
-// Writes `content` to `path`, every "\n" stored as CR LF. When
+// How a saved file ends its lines.
+enum class LineEnds {
+  kCrLf,  // the sources, as the Module System's own files have them
+  kLf,
+};
+
+// A file for the folder "reversed", with "\n" line ends in `content`.
+struct OutputFile {
+  std::string name;
+  std::string content;
+  bool python_source = true;  // gets the coding line of save_output_file
+  LineEnds line_ends = LineEnds::kCrLf;
+};
+
+// What a file being saved is called until it is whole: `path` and this.
+inline constexpr std::string_view kPartialFileSuffix = ".msreverse-partial";
+
+// Writes `content` to `path`, every "\n" stored as `line_ends` says. When
 // `python_source` is set and the content holds a byte above 0x7F, the line
 // "# -*- coding: utf-8 -*-" comes first; the writers keep every such byte in
-// well-formed UTF-8 (see `append_quoted`). Prints nothing. Returns 0 when
-// the file was written whole, else the system's error number of the
-// failure (or -1 when the system gave none).
+// well-formed UTF-8 (see `append_quoted`). The bytes go into a file beside
+// `path` (its name and kPartialFileSuffix) that then replaces `path` in one
+// step, so that a run that stops halfway leaves no half-written file under
+// the final name, and an old file stays whole until the new one is. Prints
+// nothing. Returns 0 when the file was written whole, else the system's
+// error number of the first failure (or -1 when the system gave none).
 int save_output_file(const std::string& path, std::string_view content,
-                     bool python_source);
+                     bool python_source, LineEnds line_ends = LineEnds::kCrLf);
 
 // The coding line that `write_output_file` puts before `content`:
 // "# -*- coding: utf-8 -*-\n" when a byte is above 0x7F, else an empty text.

@@ -22,6 +22,7 @@
 
 #include <cerrno>
 #else
+#include <dirent.h>
 #include <langinfo.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -30,6 +31,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstdio>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -187,12 +189,78 @@ void read_key_press() {
   if (key == 0 || key == 0xE0) _getch();
 }
 
-bool make_directory(const std::string& path) {
+namespace {
+
+// The C library's error number for the system's last error, so that every
+// failure is told by one table of reasons.
+int error_number_of_last_error() {
+  switch (GetLastError()) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return EACCES;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ENOSPC;
+    case ERROR_WRITE_PROTECT:
+      return EROFS;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return EEXIST;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_FILE_NOT_FOUND:
+      return ENOENT;
+    default:
+      return -1;
+  }
+}
+
+}  // namespace
+
+int make_directory(const std::string& path) {
   std::wstring wide = widen(path);
-  if (CreateDirectoryW(wide.c_str(), nullptr)) return true;
+  if (CreateDirectoryW(wide.c_str(), nullptr)) return 0;
+  const int error = error_number_of_last_error();
   DWORD attributes = GetFileAttributesW(wide.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES &&
-         (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  if (attributes == INVALID_FILE_ATTRIBUTES) return error;
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? 0 : EEXIST;
+}
+
+int replace_file(const std::string& from, const std::string& to) {
+  const std::wstring target = widen(to);
+  if (MoveFileExW(widen(from).c_str(), target.c_str(),
+                  MOVEFILE_REPLACE_EXISTING)) {
+    return 0;
+  }
+  const int error = error_number_of_last_error();
+  // A folder in the file's place refuses as "access denied"; the reason
+  // that users read is that it is a folder.
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return EISDIR;
+  }
+  return error;
+}
+
+bool remove_file(const std::string& path) {
+  const std::wstring wide = widen(path);
+  return DeleteFileW(wide.c_str()) ||
+         GetFileAttributesW(wide.c_str()) == INVALID_FILE_ATTRIBUTES;
+}
+
+std::vector<std::string> files_in_folder(const std::string& path) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(widen(path + "\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+      names.push_back(narrow(found.cFileName));
+    }
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return names;
 }
 
 bool change_directory(const std::string& path) {
@@ -270,10 +338,36 @@ void read_key_press() {
   tcsetattr(0, TCSANOW, &saved);
 }
 
-bool make_directory(const std::string& path) {
-  if (mkdir(path.c_str(), 0777) == 0) return true;
+int make_directory(const std::string& path) {
+  if (mkdir(path.c_str(), 0777) == 0) return 0;
+  const int error = errno;
   struct stat info;
-  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  if (stat(path.c_str(), &info) != 0) return error;
+  return S_ISDIR(info.st_mode) ? 0 : EEXIST;
+}
+
+int replace_file(const std::string& from, const std::string& to) {
+  return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+bool remove_file(const std::string& path) {
+  return unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+std::vector<std::string> files_in_folder(const std::string& path) {
+  std::vector<std::string> names;
+  DIR* folder = opendir(path.c_str());
+  if (folder == nullptr) return names;
+  while (const dirent* entry = readdir(folder)) {
+    const std::string name = entry->d_name;
+    struct stat info;
+    if (stat((path + "/" + name).c_str(), &info) == 0 &&
+        S_ISREG(info.st_mode)) {
+      names.push_back(name);
+    }
+  }
+  closedir(folder);
+  return names;
 }
 
 bool change_directory(const std::string& path) {

@@ -51,9 +51,22 @@ bool input_is_terminal();
 // Reads one key press without echo and without waiting for Enter.
 void read_key_press();
 
-// Creates the folder `path`; an existing folder is fine. Returns whether the
-// folder exists afterwards.
-bool make_directory(const std::string& path);
+// Creates the folder `path`; an existing folder is fine. Returns 0 when the
+// folder exists afterwards, else the system's error number of the failure
+// (EEXIST: a file stands in its place).
+int make_directory(const std::string& path);
+
+// Moves the file `from` to `to`, replacing a file that `to` names, in one
+// step: a reader of `to` sees the old file or the new one, never a part.
+// Returns 0, or the system's error number of the failure.
+int replace_file(const std::string& from, const std::string& to);
+
+// Removes the file `path`; returns whether no file is left there.
+bool remove_file(const std::string& path);
+
+// The names of the files (not folders) in the folder `path`, in no order;
+// none when the folder cannot be read.
+std::vector<std::string> files_in_folder(const std::string& path);
 
 // Makes `path` the current directory; returns false when it is no folder
 // that can be entered.

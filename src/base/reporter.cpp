@@ -1,7 +1,5 @@
 #include "base/reporter.h"
 
-#include <cerrno>
-#include <cstring>
 
 void report(Reporter& reporter, MessageId id,
             std::initializer_list<MessageArg> args) {
@@ -75,20 +73,37 @@ void print_repeated_reports(const Reporter& reporter) {
   }
 }
 
-void report_write_failure(Reporter& reporter, std::string_view path,
-                          int error_number) {
-  MessageId reason;
-  switch (error_number) {
-    case ENOTDIR: reason = MessageId::kReasonNotAFolder; break;
-    case EACCES:
-    case EPERM: reason = MessageId::kReasonNoPermission; break;
-    case ENOSPC: reason = MessageId::kReasonDiskFull; break;
-    case EROFS: reason = MessageId::kReasonReadOnly; break;
-    case EISDIR: reason = MessageId::kReasonIsAFolder; break;
-    default: reason = MessageId::kReasonOther; break;
+void report_once_per_kind(Reporter& reporter, MessageId id,
+                          std::initializer_list<MessageArg> args,
+                          bool always) {
+  if (!reporter.collapse_repeats && !always) {
+    report(reporter, id, args);
+    return;
   }
-  const char* system_text =
-      error_number > 0 ? std::strerror(error_number) : "unknown error";
-  report(reporter, MessageId::kWriteFailure,
-         {path, format_message(reason, {system_text})});
+  ++reporter.reports;
+  for (Reporter::Notice& notice : reporter.notices) {
+    if (notice.id == id) {
+      ++notice.count;
+      return;
+    }
+  }
+  Reporter::Notice notice{id, {}, {}, 1};
+  for (const MessageArg& arg : args) {
+    notice.args.emplace_back(arg.text());
+    notice.from_input.push_back(arg.from_input());
+  }
+  reporter.notices.push_back(std::move(notice));
+}
+
+void tell_notices(Reporter& reporter) {
+  for (const Reporter::Notice& notice : reporter.notices) {
+    std::vector<MessageArg> args;
+    for (size_t i = 0; i < notice.args.size(); ++i) {
+      args.push_back(notice.from_input[i] ? MessageArg::input(notice.args[i])
+                                          : MessageArg(notice.args[i]));
+    }
+    print(notice.id, args);
+    if (notice.count > 1) print(MessageId::kNoticeCount, {notice.count});
+  }
+  reporter.notices.clear();
 }

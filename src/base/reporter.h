@@ -30,6 +30,17 @@ struct Reporter {
   std::vector<Repeated> out_of_range;
   int64_t undefined_operations = 0;
   int64_t first_undefined_operation = 0;
+
+  // The notices told once per kind (see report_once_per_kind), in the order
+  // in which each kind first came: the first case's arguments and how many
+  // cases there were.
+  struct Notice {
+    MessageId id;
+    std::vector<std::string> args;
+    std::vector<bool> from_input;
+    int64_t count = 0;
+  };
+  std::vector<Notice> notices;
 };
 
 // Prints message `id` now.
@@ -50,10 +61,18 @@ void report_out_of_range(Reporter& reporter, std::string_view prefix,
 // no line end.
 void report_undefined_operation(Reporter& reporter, int64_t code);
 
-// The file `path` could not be written: "错误：无法写入文件 PATH（REASON）",
-// the reason told from the system's `error_number` (see save_output_file).
-void report_write_failure(Reporter& reporter, std::string_view path,
-                          int error_number);
+// A notice that each record of a file may give (two relations of a pair
+// that differ, a chest troop without a name): only the first case is told,
+// with the count of all of them, by tell_notices. Where the reporter does
+// not collapse repeats and `always` is not set, it is told at once, as
+// every case is.
+void report_once_per_kind(Reporter& reporter, MessageId id,
+                          std::initializer_list<MessageArg> args,
+                          bool always = false);
+
+// Tells each notice kept by report_once_per_kind: its first case, then,
+// when there were more, how many; and forgets them.
+void tell_notices(Reporter& reporter);
 
 // Adds the reports of `part`, a reporter that one file's work used apart
 // from the others, as if they had been made on `reporter` after its own.

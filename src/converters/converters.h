@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/input.h"
+#include "base/output.h"
 #include "base/reporter.h"
 #include "statements/statements.h"
 #include "tables/operand_kinds.h"
@@ -31,12 +32,6 @@ struct LoadContext {
   Reporter* reporter = nullptr;
 };
 
-// A file for the folder "reversed", with "\n" line ends.
-struct OutputFile {
-  std::string name;
-  std::string content;
-  bool python_source = true;  // gets the coding line of save_output_file
-};
 
 // The ID constants of one kind of record, for number fields that refer to
 // its records (see converters/layout.h): record k is named by
@@ -231,8 +226,6 @@ std::vector<MenuRecord> load_menus(const LoadContext& context);
 void resolve_menus(std::vector<MenuRecord>& menus,
                    const ResolveContext& context);
 void write_menu_option(const MenuOptionRecord& option, std::string& out);
-// The progress line names module_menus.py, the file is module_game_menus.py:
-// users know the tool by that line.
 OutputFile write_module_game_menus(const std::vector<MenuRecord>& menus);
 
 // ---- strings.txt -> module_strings.py ----
@@ -336,8 +329,9 @@ inline constexpr size_t kFaceKeyTokens = 8;
 // -9223372036854775808).
 bool parse_face_key_word(std::string_view token, uint64_t* word);
 
-// The listing's file name inside "reversed".
-inline constexpr std::string_view kTroopListingName =
-    "module_troops.py.因为关联过多_该文件只可以用来阅读.txt";
+// The listing's file name inside "reversed", in the chosen language.
+inline std::string_view troop_listing_name() {
+  return message_text(MessageId::kTroopListingFileName);
+}
 
 #endif  // MSREVERSE_CONVERTERS_CONVERTERS_H_

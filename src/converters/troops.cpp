@@ -288,10 +288,14 @@ void append_troop(const TroopRecord& troop, std::string& out) {
 }  // namespace
 
 TroopTable load_troops(const LoadContext& context) {
-  // The one module file that may be missing: it then reads as empty, and so
-  // does a file that holds nothing.
+  // In modes 0 and 1 the one module file that may be missing: it then
+  // reads as empty, and so does a file that holds nothing.
   TroopTable table;
-  TextFile file = open_module_file(kTroopsFile, WhenMissing::kReadsAsEmpty,
+  // Mode 3 tells a missing file as it tells every other.
+  const WhenMissing when_missing = context.mode == RunMode::kReadable
+                                       ? WhenMissing::kFails
+                                       : WhenMissing::kReadsAsEmpty;
+  TextFile file = open_module_file(kTroopsFile, when_missing,
                                    &table.file_found);
   TokenReader reader = token_reader(file);
   if (at_end(reader)) return table;
@@ -333,6 +337,6 @@ OutputFile write_troop_listing(const TroopTable& table) {
   // The listing is a text for reading, but it reads as a source and quotes
   // its texts as one: the same coding line tells editors, and Python when a
   // modder takes entries into a source, that they are UTF-8.
-  return {std::string(kTroopListingName), std::move(out),
+  return {std::string(troop_listing_name()), std::move(out),
           /*python_source=*/true};
 }

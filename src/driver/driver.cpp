@@ -95,9 +95,19 @@ void print_fatal_error(const FatalError& error) {
       print(MessageId::kCutShort,
             {error.file, error.line, error.record, error.record_count});
       return;
-    case FatalKind::kOpenFailure:
+    case FatalKind::kOpenFailure: {
       print(MessageId::kOpenFailure, {error.file});
+      // The hint that the thrower chose, else where to look for the file.
+      const std::string& folder = run_state().mod_folder;
+      if (error.expected != MessageId::kExpectText) {
+        print(error.expected);
+      } else if (!folder.empty()) {
+        print(MessageId::kHintCheckFolder, {MessageArg::input(folder)});
+      } else {
+        print(MessageId::kHintMoveProgram);
+      }
       return;
+    }
     case FatalKind::kUnsupportedVersion:
       print(MessageId::kUnsupportedVersion,
             {error.file, MessageArg::input(error.detail)});
@@ -123,15 +133,10 @@ std::vector<const FileKind*> rows_by(RunMode mode, int FileKind::*step) {
   return rows;
 }
 
-// Saves `file` into "reversed"; a failure is reported and counted.
+// Saves `file` into "reversed"; a failure is counted, and told once per
+// reason.
 bool save(RunState& state, const OutputFile& file) {
-  const std::string path = output_path(file.name);
-  const int error =
-      save_output_file(path, file.content, file.python_source);
-  if (error == 0) return true;
-  report_write_failure(state.reporter, path, error);
-  ++state.files_not_written;
-  return false;
+  return save_into(state.output, state.reporter, file);
 }
 
 // The size of a source after which the memory that its records held is
@@ -144,6 +149,7 @@ struct KindWork {
   ConsoleRecording console;
   Reporter reporter;
   bool loaded = false;
+  bool missing = false;       // its file is not there: its source is left out
   bool malformed = false;     // its source is left out, and counted
   std::exception_ptr error;  // ends the run once what came before is shown
 };
@@ -156,14 +162,22 @@ void load_kind(ModuleStore& store, RunMode mode, const FileKind& kind,
   const LoadContext context{mode, &work->reporter};
   try {
     kind.load(store, context);
+    tell_notices(work->reporter);
     print(MessageId::kDone);
     work->loaded = true;
   } catch (const FatalError& error) {
-    if (kind.errors_end_run) {
-      work->error = std::current_exception();
-    } else if (error.kind == FatalKind::kOpenFailure) {
+    // What the records read so far gave is told before the error.
+    tell_notices(work->reporter);
+    // Mode 3 converts whatever the folder holds: a missing file leaves out
+    // its source alone, and the run tells what the module then lacks.
+    const bool missing = error.kind == FatalKind::kOpenFailure &&
+                         (mode == RunMode::kReadable || !kind.errors_end_run);
+    if (missing) {
       report(work->reporter, MessageId::kSourceFileMissing,
              {kind.input_file, kind.progress_name});
+      work->missing = true;
+    } else if (kind.errors_end_run) {
+      work->error = std::current_exception();
     } else {
       print_fatal_error(error);
       work->malformed = true;
@@ -256,6 +270,7 @@ void load_files(RunState& state, WorkerPool& pool,
       },
       [&](const FileKind& kind, const KindWork& work) {
         if (work.malformed) ++state.files_not_converted;
+        if (work.missing) ++state.sources_missing;
         if (work.loaded) state.converted.push_back(&kind);
       });
 }
@@ -284,6 +299,7 @@ void resolve_files(RunState& state, WorkerPool& pool,
             counts != nullptr ? &worker_counts[worker] : nullptr,
             kind.assignment_pass, kind.read_pass};
         kind.resolve(state.store, context);
+        tell_notices(work->reporter);
       },
       [](const FileKind&, const KindWork&) {});
   for (const BuildCounts& part : worker_counts) merge_counts(*counts, part);
@@ -344,37 +360,121 @@ void write_files(RunState& state) {
     print(MessageId::kConverting, {kinds[i]->progress_name});
     const MadeFiles made = next.get();
     if (i + 1 < kinds.size()) next = make(kinds[i + 1]);
-    if (save(state, made.source)) print(MessageId::kDone);
+    const int64_t reports = state.reporter.reports;
+    if (save(state, made.source)) {
+      print(MessageId::kDone);
+    } else if (state.reporter.reports == reports) {
+      // Its reason was told already, for an earlier file.
+      print(MessageId::kNotWritten);
+    }
     if (made.ids) save(state, *made.ids);
   }
 }
 
-// The closing lines of a conversion that wrote every file. Mode 3 wrote a
-// complete module; the other modes a listing of the troops for reading.
-void print_closing_lines(RunMode mode) {
+// The closing lines of a conversion that wrote every file it could. Mode 3
+// wrote a complete module, or told which files it lacks; the other modes a
+// listing of the troops for reading.
+void print_closing_lines(const RunState& state) {
   print(MessageId::kAllDone);
   print(MessageId::kFilesInReversed);
   print(MessageId::kConstantsModuleNote);
-  if (mode == RunMode::kReadable) {
-    print(MessageId::kCompleteModuleNote);
+  if (state.mode == RunMode::kReadable) {
+    if (state.sources_missing > 0) {
+      print(MessageId::kIncompleteModuleNote, {state.sources_missing});
+    } else {
+      print(MessageId::kCompleteModuleNote);
+    }
     return;
   }
   print(MessageId::kTroopListingNote);
   print(MessageId::kSideBySideNote);
 }
 
+// The name of the source that `kind` writes in `mode`.
+std::string source_file_name(const FileKind& kind, RunMode mode) {
+  if (kind.input_file == "troops.txt" && mode != RunMode::kReadable) {
+    return std::string(message_text(MessageId::kTroopListingFileName));
+  }
+  return std::string(kind.progress_name);
+}
+
+using NameSet = std::set<std::string, std::less<>>;
+
+// Every name of a file that some run of the tool writes into "reversed",
+// in any mode and language.
+NameSet tool_file_names() {
+  NameSet names{"marvek_constant.py", "module_constants.py",
+                "module_variables.py", "variables.txt"};
+  for (std::string_view name : merge_file_names()) names.emplace(name);
+  for (const Language language : {Language::kChinese, Language::kEnglish}) {
+    names.emplace(message_text_in(MessageId::kTroopListingFileName, language));
+  }
+  for (const FileKind& kind : file_kinds()) {
+    names.emplace(kind.progress_name);
+    if (!kind.id_file.empty()) names.emplace(kind.id_file);
+  }
+  return names;
+}
+
+// The files that this conversion writes, now that its files are loaded.
+NameSet planned_files(const RunState& state) {
+  NameSet names{"marvek_constant.py"};
+  for (const FileKind* kind : state.converted) {
+    names.insert(source_file_name(*kind, state.mode));
+  }
+  if (state.mode == RunMode::kReadable) {
+    // Every ID file, of the converted kinds and empty for the others, and
+    // the modules and list that every build imports or reads.
+    for (const FileKind& kind : file_kinds()) {
+      if (kind.ids != nullptr) names.emplace(kind.id_file);
+    }
+    names.insert({"module_constants.py", "module_variables.py",
+                  "variables.txt"});
+  }
+  return names;
+}
+
+// Tells the failed lookups once each: in mode 3 those into a kind whose
+// file was not found as that kind's references staying numbers, the others
+// as print_repeated_reports tells them.
+void print_lookup_reports(const RunState& state) {
+  Reporter rest = state.reporter;
+  rest.out_of_range.clear();
+  for (const Reporter::Repeated& repeated : state.reporter.out_of_range) {
+    const FileKind* missing = nullptr;
+    for (const FileKind& kind : file_kinds()) {
+      if (state.mode == RunMode::kReadable && kind.tag >= 0 &&
+          !was_converted(state, kind) &&
+          operand_kind(kind.tag)->name_prefix == repeated.prefix) {
+        missing = &kind;
+      }
+    }
+    if (missing != nullptr) {
+      print(MessageId::kMissingKindReferences,
+            {missing->input_file, repeated.count, repeated.prefix});
+    } else {
+      rest.out_of_range.push_back(repeated);
+    }
+  }
+  print_repeated_reports(rest);
+}
+
 // Modes 0, 1 and 3. Returns whether every file was read and written.
 bool convert_mod_folder(RunState& state) {
-  make_directory("reversed");
+  open_output_folder(state.output, state.reporter);
   build_name_tables();
   // The constants module has no progress line; only a failure is told.
   save(state, {"marvek_constant.py",
                constants_module_text(state.mode == RunMode::kReadable)});
-  check_variables_file(state.reporter);
+  // Mode 3 names every file it does not find among the others.
+  if (state.mode != RunMode::kReadable) check_variables_file(state.reporter);
 
   WorkerPool pool(worker_count(file_kinds().size()));
   const std::vector<size_t> worker_of = assign_workers(pool, state.mode);
   load_files(state, pool, worker_of);
+  // Every file is read: the folder keeps only what this run writes.
+  remove_earlier_files(state.output, state.reporter, tool_file_names(),
+                       planned_files(state));
   // The loaders' line buffers are free now; resolving allocates anew.
   return_free_memory();
   // The resolver reads the names, so they are in place before its first
@@ -396,28 +496,39 @@ bool convert_mod_folder(RunState& state) {
     // Silent, as the constants module is.
     for (const OutputFile& file : module_glue(state)) save(state, file);
   }
-  print_repeated_reports(state.reporter);
+  tell_notices(state.reporter);
+  print_lookup_reports(state);
+  tell_further_failures(state.output);
 
   if (state.files_not_converted > 0) {
     print(MessageId::kFilesNotConverted, {state.files_not_converted});
   }
-  if (state.files_not_written > 0) {
-    print(MessageId::kFilesNotWritten, {state.files_not_written});
+  if (state.output.files_not_written > 0) {
+    print(MessageId::kFilesNotWritten, {state.output.files_not_written});
   }
-  if (state.files_not_converted > 0 || state.files_not_written > 0) {
+  if (state.files_not_converted > 0 || state.output.files_not_written > 0) {
     return false;
   }
-  print_closing_lines(state.mode);
+  print_closing_lines(state);
   return true;
 }
 
 // Mode 2. Returns whether the new csv was written.
 bool merge_mode(RunState& state) {
+  const MergeResult merged = merge_conversation(state.reporter);
+  open_output_folder(state.output, state.reporter);
+  NameSet planned;
+  for (const OutputFile& file : merged.files) planned.insert(file.name);
+  remove_earlier_files(state.output, state.reporter, tool_file_names(),
+                       planned);
   // The merge stops at the first file that it cannot write.
-  if (!merge_conversation(state.reporter)) {
-    print(MessageId::kFilesNotWritten, {1});
-    return false;
+  for (const OutputFile& file : merged.files) {
+    if (!save(state, file)) {
+      print(MessageId::kFilesNotWritten, {1});
+      return false;
+    }
   }
+  print_merge_counts(merged, state.reporter);
   print(MessageId::kMergeAllDone);
   print(MessageId::kMergeWritten);
   return true;
@@ -457,10 +568,11 @@ int usage_error(const CommandLine& command_line) {
 
 }  // namespace
 
-int run_mode(RunMode mode) {
+int run_mode(RunMode mode, std::string_view mod_folder) {
   reset_run_state();
   RunState& state = run_state();
   state.mode = mode;
+  state.mod_folder = mod_folder;
   // The readable mode is for reading: a lookup that fails again and again
   // is told once, with its count.
   state.reporter.collapse_repeats = mode == RunMode::kReadable;
@@ -470,10 +582,10 @@ int run_mode(RunMode mode) {
                                         : convert_mod_folder(state);
   } catch (const FatalError& error) {
     print_fatal_error(error);
-    if (error.kind == FatalKind::kOpenFailure) wait_for_key();
+    if (error.kind == FatalKind::kOpenFailure) wait_for_key_to_exit();
     return 1;
   }
-  wait_for_key();
+  wait_for_key_to_exit();
   return completed ? 0 : 1;
 }
 
@@ -529,5 +641,5 @@ int run_tool(std::span<const std::string_view> args, std::FILE* input) {
       return 1;
     }
   }
-  return run_mode(*mode);
+  return run_mode(*mode, command_line.mod_folder);
 }

@@ -18,9 +18,11 @@
 int run_tool(std::span<const std::string_view> args, std::FILE* input);
 
 // Runs `mode` in the current directory without the dialogue, with a fresh
-// run state; returns the exit status as run_tool does. For the tool itself,
-// tests and fuzzers.
-int run_mode(RunMode mode);
+// run state; returns the exit status as run_tool does. `mod_folder` is the
+// folder that the command line named (the current directory now), which
+// the message of a file that cannot be opened names; empty when none was
+// named. For the tool itself, tests and fuzzers.
+int run_mode(RunMode mode, std::string_view mod_folder = {});
 
 // Prints the message of `error` as the run that it ends shows it.
 void print_fatal_error(const FatalError& error);

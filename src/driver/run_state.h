@@ -6,6 +6,7 @@
 #include "base/reporter.h"
 #include "converters/store.h"
 #include "driver/file_kinds.h"
+#include "driver/output_folder.h"
 #include "statements/statements.h"
 #include "tables/readable_names.h"
 #include "tables/run_mode.h"
@@ -25,8 +26,11 @@ struct RunState {
   std::set<int64_t> extra_registers;  // mode 3: see ResolveContext
   std::vector<std::string> globals;   // mode 3: variables.txt as the build reads it
   Reporter reporter;
-  int files_not_written = 0;
+  OutputFolder output;
+  // The mod folder named on the command line; empty: the current one.
+  std::string mod_folder;
   int files_not_converted = 0;  // sources left out for a malformed file
+  int sources_missing = 0;  // mode 3: sources left out for a missing file
 };
 
 // The state of the current run. Never destroyed: freeing a store of

@@ -57,9 +57,21 @@ using TextMap =
 TextFile read_input_file(std::string_view name) {
   TextFile file;
   if (!read_text_file(name, &file)) {
-    throw fatal_error(FatalKind::kOpenFailure, name);
+    FatalError error = fatal_error(FatalKind::kOpenFailure, name);
+    // The translation is the user's own file, not one of the mod's.
+    if (name == kDialogTexts) error.expected = MessageId::kHintTranslationFile;
+    throw error;
   }
   return file;
+}
+
+// The line ends that `text` holds: those of its first line; CR LF, as the
+// game's own files have them, when it has none.
+LineEnds line_ends_of(std::string_view text) {
+  const size_t feed = text.find('\n');
+  return feed == std::string_view::npos || (feed > 0 && text[feed - 1] == '\r')
+             ? LineEnds::kCrLf
+             : LineEnds::kLf;
 }
 
 // A dialog line as the merge sees it. The id and the text keep the bytes of
@@ -334,9 +346,14 @@ std::string list_untranslated(const std::vector<DialogLine>& new_lines,
   return list;
 }
 
+constexpr std::string_view kWrittenFiles[] = {kMergedDialogTexts,
+                                              kUntranslatedDialogs};
+
 }  // namespace
 
-bool merge_conversation(Reporter& reporter) {
+std::span<const std::string_view> merge_file_names() { return kWrittenFiles; }
+
+MergeResult merge_conversation(Reporter& /*reporter*/) {
   // Every input is opened before any work, so that a missing file is
   // reported before anything else is said about the others.
   TextFile new_file = read_input_file(kNewConversation);
@@ -349,36 +366,35 @@ bool merge_conversation(Reporter& reporter) {
   SequencePairing pairing =
       pair_sequences(keys_of(old_lines), keys_of(new_lines));
 
+  MergeResult merged;
   OldIdUses ids = pair_ids(old_lines, new_lines, pairing.pairs);
   NewIdMarks translated = new_id_marks(new_lines);
-  size_t changed_lines = 0;
-  std::string merged = rekey_csv(csv, ids, translated, &changed_lines);
-  size_t untranslated = 0;
+  const LineEnds line_ends = line_ends_of(csv.content);
+  std::string rekeyed = rekey_csv(csv, ids, translated, &merged.rekeyed_lines);
   std::string untranslated_list =
-      list_untranslated(new_lines, translated, &untranslated);
+      list_untranslated(new_lines, translated, &merged.untranslated);
+  merged.files.push_back({std::string(kMergedDialogTexts), std::move(rekeyed),
+                          /*python_source=*/false, line_ends});
+  merged.files.push_back({std::string(kUntranslatedDialogs),
+                          std::move(untranslated_list),
+                          /*python_source=*/false, line_ends});
+  merged.paired_by_position = pairing.work_limit_reached;
+  merged.changed_ids = count_changed_ids(old_lines, new_lines, pairing.pairs);
+  merged.removed_dialogs = old_lines.size() - pairing.pairs.size();
+  merged.unmatched_changes = count_unmatched_changes(ids);
+  return merged;
+}
 
-  make_directory("reversed");
-  for (auto [name, content] : {std::pair{kMergedDialogTexts, &merged},
-                                std::pair{kUntranslatedDialogs,
-                                          &untranslated_list}}) {
-    const std::string path = output_path(name);
-    if (int error = save_output_file(path, *content, /*python_source=*/false)) {
-      report_write_failure(reporter, path, error);
-      return false;
-    }
-  }
-  if (pairing.work_limit_reached) {
+void print_merge_counts(const MergeResult& merged, Reporter& reporter) {
+  if (merged.paired_by_position) {
     report(reporter, MessageId::kMergePairedByPosition);
   }
-  print(MessageId::kMergeChangedIds,
-        {count_changed_ids(old_lines, new_lines, pairing.pairs)});
-  print(MessageId::kMergeRekeyedLines, {changed_lines});
-  print(MessageId::kMergeRemovedDialogs,
-        {old_lines.size() - pairing.pairs.size()});
-  print(MessageId::kMergeUntranslated, {untranslated});
-  size_t unmatched = count_unmatched_changes(ids);
-  if (unmatched > 0) {
-    report(reporter, MessageId::kMergeSkipped, {unmatched, kDialogTexts});
+  print(MessageId::kMergeChangedIds, {merged.changed_ids});
+  print(MessageId::kMergeRekeyedLines, {merged.rekeyed_lines});
+  print(MessageId::kMergeRemovedDialogs, {merged.removed_dialogs});
+  print(MessageId::kMergeUntranslated, {merged.untranslated});
+  if (merged.unmatched_changes > 0) {
+    report(reporter, MessageId::kMergeSkipped,
+           {merged.unmatched_changes, kDialogTexts});
   }
-  return true;
 }

@@ -4,22 +4,38 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
+#include "base/output.h"
 #include "base/reporter.h"
 
 // Run mode 2: carries the dialog ids of a changed conversation file into the
 // translated dialog lines. Reads conversation_old.txt, conversation_new.txt
 // and dialogs.csv from the current directory, pairs the dialog lines of the
-// two conversation files by content (see pair_sequences), re-keys the csv
-// with the pairs and writes reversed/dialogs.csv.new and, one "id|text" line
-// per new dialog that no csv line carries, reversed/dialogs.csv.untranslated.
-// Prints how many ids changed, csv lines were re-keyed, old dialogs were
-// removed and new dialogs are untranslated, after a notice when the pairing
-// stopped at its work limit. Returns true when both files were written; a
-// write failure is reported and gives false; a missing input file throws
-// FatalError.
-bool merge_conversation(Reporter& reporter);
+// two conversation files by content (see pair_sequences) and re-keys the csv
+// with the pairs. A missing input file throws FatalError.
+struct MergeResult {
+  // dialogs.csv.new, the re-keyed csv, and dialogs.csv.untranslated, one
+  // "id|text" line per new dialog that no csv line carries; both with the
+  // line ends of dialogs.csv.
+  std::vector<OutputFile> files;
+  bool paired_by_position = false;  // the pairing stopped at its work limit
+  size_t changed_ids = 0;
+  size_t rekeyed_lines = 0;
+  size_t removed_dialogs = 0;
+  size_t untranslated = 0;
+  size_t unmatched_changes = 0;  // changed ids that no csv line carries
+};
+MergeResult merge_conversation(Reporter& reporter);
+
+// The names of the files that the merge writes.
+std::span<const std::string_view> merge_file_names();
+
+// Prints what the merge did: a notice when the pairing stopped at its work
+// limit, then how many ids changed, csv lines were re-keyed, old dialogs
+// were removed and new dialogs are untranslated.
+void print_merge_counts(const MergeResult& merged, Reporter& reporter);
 
 // One line of the old sequence paired with one line of the new sequence, by
 // their positions, counted from 0.

@@ -9,6 +9,8 @@ A fixture folder holds:
   expected/status   the exit status (missing: 0)
   expected/files/   every file that the run creates or changes, by path
                     relative to the mod folder
+  expected/removed  the files of the mod folder (input or baseline) that the
+                    run removes, one path a line (missing: none)
   check.py          optional: run as `check.py MOD_FOLDER` after the run,
                     for what a byte comparison does not show (such as the
                     values that Python reads back from a written source)
@@ -129,9 +131,12 @@ def main():
         stdin = read(os.path.join(fixture, "stdin"))
         tool_args = lines_of(os.path.join(fixture, "args"))
         cwd = mod
-        if any("{mod}" in arg for arg in tool_args):
+        # "{mod}" is the mod folder's path, "{mod_name}" its name beside the
+        # current directory; both run the tool from its parent folder.
+        if any("{mod}" in arg or "{mod_name}" in arg for arg in tool_args):
             cwd = work
-            tool_args = [arg.replace("{mod}", mod) for arg in tool_args]
+            tool_args = [arg.replace("{mod}", mod).replace("{mod_name}", "mod")
+                         for arg in tool_args]
         env = dict(os.environ, LC_ALL="C.UTF-8", WINEDEBUG="-all")
         env.pop("MSREVERSE_LANG", None)
         env.update(dict(line.split("=", 1) for line in
@@ -163,8 +168,14 @@ def main():
             failures.append("exit status %d, want %d"
                             % (result.returncode, want_status))
 
-        written = {rel: path for rel, path in tree(mod).items()
+        after = tree(mod)
+        written = {rel: path for rel, path in after.items()
                    if before.get(rel) != read(path)}
+        removed = sorted(set(before) - set(after))
+        want_removed = sorted(lines_of(os.path.join(expected, "removed")))
+        if removed != want_removed:
+            failures.append("removed files %r, want %r"
+                            % (removed, want_removed))
         unwritten = lines_of(os.path.join(expected, "unwritten"))
         wanted = {rel: path for rel, path in
                   baseline_outputs(run_mode(stdin, tool_args)).items()

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The mode prompt at a terminal: the tool runs in a pseudo-terminal in a
 copy of the baseline mod folder; an answer other than 0 to 3 is refused and
-asked again, a right one runs, and a terminal whose input ends before an
-answer ends the run with nothing written.
+asked again, a right one runs and ends waiting for a key, saying so, and a
+terminal whose input ends before an answer ends the run with nothing
+written.
 
 Usage: terminal_prompt.py TOOL
 """
@@ -20,6 +21,7 @@ ASK_AGAIN = "请输入0、1、2或3：".encode("utf-8")
 
 
 PROMPT = "请选择模式(输入0/1/2/3)：".encode("utf-8")
+PRESS_ANY_KEY = "按任意键退出……".encode("utf-8")
 
 
 def run(tool, answers, folder):
@@ -69,6 +71,9 @@ def main():
         if b"ALL DONE" not in screen or status != 0:
             failures.append("mode 0 did not run (status %d):\n%r"
                             % (status, screen))
+        if not screen.rstrip().endswith(PRESS_ANY_KEY):
+            failures.append("the key wait at the end is not told:\n%r"
+                            % screen)
         shutil.rmtree(os.path.join(folder, "reversed"))
         # The terminal's input ends (Ctrl-D) before any answer.
         screen, status = run(tool, [b"\x04"], folder)

@@ -11,7 +11,10 @@ compiled files, in place of its own: a fixture holds only the files of the
 case it shows. Its subfolder rebuilt/, derived by hand too, holds the
 files that the build must give instead of the fixture's own, where the
 tool tells that they cannot come back as they were (an id that no ID file
-can hold comes back renamed). The tool runs in a copy of that folder with "--mode 3". The
+can hold comes back renamed). A fixture's file "absent" names files that
+the mod folder lacks instead: the tool must name each of them once as not
+found and still succeed, and the model builds what was written (as without
+--full). The tool runs in a copy of that folder with "--mode 3". The
 model builds reversed/ partially (only the modules written) unless --full
 is given. The files of the object formats and the build's lists compare
 byte for byte modulo CR; the six statement files whose spacing the model
@@ -74,9 +77,16 @@ def main():
         mod = os.path.join(work, "mod")
         shutil.copytree(os.path.join(HERE, "small_module", "expected"), mod,
                         ignore=shutil.ignore_patterns("ID_*.py"))
+        absent = []
         if fixture:
             shutil.copytree(fixture, mod, dirs_exist_ok=True,
-                            ignore=shutil.ignore_patterns(REBUILT))
+                            ignore=shutil.ignore_patterns(REBUILT, "absent"))
+            absent_list = os.path.join(fixture, "absent")
+            if os.path.exists(absent_list):
+                absent = read(absent_list).decode("utf-8").split()
+                full = False
+            for name in absent:
+                os.remove(os.path.join(mod, name))
         mod_folder = mod + ".given"
         shutil.copytree(mod, mod_folder)
         run = subprocess.run([tool, "--mode", "3"], cwd=mod,
@@ -87,6 +97,11 @@ def main():
             print(run.stdout.decode("utf-8", "replace"))
             print("the tool failed with status %d" % run.returncode)
             return 1
+        printed = run.stdout.decode("utf-8", "replace")
+        for name in absent:
+            if printed.count("note: %s not found; module_" % name) != 1:
+                failures.append("%s is not named once as not found:\n%s"
+                                % (name, printed))
         export = os.path.join(work, "export")
         command = [sys.executable, os.path.join(HERE, "build_model.py"),
                    os.path.join(mod, "reversed"), export]

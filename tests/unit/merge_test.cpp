@@ -157,7 +157,11 @@ TEST_F(MergeModeTest, UnwritableOutputIsNotReportedAsSuccess) {
   write_file("reversed", "a plain file where the folder should be");
 
   EXPECT_EQ(run_mode(RunMode::kMerge), 1);
-  EXPECT_NE(out_.find("错误：无法写入文件 reversed"), std::string::npos) << out_;
+  // The reason is the folder that cannot be made, told once.
+  EXPECT_NE(out_.find("错误：无法创建文件夹 reversed（有一个同名的文件占着它的位置）"),
+            std::string::npos)
+      << out_;
+  EXPECT_EQ(out_.find("无法写入文件"), std::string::npos) << out_;
   EXPECT_EQ(out_.find("ALL DONE"), std::string::npos) << out_;
   EXPECT_NE(out_.find("1个文件无法写入"), std::string::npos) << out_;
 }
@@ -171,7 +175,7 @@ TEST_F(MergeModeTest, UnwritableUntranslatedListIsNotReportedAsSuccess) {
   std::filesystem::create_directories("reversed/dialogs.csv.untranslated");
 
   EXPECT_EQ(run_mode(RunMode::kMerge), 1);
-  EXPECT_EQ(read_file("reversed/dialogs.csv.new"), "dlga_b|ay\r\n");
+  EXPECT_EQ(read_file("reversed/dialogs.csv.new"), "dlga_b|ay\n");
   EXPECT_NE(out_.find("错误：无法写入文件 reversed"), std::string::npos) << out_;
   EXPECT_EQ(out_.find("个对话的id改变了"), std::string::npos) << out_;
   EXPECT_EQ(out_.find("ALL DONE"), std::string::npos) << out_;
@@ -190,8 +194,8 @@ TEST_F(MergeModeTest, LinesOfAnotherVersionAreReadByTheirLines) {
   write_file("dialogs.csv", "dlga_a|ha\ndlga_b|by\n");
 
   EXPECT_EQ(run_mode(RunMode::kMerge), 0);
-  EXPECT_EQ(read_file("reversed/dialogs.csv.new"), "dlga_a2|ha\r\ndlga_b2|by\r\n");
-  EXPECT_EQ(read_file("reversed/dialogs.csv.untranslated"), "dlga_x|New\r\n");
+  EXPECT_EQ(read_file("reversed/dialogs.csv.new"), "dlga_a2|ha\ndlga_b2|by\n");
+  EXPECT_EQ(read_file("reversed/dialogs.csv.untranslated"), "dlga_x|New\n");
 }
 
 // Two large files with nothing in common would take the search minutes:
@@ -213,8 +217,9 @@ TEST_F(MergeModeTest, UnrelatedLargeFilesPairByPositionWithANotice) {
             std::string::npos)
       << out_;
   EXPECT_NE(out_.find("有10000个对话的id改变了。"), std::string::npos) << out_;
+  // The line ends of dialogs.csv stay.
   EXPECT_EQ(read_file("reversed/dialogs.csv.new"),
-            "dlga_new0|a\r\ndlga_new5000|b\r\ndlga_new9999|c\r\n");
+            "dlga_new0|a\ndlga_new5000|b\ndlga_new9999|c\n");
 }
 
 }  // namespace

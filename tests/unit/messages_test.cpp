@@ -36,6 +36,29 @@ TEST(Messages, EveryTextHasItsEnglishTwin) {
   }
 }
 
+// A singular has the placeholders of its message, one of them the count.
+TEST(Messages, EnglishCountsAgreeInNumber) {
+  for (const EnglishSingular& singular : english_singulars()) {
+    const MessageTexts& texts =
+        kMessageTable[static_cast<size_t>(singular.id)];
+    SCOPED_TRACE(std::string(texts.english));
+    EXPECT_EQ(placeholders(singular.english_one), placeholders(texts.english));
+    EXPECT_LT(singular.count_arg, placeholders(texts.english));
+    EXPECT_NE(singular.english_one, texts.english);
+  }
+  set_language(Language::kEnglish);
+  EXPECT_EQ(format_message(MessageId::kFilesNotWritten, {1}),
+            "1 file could not be written; see the error above.\n");
+  EXPECT_EQ(format_message(MessageId::kFilesNotWritten, {2}),
+            "2 files could not be written; see the errors above.\n");
+  EXPECT_EQ(format_message(MessageId::kCutShort, {"a.txt", 1, 1, 1}),
+            "a.txt has a wrong format (line 1: record 1 is incomplete, the "
+            "count line gives 1 record)\n");
+  set_language(Language::kChinese);
+  EXPECT_EQ(format_message(MessageId::kFilesNotWritten, {1}),
+            "1个文件无法写入，见上面的错误信息。\n");
+}
+
 TEST(Messages, ArgumentsFillThePlaceholdersInOrder) {
   set_language(Language::kChinese);
   EXPECT_EQ(format_message(MessageId::kCutShort, {"scripts.txt", 12, 3, 5}),

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -32,8 +34,8 @@ using PlatformTest = ModFolderTest;
 TEST_F(PlatformTest, FoldersAndFilesTakeUtf8Names) {
   const std::string sep(1, path_separator());
   const std::string folder = "反编译";
-  ASSERT_TRUE(make_directory(folder));
-  EXPECT_TRUE(make_directory(folder)) << "an existing folder is fine";
+  ASSERT_EQ(make_directory(folder), 0);
+  EXPECT_EQ(make_directory(folder), 0) << "an existing folder is fine";
 
   const std::string name = "module_troops.py.因为关联过多_该文件只可以用来阅读.txt";
   const std::string path = folder + sep + name;
@@ -56,9 +58,28 @@ TEST_F(PlatformTest, FoldersAndFilesTakeUtf8Names) {
   std::fclose(in);
   EXPECT_EQ(std::string(buffer, got), "a\nb\r\n") << "bytes pass unchanged";
 
-  EXPECT_FALSE(make_directory(path)) << "a file is in the way";
-  EXPECT_FALSE(make_directory(folder + sep + "missing" + sep + "inner"));
+  EXPECT_EQ(make_directory(path), EEXIST) << "a file is in the way";
+  EXPECT_EQ(make_directory(folder + sep + "missing" + sep + "inner"), ENOENT);
   EXPECT_EQ(open_file(folder + sep + "missing.txt", "rb"), nullptr);
+
+  // A file replaces another in one step, and goes.
+  const std::string other = folder + sep + "其他.txt";
+  std::fclose(open_file(other, "wb"));
+  ASSERT_EQ(make_directory(folder + sep + "内"), 0);
+  std::vector<std::string> files = files_in_folder(folder);
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{name, "其他.txt"}))
+      << "folders are no files";
+  EXPECT_EQ(replace_file(other, path), 0);
+  EXPECT_EQ(files_in_folder(folder), std::vector<std::string>{name});
+  in = open_file(path, "rb");
+  ASSERT_NE(in, nullptr);
+  EXPECT_EQ(std::fread(buffer, 1, sizeof(buffer), in), 0u) << "replaced";
+  std::fclose(in);
+  EXPECT_EQ(replace_file(path, folder + sep + "内"), EISDIR);
+  EXPECT_TRUE(remove_file(path));
+  EXPECT_TRUE(remove_file(path)) << "no file is left there";
+  EXPECT_TRUE(files_in_folder(folder).empty());
 }
 
 #ifdef _WIN32

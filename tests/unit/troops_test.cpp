@@ -22,7 +22,7 @@ const std::string kZeroWord(16, '0');
 
 fs::path listing_name() {
   return fs::path(
-      std::u8string(kTroopListingName.begin(), kTroopListingName.end()));
+      std::u8string(troop_listing_name().begin(), troop_listing_name().end()));
 }
 
 class TroopsTest : public ModFolderTest {
