@@ -67,7 +67,7 @@ void report_undefined_operation(Reporter& reporter, int64_t code);
 // not collapse repeats and `always` is not set, it is told at once, as
 // every case is.
 void report_once_per_kind(Reporter& reporter, MessageId id,
-                          std::initializer_list<MessageArg> args,
+                          std::initializer_list<MessageArg> args = {},
                           bool always = false);
 
 // Tells each notice kept by report_once_per_kind: its first case, then,

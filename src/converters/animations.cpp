@@ -269,12 +269,12 @@ std::vector<AnimationRecord> load_animations(const LoadContext& context) {
   bool told_countless = false;
   for (ActionRead& action : read) {
     if (action.countless_line > 0 && !told_countless) {
-      report(*context.reporter, MessageId::kActionWithoutSequenceCount,
+      report_once_per_kind(*context.reporter, MessageId::kActionWithoutSequenceCount,
              {action.countless_line});
       told_countless = true;
     }
     if (!names.insert(action.action.id).second && !told_repeat) {
-      report(*context.reporter, MessageId::kActionNameRepeated,
+      report_once_per_kind(*context.reporter, MessageId::kActionNameRepeated,
              {MessageArg::input(action.action.id)});
       told_repeat = true;
     }

@@ -145,7 +145,7 @@ DialogTable load_dialogs(const LoadContext& context) {
     DialogLineRecord line = dialog_record(tokens);
     name_states(dialogs, escape_quotes(tokens.id), line);
     if (line.voice_over != kNoVoiceOver) {
-      report(*context.reporter, MessageId::kVoiceOver);
+      report_once_per_kind(*context.reporter, MessageId::kVoiceOver);
     }
     dialogs.lines.push_back(std::move(line));
   });
@@ -166,7 +166,7 @@ void resolve_dialogs(DialogTable& dialogs, const ResolveContext& context) {
     line.start_state_name = state_name(dialogs, line.start_state);
     line.end_state_name = state_name(dialogs, line.end_state);
     if (line.end_state_name.empty()) {
-      report(*context.reporter, MessageId::kMissingEndState,
+      report_once_per_kind(*context.reporter, MessageId::kMissingEndState,
              {line.partner_expression, MessageArg::input(line.start_state)});
     }
     resolve_block(line.conditions, context);

@@ -129,7 +129,7 @@ void list_relations(std::vector<FactionRecord>& factions,
     for (size_t j = i + 1; j < factions.size(); ++j) {
       const std::string& value = rows[i][j];
       if (rows[j][i] != value) {
-        report(reporter, MessageId::kFactionRelationsDiffer,
+        report_once_per_kind(reporter, MessageId::kFactionRelationsDiffer,
                {MessageArg::input(factions[i].id),
                 MessageArg::input(factions[j].id), value, rows[j][i]});
       }
@@ -139,7 +139,7 @@ void list_relations(std::vector<FactionRecord>& factions,
       } else if (reaches(i)) {
         factions[j].relations.push_back({factions[i].id, value});
       } else {
-        report(reporter, MessageId::kFactionRelationLost,
+        report_once_per_kind(reporter, MessageId::kFactionRelationLost,
                {MessageArg::input(factions[i].id),
                 MessageArg::input(factions[j].id)});
       }

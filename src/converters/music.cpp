@@ -126,7 +126,7 @@ std::vector<TrackRecord> load_music(const LoadContext& context) {
     std::optional<std::string> continue_flags =
         continue_flags_of(raw.flags, raw.combined);
     if (!continue_flags) {
-      report(*context.reporter, MessageId::kTrackFlagsLackBits,
+      report_once_per_kind(*context.reporter, MessageId::kTrackFlagsLackBits,
              {MessageArg::input(track.file_name)});
       continue_flags = raw.combined;
     }

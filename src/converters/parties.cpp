@@ -230,7 +230,7 @@ std::vector<PartyRecord> load_parties(const LoadContext& context) {
         PartyRecord party = read_party(
             in, static_cast<size_t>(in.record - 1), &copies, &radians);
         if (copies.differs) {
-          report(*context.reporter, MessageId::kPartyCopiesDiffer,
+          report_once_per_kind(*context.reporter, MessageId::kPartyCopiesDiffer,
                  {MessageArg::input(party.id),
                   MessageArg::input(copies.first),
                   MessageArg::input(copies.copy)});
@@ -245,7 +245,7 @@ std::vector<PartyRecord> load_parties(const LoadContext& context) {
         if (radians != "0.000000") {
           Bearing bearing = bearing_in_degrees(radians);
           if (!bearing.exact) {
-            report(*context.reporter, MessageId::kBearingNotExact,
+            report_once_per_kind(*context.reporter, MessageId::kBearingNotExact,
                    {MessageArg::input(party.id), radians});
           }
           party.bearing = std::move(bearing.degrees);

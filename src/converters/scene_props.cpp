@@ -85,7 +85,7 @@ ScenePropRecord read_prop(TokenReader& reader, Reporter& reporter) {
   // source can only say the flags, which win.
   const int derived = hit_points_of_flags(prop.flags);
   if (decimal_value(hit_points) != derived) {
-    report(reporter, MessageId::kScenePropHitPoints,
+    report_once_per_kind(reporter, MessageId::kScenePropHitPoints,
            {MessageArg::input(prop.id), MessageArg::input(hit_points),
             derived});
   }

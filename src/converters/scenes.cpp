@@ -254,13 +254,13 @@ void resolve_scenes(std::vector<SceneRecord>& scenes,
       const std::string* name =
           target ? &scenes[*target].source_id : nullptr;
       if (name == nullptr || name->empty() || *name == kExitName) {
-        report(reporter, MessageId::kScenePassageUnnamed,
+        report_once_per_kind(reporter, MessageId::kScenePassageUnnamed,
                {scene_name, MessageArg::input(passage)});
         scene.passage_names.emplace_back();
         continue;
       }
       if (first_scene.at(*name) != *target) {
-        report(reporter, MessageId::kScenePassageReachesEarlier,
+        report_once_per_kind(reporter, MessageId::kScenePassageReachesEarlier,
                {scene_name, MessageArg::input(passage),
                 MessageArg::input(*name)});
       }
@@ -271,14 +271,14 @@ void resolve_scenes(std::vector<SceneRecord>& scenes,
     for (const std::string& troop : scene.chest_troops) {
       std::optional<size_t> target = index_below(troop, troop_ids.size());
       if (!target) {
-        report(reporter, MessageId::kSceneChestTroopUnnamed,
+        report_once_per_kind(reporter, MessageId::kSceneChestTroopUnnamed,
                {scene_name, MessageArg::input(troop)});
         scene.chest_troop_names.emplace_back();
         continue;
       }
       const std::string& name = troop_ids[*target];
       if (first_troop.at(name) != *target) {
-        report(reporter, MessageId::kSceneChestTroopReachesEarlier,
+        report_once_per_kind(reporter, MessageId::kSceneChestTroopReachesEarlier,
                {scene_name, MessageArg::input(troop), MessageArg::input(name)});
       }
       scene.chest_troop_names.push_back(name);

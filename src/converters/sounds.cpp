@@ -191,7 +191,7 @@ std::vector<SoundRecord> load_sounds(const LoadContext& context) {
     for (SamplePlace& sample : raw.samples) {
       std::optional<int64_t> index = decimal_value(sample.position);
       if (!index || *index < 0 || *index >= static_cast<int64_t>(table.size())) {
-        report(*context.reporter, MessageId::kSoundSampleOutOfRange,
+        report_once_per_kind(*context.reporter, MessageId::kSoundSampleOutOfRange,
                {MessageArg::input(sound.id),
                 MessageArg::input(sample.position)});
         continue;

@@ -35,15 +35,16 @@ void skip_rest_of_line(TokenReader& reader) {
 // Skips what stands where a record should start and is none, a token that
 // does not start with "str_", together with the rest of its line: hand-
 // edited files hold comment lines, and taking them as strings would move
-// every later string reference. Each skipped piece is told and takes no
-// place among the records.
+// every later string reference. Each kind of skipped piece is told once,
+// with its first line and its count, and takes no place among the records.
 void skip_what_is_no_record(TokenReader& reader, Reporter& reporter) {
   Token token;
   while (peek_token(reader, &token) && !token.text.starts_with(kPrefix)) {
-    report(reporter,
-           at_line_start(reader) ? MessageId::kNotAStringRecord
-                                 : MessageId::kNotAStringRecordAfterRecord,
-           {token.line});
+    report_once_per_kind(reporter,
+                         at_line_start(reader)
+                             ? MessageId::kNotAStringRecord
+                             : MessageId::kNotAStringRecordAfterRecord,
+                         {token.line}, /*always=*/true);
     skip_rest_of_line(reader);
   }
 }

@@ -1,0 +1,2 @@
+scn_quay = 0
+scn_yard = 1
