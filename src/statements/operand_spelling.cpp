@@ -266,7 +266,14 @@ struct BlockLocals {
     int64_t operand = 0;
   };
   std::vector<Spelling> spellings;
+  // Whether each local (by its number) is read, not only assigned: the
+  // build warns of a local that is never read unless its name says so.
+  std::vector<bool> read;
 };
+
+// Locals beyond this number are named as they are, whether read or not:
+// no block holds so many, and a hostile one is not worth a table.
+constexpr uint64_t kMostNamedLocals = uint64_t{1} << 16;
 
 // The number of a local operand `v` (tag 17), or nothing for any other.
 std::optional<uint64_t> local_number(int64_t v) {
@@ -290,41 +297,91 @@ void take_local_assignment(const Statement& statement, int64_t operation,
 }
 
 // Takes the local operand `v`, local `n`, spelled at bytes `begin` to
-// `end` of the spelled block.
+// `end` of the spelled block; `assigned` when the statement assigns it
+// there rather than reads it.
 void take_local_operand(int64_t v, uint64_t n, size_t begin, size_t end,
-                        BlockLocals& locals) {
+                        bool assigned, BlockLocals& locals) {
   locals.spellings.push_back({static_cast<uint32_t>(begin),
                               static_cast<uint32_t>(end), v});
   if (n >= locals.listed && locals.found == LocalsCase::kKept) {
     locals.found = LocalsCase::kUnassigned;
   }
+  if (!assigned && n < kMostNamedLocals) {
+    if (locals.read.size() <= n) locals.read.resize(n + 1);
+    locals.read[n] = true;
+  }
 }
 
-// `spelled` with every local that `locals` found spelled as its whole
-// operand, which compiles to itself.
-StatementBlock with_locals_as_numbers(const StatementBlock& spelled,
-                                      const BlockLocals& locals) {
-  StatementBlock numbered;
-  numbered.count = spelled.count;
-  numbered.text.reserve(spelled.text.size());
-  numbered.statement_ends.reserve(spelled.statement_count());
+// `spelled` with the spellings of the locals that `locals` found replaced
+// by what `respell(local, spelling, out)` appends for them.
+template <typename Respell>
+StatementBlock with_locals_respelled(const StatementBlock& spelled,
+                                     const BlockLocals& locals,
+                                     Respell respell) {
+  StatementBlock respelled;
+  respelled.count = spelled.count;
+  respelled.text.reserve(spelled.text.size());
+  respelled.statement_ends.reserve(spelled.statement_count());
   size_t at = 0;
   auto local = locals.spellings.begin();
   for (const uint32_t end : spelled.statement_ends) {
     for (; local != locals.spellings.end() && local->end <= end; ++local) {
-      numbered.text.append(spelled.text, at, local->begin - at);
-      append_number(numbered.text, {}, local->operand);
+      respelled.text.append(spelled.text, at, local->begin - at);
+      respell(*local,
+              std::string_view(spelled.text)
+                  .substr(local->begin, local->end - local->begin),
+              respelled.text);
       at = local->end;
     }
-    numbered.text.append(spelled.text, at, end - at);
+    respelled.text.append(spelled.text, at, end - at);
     at = end;
     // A number may be longer than the name that it replaces.
-    if (numbered.text.size() > kMaxBlockText) {
+    if (respelled.text.size() > kMaxBlockText) {
       throw fatal_error(FatalKind::kBlockTooLarge, {});
     }
-    numbered.end_statement();
+    respelled.end_statement();
   }
-  return numbered;
+  return respelled;
+}
+
+// `spelled` with every local spelled as its whole operand, which compiles
+// to itself.
+StatementBlock with_locals_as_numbers(const StatementBlock& spelled,
+                                      const BlockLocals& locals) {
+  return with_locals_respelled(
+      spelled, locals,
+      [](const BlockLocals::Spelling& local, std::string_view,
+         std::string& out) { append_number(out, {}, local.operand); });
+}
+
+// Whether a local of the block is assigned but never read.
+bool has_unread_local(const BlockLocals& locals) {
+  for (const BlockLocals::Spelling& local : locals.spellings) {
+    const uint64_t n = static_cast<uint64_t>(local.operand) & kValueMask;
+    if (n < kMostNamedLocals && (n >= locals.read.size() || !locals.read[n])) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// `spelled` with every local that is assigned but never read named
+// ":unused_N": the build warns of a local that no statement reads, unless
+// its name starts so, and the name compiles to the same number.
+StatementBlock with_unread_locals_named(const StatementBlock& spelled,
+                                        const BlockLocals& locals) {
+  return with_locals_respelled(
+      spelled, locals,
+      [&](const BlockLocals::Spelling& local, std::string_view spelling,
+          std::string& out) {
+        const uint64_t n = static_cast<uint64_t>(local.operand) & kValueMask;
+        if (n >= kMostNamedLocals || (n < locals.read.size() && locals.read[n])) {
+          out.append(spelling);
+          return;
+        }
+        append_number(out, "\":unused_", static_cast<int64_t>(n));
+        out.push_back('"');
+      });
 }
 
 // Adds the block to the tally of its case.
@@ -452,7 +509,8 @@ void spell_statement(const Statement& statement, const ResolveContext& context,
       if (context.counts != nullptr) count_operand(v, i, operation, context);
       if (locals != nullptr) {
         if (const std::optional<uint64_t> n = local_number(v)) {
-          take_local_operand(v, *n, begin, out.size(), *locals);
+          const bool assigned = i == 1 && operation_assigns_local(operation);
+          take_local_operand(v, *n, begin, out.size(), assigned, *locals);
         }
       }
     }
@@ -498,6 +556,10 @@ void resolve_block(StatementBlock& block, const ResolveContext& context) {
                                : context.counts->sequence;
   StatementBlock resolved =
       spelled_block(block, context, locals ? &*locals : nullptr);
+  if (locals && locals->found == LocalsCase::kKept &&
+      has_unread_local(*locals)) {
+    resolved = with_unread_locals_named(resolved, *locals);
+  }
   if (locals && locals->found != LocalsCase::kKept) {
     resolved = with_locals_as_numbers(resolved, *locals);
     if (context.counts != nullptr) {

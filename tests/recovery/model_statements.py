@@ -11,7 +11,9 @@ Operands resolve as the build resolves them:
   which an operation of lhs_operations first assigns them (as its first
   operand, before the statement's operands are read), and ":name" compiles
   to its place in that list; one that is not listed yet is reported
-  ("Usage of unassigned local variable") and compiles to -1;
+  ("Usage of unassigned local variable") and compiles to -1; a local that
+  no statement reads (its assignments aside) is reported too ("Local
+  variable never used"), unless its name starts with "unused";
 - any other text is a reference "<prefix>_<id>": lower-cased, split at its
   first '_', and the id looked up ignoring case (first match).
 A call_script whose script is a plain number (no reference tag) stops the
@@ -208,6 +210,7 @@ def compile_block(block, state, where):
     strings count in that order."""
     _check_block(block, where)
     local_names = {}
+    read_locals = set()
     out = [b" %d " % len(block)]
     for statement in block:
         code, operands = _statement_parts(statement, where)
@@ -215,12 +218,20 @@ def compile_block(block, state, where):
                 isinstance(operands[0], int) and operands[0] >> TAG_SHIFT == 0:
             raise BuildError("%s: call_script takes a script reference, not "
                              "the number %d" % (where, operands[0]))
-        if not isinstance(statement, int) and operands and \
-                code in state.local_lhs_codes and \
-                isinstance(operands[0], bytes) and operands[0][:1] == b":":
+        assigns = (not isinstance(statement, int) and operands and
+                   code in state.local_lhs_codes and
+                   isinstance(operands[0], bytes) and operands[0][:1] == b":")
+        if assigns:
             local_names.setdefault(operands[0][1:], len(local_names))
+        for k, operand in enumerate(operands):
+            if isinstance(operand, bytes) and operand[:1] == b":" and \
+                    not (assigns and k == 0):
+                read_locals.add(operand[1:])
         values = [resolve_operand(operand, state, local_names, where)
                   for operand in operands]
         out.append(b"%s %d " % (fmt_d(code), len(values)))
         out.extend(b"%d " % value for value in values)
+    for name in local_names:
+        if name not in read_locals and not name.startswith(b"unused"):
+            state.warn("%s: Local variable never used: %r" % (where, name))
     return b"".join(out)

@@ -19,7 +19,8 @@ model builds reversed/ partially (only the modules written) unless --full
 is given. The files of the object formats and the build's lists compare
 byte for byte modulo CR; the six statement files whose spacing the model
 only reads closely (scripts, triggers, mission templates, strings) compare
-token by token, line by line. With --full, a file of the mod folder that
+token by token, line by line. A warning of the build that a local
+variable is never used fails the round trip. With --full, a file of the mod folder that
 the model does not write is reported too.
 """
 import os
@@ -113,6 +114,11 @@ def main():
             print(built.stderr.decode("utf-8", "replace"))
             print("the model could not build the written sources")
             return 1
+        # Sources that the tool writes never make the build warn of a
+        # local that is never read.
+        for line in built.stderr.decode("utf-8", "replace").splitlines():
+            if "Local variable never used" in line:
+                failures.append(line)
         built_names = set(os.listdir(export))
         if full:
             for name in sorted(os.listdir(mod_folder)):

@@ -645,6 +645,24 @@ class Operands(unittest.TestCase):
                     sum("Usage of unassigned local variable" in w
                         for w in warnings), unassigned)
 
+    def test_a_local_that_nothing_reads_is_told_unless_named_unused(self):
+        cases = [
+            ('(store_random, ":a", 5), (assign, ":b", ":a")', [b"b"]),
+            ('(store_random, ":unused_a", 5), (assign, ":a", ":unused_a")',
+             [b"a"]),
+            ('(try_for_range, ":unused_i", 0, 5), (try_end)', []),
+            ('(try_for_range, ":i", 0, 5), (try_end)', [b"i"]),
+            ('(assign, ":a", 1), (assign, ":a", 2)', [b"a"]),
+        ]
+        for statements, never_read in cases:
+            with self.subTest(statements):
+                sources = {"module_scripts": self.SCRIPTS % statements}
+                _, warnings = build_sources(sources)
+                self.assertEqual(
+                    [w for w in warnings if "Local variable never used" in w],
+                    ["scripts record 0: Local variable never used: %r" % name
+                     for name in never_read])
+
     def test_duplicate_ids_reach_the_first_record_ignoring_case(self):
         block = self.script_block(
             '(jump_to_menu, "mnu_dock"), (jump_to_menu, "mnu_Dock")',

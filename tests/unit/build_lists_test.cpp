@@ -138,7 +138,9 @@ constexpr int64_t kLocal = int64_t{17} << 56;
 
 // The build lists a local when an operation of lhs_operations first assigns
 // it, and compiles any other local to -1: mode 3 writes the locals of a
-// block as their numbers wherever ":local_N" would not compile to N.
+// block as their numbers wherever ":local_N" would not compile to N, and
+// names a local that no statement reads ":unused_N", of which the build
+// does not warn.
 TEST(BuildLists, LocalsAreNumbersWhereTheirNamesCompileOtherwise) {
   build_name_tables();
   const int64_t assign = 2133, val_add = 2105, eq = 31, unlisted = 3802;
@@ -158,7 +160,7 @@ TEST(BuildLists, LocalsAreNumbersWhereTheirNamesCompileOtherwise) {
         {assign, kLocal, 2}},
        kNone,
        {"assign,\":local_0\",\":local_0\"",
-        "assign,\":local_1\",\":local_0\"", "assign,\":local_0\",2"}},
+        "assign,\":unused_1\",\":local_0\"", "assign,\":local_0\",2"}},
       {"a read before the assignment",
        {{assign, kLocal, kLocal + 1}, {assign, kLocal + 1, 0}},
        kUnassigned,

@@ -45,14 +45,17 @@ def game_tokens(data):
     return [game_value(token) for token in data.split()]
 
 
-def check_rebuild(mod, sources, compiled, want=None, as_game_reads=False):
+def check_rebuild(mod, sources, compiled, want=None, as_game_reads=False,
+                  without_warnings=False):
     """Builds `sources` (names of files in mod/reversed) together with every
     ID file written there, and exits with status 1 unless each file of
     `compiled` comes out as the mod folder's own file, modulo CR; `want`
     maps a compiled file to the bytes that the build must give instead,
     where the tool warned that the file cannot come back as it was. With
     `as_game_reads` the files need only hold the same tokens as the game
-    reads them (for a mod folder whose files another layout gives)."""
+    reads them (for a mod folder whose files another layout gives). With
+    `without_warnings` the build must also warn of nothing, as the
+    compiler warns, for instance, of a local that is never read."""
     want = want or {}
     reversed_ = os.path.join(mod, "reversed")
     with tempfile.TemporaryDirectory() as work:
@@ -69,6 +72,9 @@ def check_rebuild(mod, sources, compiled, want=None, as_game_reads=False):
         if built.returncode != 0:
             print(built.stdout.decode("utf-8", "replace"))
             sys.exit("the build model refused the sources")
+        if without_warnings and b"warning:" in built.stdout:
+            print(built.stdout.decode("utf-8", "replace"))
+            sys.exit("the build warned")
         failed = False
         for name in compiled:
             with open(os.path.join(export, name), "rb") as f:

@@ -22,6 +22,6 @@ dialogs = [
 	],
     "Hello.","close_window",
 	[
-		(assign,":local_0",3),
+		(assign,":unused_0",3),
 	]],
 ]

@@ -21,9 +21,9 @@ scripts = [
 #**************************************************
   ("in_order",
 	[
-		(assign,":local_0",7),
+		(assign,":unused_0",7),
 		(store_script_param,":local_1",1),
-		(assign,":local_2",":local_1"),
+		(assign,":unused_2",":local_1"),
 	]),
 #**************************************************
 #*               New Script Begin                 *

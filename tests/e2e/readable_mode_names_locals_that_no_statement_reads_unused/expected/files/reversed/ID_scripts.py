@@ -1,0 +1,1 @@
+script_count_down = 0

@@ -1,0 +1,30 @@
+from header_common import *
+from header_operations import *
+from module_constants import *
+from module_constants import *
+from header_parties import *
+from header_skills import *
+from header_mission_templates import *
+from header_items import *
+from header_triggers import *
+from header_terrain_types import *
+from header_music import *
+from header_map_icons import *
+from ID_animations import *
+
+from marvek_constant import *
+
+
+scripts = [
+#**************************************************
+#*               New Script Begin                 *
+#**************************************************
+  ("count_down",
+	[
+		(store_script_param_1,":local_0"),
+		(store_random,":unused_1",10),
+		(assign,"$g_x",":local_0"),
+		(try_for_range,":unused_2",0,5),
+		(try_end),
+	]),
+]
