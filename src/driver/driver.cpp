@@ -472,9 +472,6 @@ bool convert_mod_folder(RunState& state) {
   WorkerPool pool(worker_count(file_kinds().size()));
   const std::vector<size_t> worker_of = assign_workers(pool, state.mode);
   load_files(state, pool, worker_of);
-  // Every file is read: the folder keeps only what this run writes.
-  remove_earlier_files(state.output, state.reporter, tool_file_names(),
-                       planned_files(state));
   // The loaders' line buffers are free now; resolving allocates anew.
   return_free_memory();
   // The resolver reads the names, so they are in place before its first
@@ -490,6 +487,11 @@ bool convert_mod_folder(RunState& state) {
   std::optional<BuildCounts> counts;
   if (readable) counts.emplace(make_build_counts(state));
   resolve_files(state, pool, worker_of, readable ? &*counts : nullptr);
+  // Every file is read and resolved, so that no format error or oversized
+  // block can stop the run any more: the folder keeps only what this run
+  // writes.
+  remove_earlier_files(state.output, state.reporter, tool_file_names(),
+                       planned_files(state));
   if (readable) save(state, finish_build_lists(state, *counts));
   write_files(state);
   if (state.mode == RunMode::kReadable) {
