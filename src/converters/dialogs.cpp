@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view kFileName = "conversation.txt";
 constexpr std::string_view kHeader = "dialogsfile version 2";
+constexpr std::string_view kLinePrefix = "dlga_";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kStatesFileName = "dialog_states.txt";
 constexpr std::string_view kNoVoiceOver = "NO_VOICEOVER";
@@ -52,7 +53,9 @@ void name_states(DialogTable& store, std::string_view identifier,
                  const DialogLineRecord& line) {
   std::vector<std::string_view> pieces;
   if (identifier.find(':') != std::string_view::npos) {
-    if (identifier.starts_with("dlga_")) identifier.remove_prefix(5);
+    if (identifier.starts_with(kLinePrefix)) {
+      identifier.remove_prefix(kLinePrefix.size());
+    }
     split_line(identifier, ":", &pieces);
   }
   std::string start_name =

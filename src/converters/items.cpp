@@ -22,7 +22,6 @@ constexpr std::string_view kPrefix = "itm_";
 constexpr size_t kNumbers = 17;  // flags to swing damage, at the line's end
 constexpr size_t kStats = 13;    // weight to swing damage
 constexpr size_t kHitPoints = 10;  // among the seventeen
-constexpr int kFactionTag = 6;
 
 // The hit points hold bits 40 to 55 of the packed number, the swing damage
 // bits 50 to 59: six bits are both.

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kSoundTag = 16;
 // Icon ids have no prefix, so no line shows the start of the next icon.
 constexpr std::string_view kNoPrefix;
 

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr std::string_view kFileName = "menus.txt";
+constexpr std::string_view kMenuPrefix = "menu_";
 constexpr std::string_view kOptionPrefix = "mno_";
 
 // An option as the compiler writes it: " mno_%s " (id), its conditions,
@@ -33,10 +34,10 @@ MenuOptionRecord read_menu_option(TokenReader& reader) {
 // mesh), its block, "%d\n" (option count) and the options on one line.
 MenuRecord read_menu(TokenReader& reader) {
   MenuRecord menu;
-  // The first five characters of the escaped token (the "menu_" prefix)
-  // are cut whatever they are.
+  // As many characters of the escaped token as the prefix "menu_" has are
+  // cut, whatever they are.
   const std::string id = escape_quotes(read_token(reader));
-  if (id.size() > 5) menu.id = id.substr(5);
+  if (id.size() > kMenuPrefix.size()) menu.id = id.substr(kMenuPrefix.size());
   // The flags are written bare into the source.
   menu.flags = read_integer(reader);
   menu.text = escape_quotes(read_token(reader));

@@ -270,18 +270,18 @@ OutputFile write_module_parties(const std::vector<PartyRecord>& parties,
     if (party.menu == "0") {
       body.push_back('0');
     } else {
-      append_reference(body, refs, kMenusTag, party.menu);
+      append_reference(body, refs, kMenuTag, party.menu);
     }
     body.append(", ");
-    append_reference(body, refs, kPartyTemplatesTag, party.party_template);
+    append_reference(body, refs, kPartyTemplateTag, party.party_template);
     body.append(", ");
-    append_reference(body, refs, kFactionsTag, party.faction);
+    append_reference(body, refs, kFactionTag, party.faction);
     body.append(", ").append(party.personality);
     body.append(", ").append(party.ai_behaviour).append(", ");
     if (party.ai_target == "0") {
       body.push_back('0');
     } else {
-      append_reference(body, refs, kPartiesTag, party.ai_target);
+      append_reference(body, refs, kPartyTag, party.ai_target);
     }
     // The location is formatted as one argument, so it is a tuple.
     body.append(", (");
@@ -293,7 +293,7 @@ OutputFile write_module_parties(const std::vector<PartyRecord>& parties,
       const PartyMember& member = party.members[k];
       if (k > 0) body.append(", ");
       body.push_back('(');
-      append_reference(body, refs, kTroopsTag, member.troop);
+      append_reference(body, refs, kTroopTag, member.troop);
       body.append(", ").append(member.count);
       body.append(", ").append(member.flags).push_back(')');
     }

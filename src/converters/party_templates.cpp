@@ -205,10 +205,10 @@ OutputFile write_module_party_templates(
     if (record.menu == "0") {
       body.push_back('0');
     } else {
-      append_reference(body, refs, kMenusTag, record.menu);
+      append_reference(body, refs, kMenuTag, record.menu);
     }
     body.append(", ");
-    append_reference(body, refs, kFactionsTag, record.faction);
+    append_reference(body, refs, kFactionTag, record.faction);
     body.append(", ").append(record.personality).append(", [");
     for (size_t k = 0; k < record.members.size(); ++k) {
       const TemplateMember& member = record.members[k];
@@ -219,7 +219,7 @@ OutputFile write_module_party_templates(
         continue;
       }
       body.push_back('(');
-      append_reference(body, refs, kTroopsTag, member.troop);
+      append_reference(body, refs, kTroopTag, member.troop);
       body.append(", ").append(member.minimum);
       body.append(", ").append(member.maximum);
       if (member.flags != "0") body.append(", ").append(member.flags);

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr std::string_view kPrefix = "prsnt_";
-constexpr int kMeshTag = 20;
 
 // Appends the mesh field: an ID constant where one names that mesh, else
 // the number as compiled (which may not fit in 64 bits).

@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kFileName = "quests.txt";
 constexpr std::string_view kHeader = "questsfile version 1";
 constexpr std::string_view kPrefix = "qst_";
-constexpr int64_t kQuestIndexMask = int64_t{7} << 56;
+constexpr int64_t kQuestIndexMask = int64_t{kQuestTag} << kTagShift;
 
 }  // namespace
 

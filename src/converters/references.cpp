@@ -12,11 +12,11 @@ struct ReferencedKind {
 };
 
 constexpr ReferencedKind kReferencedKinds[] = {
-    {kTroopsTag, "ID_troops"},
-    {kFactionsTag, "ID_factions"},
-    {kPartyTemplatesTag, "ID_party_templates"},
-    {kPartiesTag, "ID_parties"},
-    {kMenusTag, "ID_menus"},
+    {kTroopTag, "ID_troops"},
+    {kFactionTag, "ID_factions"},
+    {kPartyTemplateTag, "ID_party_templates"},
+    {kPartyTag, "ID_parties"},
+    {kMenuTag, "ID_menus"},
 };
 
 const ReferencedKind* referenced_kind(int tag) {

@@ -13,13 +13,6 @@
 // number; the source then star-imports the ID files of the constants that
 // it wrote.
 
-// The operand tags of the kinds that these fields refer to.
-inline constexpr int kTroopsTag = 5;
-inline constexpr int kFactionsTag = 6;
-inline constexpr int kPartyTemplatesTag = 8;
-inline constexpr int kPartiesTag = 9;
-inline constexpr int kMenusTag = 12;
-
 struct ReferenceWriter {
   const ModuleIds* ids = nullptr;  // null: every field stays a number
   std::array<bool, kOperandTagCount> imported{};

@@ -15,7 +15,6 @@ constexpr std::string_view kHeader = "skins_file version 1";
 constexpr int64_t kMostSkins = 16;
 
 // The particle systems tag of the blood fields' ID constants.
-constexpr size_t kParticleSystemTag = 14;
 
 constexpr std::string_view kKeyPrefix = "skinkey_";
 

@@ -21,12 +21,12 @@ std::vector<std::string_view> names_of(const std::vector<Record>& records,
 }  // namespace
 
 void add_store_names(const ModuleStore& store, OperandNames* names) {
-  names->by_tag[3] = names_of(store.strings, &StringRecord::id);
-  names->by_tag[5] = names_of(store.troops.troops, &TroopRecord::id);
-  names->by_tag[11] =
+  names->by_tag[kStringTag] = names_of(store.strings, &StringRecord::id);
+  names->by_tag[kTroopTag] = names_of(store.troops.troops, &TroopRecord::id);
+  names->by_tag[kMissionTemplateTag] =
       names_of(store.mission_templates, &MissionTemplateRecord::name);
-  names->by_tag[12] = names_of(store.menus, &MenuRecord::id);
-  names->by_tag[13] = names_of(store.scripts, &ScriptRecord::id);
+  names->by_tag[kMenuTag] = names_of(store.menus, &MenuRecord::id);
+  names->by_tag[kScriptTag] = names_of(store.scripts, &ScriptRecord::id);
 }
 
 namespace {

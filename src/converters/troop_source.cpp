@@ -115,10 +115,10 @@ void append_optional_field(std::string& out, const IdConstants& constants,
 OutputFile write_module_troops(const TroopTable& table,
                                const WriteContext& context) {
   const ModuleIds& ids = *context.ids;
-  const IdConstants& items = ids.by_tag[4];
-  const IdConstants& troops = ids.by_tag[5];
-  const IdConstants& factions = ids.by_tag[6];
-  const IdConstants& scenes = ids.by_tag[10];
+  const IdConstants& items = ids.by_tag[kItemTag];
+  const IdConstants& troops = ids.by_tag[kTroopTag];
+  const IdConstants& factions = ids.by_tag[kFactionTag];
+  const IdConstants& scenes = ids.by_tag[kSceneTag];
   std::string out(
       "from header_common import *\n"
       "from header_troops import *\n"

@@ -62,7 +62,7 @@ constexpr FileKind kFileKinds[] = {
                                            : write_troop_listing(s.troops);
      },
      .release = release_records<&ModuleStore::troops>,
-     .tag = 5,
+     .tag = kTroopTag,
      .id_file = "ID_troops.py",
      .id_prefix = "trp_",
      .id_spelling = IdSpelling::kRuled,
@@ -106,7 +106,7 @@ constexpr FileKind kFileKinds[] = {
        return write_module_scripts(s.scripts);
      },
      .release = release_records<&ModuleStore::scripts>,
-     .tag = 13,
+     .tag = kScriptTag,
      .id_file = "ID_scripts.py",
      .id_prefix = "script_",
      .ids = [](const ModuleStore& s) {
@@ -149,7 +149,7 @@ constexpr FileKind kFileKinds[] = {
        return write_module_mission_templates(s.mission_templates);
      },
      .release = release_records<&ModuleStore::mission_templates>,
-     .tag = 11,
+     .tag = kMissionTemplateTag,
      .id_file = "ID_mission_templates.py",
      .id_prefix = "mst_",
      .ids = [](const ModuleStore& s) {
@@ -177,7 +177,7 @@ constexpr FileKind kFileKinds[] = {
        return write_module_game_menus(s.menus);
      },
      .release = release_records<&ModuleStore::menus>,
-     .tag = 12,
+     .tag = kMenuTag,
      .id_file = "ID_menus.py",
      .id_prefix = "menu_",
      .ids = [](const ModuleStore& s) {
@@ -200,7 +200,7 @@ constexpr FileKind kFileKinds[] = {
        return write_module_strings(s.strings);
      },
      .release = release_records<&ModuleStore::strings>,
-     .tag = 3,
+     .tag = kStringTag,
      .id_file = "ID_strings.py",
      .id_prefix = "str_",
      .ids = [](const ModuleStore& s) {
@@ -222,7 +222,7 @@ constexpr FileKind kFileKinds[] = {
        return write_module_skills(s.skills);
      },
      .release = release_records<&ModuleStore::skills>,
-     .tag = 19,
+     .tag = kSkillTag,
      .id_file = "ID_skills.py",
      .id_prefix = "skl_",
      .ids = [](const ModuleStore& s) {
@@ -243,7 +243,7 @@ constexpr FileKind kFileKinds[] = {
        return write_module_music(s.music, c);
      },
      .release = release_records<&ModuleStore::music>,
-     .tag = 23,
+     .tag = kMusicTag,
      .id_file = "ID_music.py",
      .id_prefix = "track_",
      .ids = [](const ModuleStore& s) {
@@ -263,7 +263,7 @@ constexpr FileKind kFileKinds[] = {
        return write_module_animations(s.animations, c);
      },
      .release = release_records<&ModuleStore::animations>,
-     .tag = 25,
+     .tag = kActionTag,
      .id_file = "ID_animations.py",
      .id_prefix = "anim_",
      .ids = [](const ModuleStore& s) {
@@ -284,7 +284,7 @@ constexpr FileKind kFileKinds[] = {
        return write_module_meshes(s.meshes, c);
      },
      .release = release_records<&ModuleStore::meshes>,
-     .tag = 20,
+     .tag = kMeshTag,
      .id_file = "ID_meshes.py",
      .id_prefix = "mesh_",
      .ids = [](const ModuleStore& s) {
@@ -305,7 +305,7 @@ constexpr FileKind kFileKinds[] = {
        return write_module_sounds(s.sounds, c);
      },
      .release = release_records<&ModuleStore::sounds>,
-     .tag = 16,
+     .tag = kSoundTag,
      .id_file = "ID_sounds.py",
      .id_prefix = "snd_",
      .ids = [](const ModuleStore& s) {
@@ -342,7 +342,7 @@ constexpr FileKind kFileKinds[] = {
        return write_module_map_icons(s.map_icons, c);
      },
      .release = release_records<&ModuleStore::map_icons>,
-     .tag = 18,
+     .tag = kMapIconTag,
      .id_file = "ID_map_icons.py",
      .id_prefix = "icon_",
      .ids = [](const ModuleStore& s) {
@@ -364,7 +364,7 @@ constexpr FileKind kFileKinds[] = {
        return write_module_factions(s.factions, c);
      },
      .release = release_records<&ModuleStore::factions>,
-     .tag = 6,
+     .tag = kFactionTag,
      .id_file = "ID_factions.py",
      .id_prefix = "fac_",
      .id_spelling = IdSpelling::kRuled,
@@ -388,7 +388,7 @@ constexpr FileKind kFileKinds[] = {
        return write_module_items(s.items, c);
      },
      .release = release_records<&ModuleStore::items>,
-     .tag = 4,
+     .tag = kItemTag,
      .id_file = "ID_items.py",
      .id_prefix = "itm_",
      .id_spelling = IdSpelling::kRuled,
@@ -415,7 +415,7 @@ constexpr FileKind kFileKinds[] = {
        return write_module_scenes(s.scenes, c);
      },
      .release = release_records<&ModuleStore::scenes>,
-     .tag = 10,
+     .tag = kSceneTag,
      .id_file = "ID_scenes.py",
      .id_prefix = "scn_",
      .id_spelling = IdSpelling::kRuled,
@@ -441,7 +441,7 @@ constexpr FileKind kFileKinds[] = {
        return write_module_particle_systems(s.particle_systems, c);
      },
      .release = release_records<&ModuleStore::particle_systems>,
-     .tag = 14,
+     .tag = kParticleSystemTag,
      .id_file = "ID_particle_systems.py",
      .id_prefix = "psys_",
      .ids = [](const ModuleStore& s) {
@@ -465,7 +465,7 @@ constexpr FileKind kFileKinds[] = {
        return write_module_scene_props(s.scene_props, c);
      },
      .release = release_records<&ModuleStore::scene_props>,
-     .tag = 15,
+     .tag = kScenePropTag,
      .id_file = "ID_scene_props.py",
      .id_prefix = "spr_",
      .ids = [](const ModuleStore& s) {
@@ -490,7 +490,7 @@ constexpr FileKind kFileKinds[] = {
        return write_module_tableau_materials(s.tableau_materials, c);
      },
      .release = release_records<&ModuleStore::tableau_materials>,
-     .tag = 24,
+     .tag = kTableauTag,
      .id_file = "ID_tableau_materials.py",
      .id_prefix = "tableau_",
      .ids = [](const ModuleStore& s) {
@@ -515,7 +515,7 @@ constexpr FileKind kFileKinds[] = {
        return write_module_presentations(s.presentations, c);
      },
      .release = release_records<&ModuleStore::presentations>,
-     .tag = 21,
+     .tag = kPresentationTag,
      .id_file = "ID_presentations.py",
      .id_prefix = "prsnt_",
      .ids = [](const ModuleStore& s) {
@@ -539,7 +539,7 @@ constexpr FileKind kFileKinds[] = {
        return write_module_party_templates(s.party_templates, c);
      },
      .release = release_records<&ModuleStore::party_templates>,
-     .tag = 8,
+     .tag = kPartyTemplateTag,
      .id_file = "ID_party_templates.py",
      .id_prefix = "pt_",
      .id_spelling = IdSpelling::kRuled,
@@ -562,7 +562,7 @@ constexpr FileKind kFileKinds[] = {
        return write_module_parties(s.parties, c);
      },
      .release = release_records<&ModuleStore::parties>,
-     .tag = 9,
+     .tag = kPartyTag,
      .id_file = "ID_parties.py",
      .id_prefix = "p_",
      .id_spelling = IdSpelling::kRuled,
@@ -584,7 +584,7 @@ constexpr FileKind kFileKinds[] = {
        return write_module_quests(s.quests, c);
      },
      .release = release_records<&ModuleStore::quests>,
-     .tag = 7,
+     .tag = kQuestTag,
      .id_file = "ID_quests.py",
      .id_prefix = "qst_",
      .ids = [](const ModuleStore& s) {

@@ -109,7 +109,7 @@ BuildCounts make_build_counts(RunState& state) {
     state.globals = read_globals(variables);
   }
   return BuildCounts(state.globals.size(),
-                     state.operand_names.by_tag[22].size());
+                     state.operand_names.by_tag[kQuickStringTag].size());
 }
 
 OutputFile finish_build_lists(RunState& state, const BuildCounts& counts) {

@@ -21,10 +21,7 @@ constexpr uint32_t kNegateFlag = 0x80000000u;
 constexpr uint32_t kThisOrNextFlag = 0x40000000u;
 constexpr uint32_t kOperationCodeMask = 0x3FFFFFFFu;
 constexpr int64_t kCallScript = 1;
-constexpr int64_t kLocalTag = 17;
-constexpr int64_t kQuickStringTag = 22;
-constexpr int64_t kScriptTag = 13;
-constexpr uint64_t kValueMask = (uint64_t{1} << 56) - 1;
+constexpr uint64_t kValueMask = (uint64_t{1} << kTagShift) - 1;
 
 // Appends `prefix` and the decimal text of `value` to `out`.
 void append_number(std::string& out, std::string_view prefix, int64_t value) {
@@ -75,18 +72,20 @@ void count_operand(int64_t v, size_t position, int64_t operation,
                    const ResolveContext& context) {
   BuildCounts& counts = *context.counts;
   if (v < 0) return;
-  const int64_t tag = v >> 56;
+  const int64_t tag = v >> kTagShift;
   const uint64_t n = static_cast<uint64_t>(v) & kValueMask;
-  if (tag == 2 && n < counts.reads.size() && context.read_pass >= 0) {
+  if (tag == kVariableTag && n < counts.reads.size() &&
+      context.read_pass >= 0) {
     ++counts.reads[n];
   }
-  if (tag == 2 && n < counts.reads.size() && position == 1 &&
+  if (tag == kVariableTag && n < counts.reads.size() && position == 1 &&
       context.assignment_pass >= 0 && operation_assigns_global(operation)) {
     ++counts.assignments[n];
     uint64_t& first = counts.first_assignment[n];
     first = std::min(first, pass_key(context, context.assignment_pass));
   }
-  if (tag == 22 && n < counts.first_use.size() && context.read_pass >= 0) {
+  if (tag == kQuickStringTag && n < counts.first_use.size() &&
+      context.read_pass >= 0) {
     uint64_t& first = counts.first_use[n];
     first = std::min(first, pass_key(context, context.read_pass));
   }
@@ -136,7 +135,7 @@ void append_name_literal(std::string& out, const OperandKind& kind,
                          std::string_view name) {
   // A global that a read of an unknown name created is listed as "$x":
   // that very text makes the build create it again.
-  const bool spelled_whole = kind.tag == 2 && name.starts_with('$');
+  const bool spelled_whole = kind.tag == kVariableTag && name.starts_with('$');
   append_quoted(out, spelled_whole ? std::string_view() : kind.name_prefix,
                 name);
 }
@@ -174,7 +173,7 @@ const std::string_view* repeated_quick_string(uint64_t index,
 int64_t resolve_operand(std::string_view token, const ResolveContext& context,
                         std::string& out) {
   const int64_t v = parse_int64(token);
-  const OperandKind* kind = v < 0 ? nullptr : operand_kind(v >> 56);
+  const OperandKind* kind = v < 0 ? nullptr : operand_kind(v >> kTagShift);
   if (kind == nullptr) {
     append_number(out, {}, v);
     return v;
@@ -238,7 +237,7 @@ int64_t resolve_operand(std::string_view token, const ResolveContext& context,
 bool spell_untagged_script(std::string_view token,
                            const ResolveContext& context, std::string& out) {
   const int64_t v = parse_int64(token);
-  if (v < 0 || (v >> 56) != 0) return false;
+  if (v < 0 || (v >> kTagShift) != kNumberTag) return false;
   const OperandKind& kind = *operand_kind(kScriptTag);
   const std::string_view* name =
       name_at(kind, static_cast<uint64_t>(v), context);
@@ -277,7 +276,7 @@ constexpr uint64_t kMostNamedLocals = uint64_t{1} << 16;
 
 // The number of a local operand `v` (tag 17), or nothing for any other.
 std::optional<uint64_t> local_number(int64_t v) {
-  if (v < 0 || (v >> 56) != kLocalTag) return std::nullopt;
+  if (v < 0 || (v >> kTagShift) != kLocalTag) return std::nullopt;
   return static_cast<uint64_t>(v) & kValueMask;
 }
 
@@ -412,14 +411,14 @@ FatalError block_too_large() {
 void mark_unreachable_names(OperandNames* names) {
   for (size_t tag = 0; tag < kOperandTagCount; ++tag) {
     const std::vector<std::string_view>& list = names->by_tag[tag];
-    const bool exact = tag == 2 || tag == 22;
+    const bool exact = tag == kVariableTag || tag == kQuickStringTag;
     std::unordered_set<std::string> seen;
     std::vector<bool>& unreachable = names->unreachable[tag];
     unreachable.assign(list.size(), false);
     for (size_t i = 0; i < list.size(); ++i) {
       // The "$x" globals are never looked up: each of their reads creates
       // one.
-      if (tag == 2 && list[i].starts_with('$')) continue;
+      if (tag == kVariableTag && list[i].starts_with('$')) continue;
       unreachable[i] =
           !seen.insert(exact ? std::string(list[i]) : folded(list[i])).second;
     }

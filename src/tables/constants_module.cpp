@@ -31,7 +31,8 @@ std::string module_constants_text(const std::set<int64_t>& registers) {
       "them.\n");
   for (int64_t number : registers) {
     text.append("reg").append(std::to_string(number)).append(" = ");
-    text.append(std::to_string((int64_t{1} << 56) + number)).append("\n");
+    const int64_t value = (int64_t{kRegisterTag} << kTagShift) + number;
+    text.append(std::to_string(value)).append("\n");
   }
   return text;
 }

@@ -35,6 +35,38 @@ enum class NamesRule {
   kObjects,       // the record lines of a compiled object file
 };
 
+// An operand's tag is its bits 56 to 63; the bits below are its value.
+inline constexpr int kTagShift = 56;
+
+// The operand tags, by what an operand of each tag is.
+inline constexpr int kNumberTag = 0;
+inline constexpr int kRegisterTag = 1;
+inline constexpr int kVariableTag = 2;
+inline constexpr int kStringTag = 3;
+inline constexpr int kItemTag = 4;
+inline constexpr int kTroopTag = 5;
+inline constexpr int kFactionTag = 6;
+inline constexpr int kQuestTag = 7;
+inline constexpr int kPartyTemplateTag = 8;
+inline constexpr int kPartyTag = 9;
+inline constexpr int kSceneTag = 10;
+inline constexpr int kMissionTemplateTag = 11;
+inline constexpr int kMenuTag = 12;
+inline constexpr int kScriptTag = 13;
+inline constexpr int kParticleSystemTag = 14;
+inline constexpr int kScenePropTag = 15;
+inline constexpr int kSoundTag = 16;
+inline constexpr int kLocalTag = 17;
+inline constexpr int kMapIconTag = 18;
+inline constexpr int kSkillTag = 19;
+inline constexpr int kMeshTag = 20;
+inline constexpr int kPresentationTag = 21;
+inline constexpr int kQuickStringTag = 22;
+inline constexpr int kMusicTag = 23;
+inline constexpr int kTableauTag = 24;
+inline constexpr int kActionTag = 25;
+inline constexpr int kUnrecognizedTag = 26;
+
 struct OperandKind {
   int tag;
   OperandSpelling spelling;
@@ -59,7 +91,7 @@ struct OperandKind {
 };
 
 // Tags 0 to 26; a tag above 26 is spelled as a number.
-inline constexpr size_t kOperandTagCount = 27;
+inline constexpr size_t kOperandTagCount = kUnrecognizedTag + 1;
 
 // The row of `tag`, or null for a tag beyond the table.
 const OperandKind* operand_kind(int64_t tag);
