@@ -12,7 +12,8 @@ Usage: console_check.py WINE PROGRAM.exe
 It runs the end-to-end fixture of an empty mod folder, whose expected
 standard output is the reference: the run stops for a key after the report
 on the missing variables.txt (before the first loader's line) and at the
-end, after the first module file that cannot be opened.
+end, after the first module file that cannot be opened, where it says that
+it waits for a key.
 """
 import fcntl
 import os
@@ -44,6 +45,8 @@ TYPED = read(os.path.join(FIXTURE, "stdin")).decode("ascii").strip()
 PROMPT_END = EXPECTED.index("：", EXPECTED.index("请选择模式")) + 1
 # The first key wait: after the variables.txt report, before any loader.
 FIRST_WAIT = EXPECTED.index("正在载入")
+# What the final key wait shows, at a console only.
+PRESS_ANY_KEY = "按任意键退出……"
 
 
 class Run:
@@ -149,10 +152,10 @@ def console_run(wine, exe, folder, code_page):
         run.wait_for(banner + EXPECTED[:PROMPT_END])
         run.type(TYPED.encode("ascii") + b"\r")
         run.key_wait(shown[:len(banner) + FIRST_WAIT + len(TYPED) + 1])
-        run.key_wait(shown)
+        run.key_wait(shown + PRESS_ANY_KEY)
         run.wait_for_exit()
-        if run.screen() != shown:
-            run.fail("want the screen\n" + shown)
+        if run.screen() != shown + PRESS_ANY_KEY + "\n":
+            run.fail("want the screen\n" + shown + PRESS_ANY_KEY + "\n")
     finally:
         run.kill()
 
