@@ -153,8 +153,12 @@ def main():
             want_out = want_out.replace(b"reversed/", b"reversed\\")
             want_err = want_err.replace(b"reversed/", b"reversed\\")
         if args.console_encoding != "utf-8":
-            want_out = want_out.decode("utf-8").encode(args.console_encoding)
-            want_err = want_err.decode("utf-8").encode(args.console_encoding)
+            # The tool's own texts change encoding; bytes of the input that
+            # are no UTF-8 are shown as they are.
+            want_out = want_out.decode("utf-8", "surrogateescape").encode(
+                args.console_encoding, "surrogateescape")
+            want_err = want_err.decode("utf-8", "surrogateescape").encode(
+                args.console_encoding, "surrogateescape")
         if result.stdout != want_out:
             failures.append("stdout differs:\n--- got\n%s\n--- want\n%s"
                             % (show(result.stdout, args.console_encoding),
