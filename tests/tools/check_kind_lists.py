@@ -133,8 +133,10 @@ class KindLists(unittest.TestCase):
         # file spells them with it.
         for kind in self.kinds:
             tokens = sections.get(kind.input_file, [])
-            with open(os.path.join(SMALL_MODULE, "expected",
-                                   kind.input_file), "rb") as f:
+            path = os.path.join(SMALL_MODULE, "expected", kind.input_file)
+            if not os.path.exists(path):
+                continue  # told by the check of the small module
+            with open(path, "rb") as f:
                 compiled = f.read().decode("utf-8", "replace")
             header = compiled.split("\n", 1)[0].strip()
             with self.subTest(kind.input_file):
@@ -152,11 +154,14 @@ class KindLists(unittest.TestCase):
             os.path.join(FUZZ, "python_source_check.cpp"), "kFixedNames"))
         modules = {kind.module + ".py": kind
                    for kind in build_model.KINDS}
-        for kind in self.kinds:
-            with self.subTest(kind.input_file):
-                self.assertIn(kind.progress_name, modules)
-                self.assertIn(modules[kind.progress_name].list_name, names,
-                              "kFixedNames of fuzz/python_source_check.cpp")
+        # The name of the list that a kind's source defines is the build
+        # model's, whose kinds are checked against the table below.
+        self.assert_each_kind("the modules of build_model.KINDS",
+                              lambda kind: kind.progress_name in modules)
+        self.assert_each_kind(
+            "kFixedNames of fuzz/python_source_check.cpp", lambda kind:
+            kind.progress_name not in modules or
+            modules[kind.progress_name].list_name in names)
 
     # --- the benchmark -----------------------------------------------------
 
@@ -171,22 +176,27 @@ class KindLists(unittest.TestCase):
                               lambda kind: kind.input_file in written)
 
     def test_the_benchmark_measures_every_kind_in_its_modes(self):
-        for kind in self.kinds:
-            for mode in kind.modes:
-                with self.subTest(kind.input_file, mode=mode):
-                    self.assertIn(kind.input_file, measure.mode_inputs(mode),
-                                  "bench/measure.py")
+        for mode in range(4):
+            self.assert_each_kind(
+                "bench/measure.py's inputs of mode %d" % mode,
+                lambda kind: kind.input_file in measure.mode_inputs(mode),
+                [kind for kind in self.kinds if mode in kind.modes])
 
     # --- full recovery -----------------------------------------------------
 
     def test_the_build_model_compiles_every_kind_of_mode_3(self):
         model = {kind.compiled: kind for kind in build_model.KINDS}
         readable = [kind for kind in self.kinds if 3 in kind.modes]
-        self.assertEqual(sorted(model),
-                         sorted(kind.input_file for kind in readable),
-                         "the compiled files of build_model.KINDS")
+        self.assert_each_kind("build_model.KINDS", lambda kind:
+                              kind.input_file in model, readable)
+        # Mode 3 writes a whole module: the model builds no file besides.
+        self.assertEqual(
+            sorted(set(model) - {kind.input_file for kind in readable}), [],
+            "files of build_model.KINDS that mode 3 does not convert")
         for kind in readable:
-            built = model[kind.input_file]
+            built = model.get(kind.input_file)
+            if built is None:
+                continue
             with self.subTest(kind.input_file):
                 self.assertEqual(built.module + ".py", kind.progress_name)
                 self.assertEqual((built.id_file or "") and
