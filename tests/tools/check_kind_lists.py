@@ -9,7 +9,8 @@ the fuzz targets (fuzz/targets.txt, which the fuzz build, the corpus
 collector and scripts/fuzz.sh read), the valid files of the fuzzers' mod
 folder, a section of the fuzz dictionary, the list names that the source
 checker allows, the files that the benchmark writes and measures, the
-build model's kinds, the small module and the end-to-end baseline.
+build model's kinds, the small module, the README's table of mode 3, the
+sample mod folder and the end-to-end baseline.
 """
 import collections
 import os
@@ -167,7 +168,8 @@ class KindLists(unittest.TestCase):
 
     def test_the_benchmark_writes_every_kind(self):
         with tempfile.TemporaryDirectory() as folder:
-            # The smallest size whose records every reference finds.
+            # 1 MB: below about that, the generator has too few records for
+            # the references it writes, and refuses.
             subprocess.run([sys.executable,
                             os.path.join(BENCH, "generate.py"), folder, "1"],
                            check=True)
@@ -199,8 +201,8 @@ class KindLists(unittest.TestCase):
                 continue
             with self.subTest(kind.input_file):
                 self.assertEqual(built.module + ".py", kind.progress_name)
-                self.assertEqual((built.id_file or "") and
-                                 built.id_file + ".py", kind.id_file)
+                self.assertEqual(built.id_file + ".py" if built.id_file
+                                 else "", kind.id_file)
                 self.assertEqual(built.id_prefix or "", kind.id_prefix)
                 self.assertEqual(-1 if built.tag is None else built.tag,
                                  kind.tag)
@@ -220,6 +222,23 @@ class KindLists(unittest.TestCase):
             self.assert_each_kind("the ID files of small_module/" + folder,
                                   lambda kind: not kind.id_file or
                                   kind.id_file in files)
+
+    # --- the documents and the sample --------------------------------------
+
+    def test_the_readme_names_the_source_of_every_kind_of_mode_3(self):
+        readme = read_text(os.path.join(ROOT, "README.md"))
+        section = readme.split("### Mode 3: what it writes", 1)[-1]
+        table = section.split("\n#", 1)[0]
+        pairs = set(re.findall(r"`([^`]+\.txt)` \| `([^`]+\.py)`", table))
+        self.assert_each_kind(
+            "the table of README.md's \"Mode 3: what it writes\"",
+            lambda kind: (kind.input_file, kind.progress_name) in pairs,
+            [kind for kind in self.kinds if 3 in kind.modes])
+
+    def test_the_sample_mod_folder_has_every_kind(self):
+        sample = files_in(os.path.join(ROOT, "sample"))
+        self.assert_each_kind("sample/", lambda kind:
+                              kind.input_file in sample)
 
     # --- the end-to-end baseline -------------------------------------------
 
