@@ -4,7 +4,7 @@ end-to-end fixtures.
 
 Usage: collect_corpus.py OUT_DIR [MAX_BYTES]
 
-For every fuzz target, OUT_DIR/<target>/ receives each distinct input file
+For every fuzz target of targets.txt, OUT_DIR/<target>/ receives each distinct input file
 of that kind found in tests/e2e/*/input/ (files above MAX_BYTES, default
 16384, are left out, to keep the fuzzers fast). The targets of several files
 get, per fixture with the first of them, the files joined by the line
@@ -17,22 +17,21 @@ import hashlib
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-FIXTURES = os.path.join(ROOT, "tests", "e2e")
-MODULE_FILES = ["scripts", "triggers", "mission_templates", "conversation",
-                "menus", "strings", "troops", "music", "meshes",
-                "particle_systems", "quests", "info_pages", "postfx",
-                "scene_props",
-                "tableau_materials", "presentations", "simple_triggers",
-                "sounds", "factions",
-                "party_templates", "parties", "item_kinds1", "map_icons",
-                "scenes", "actions", "skins"]
+HERE = os.path.dirname(os.path.abspath(__file__))
+FIXTURES = os.path.join(os.path.dirname(HERE), "tests", "e2e")
 SPLIT_TARGETS = {
     "merge": ["conversation_old.txt", "conversation_new.txt", "dialogs.csv"],
     "names": ["variables.txt", "quick_strings.txt", "item_kinds1.txt",
               "factions.txt", "parties.txt"],
 }
 SEPARATOR = b"\n~~~~\n"
+
+
+def fuzz_targets():
+    """The targets of targets.txt, in its order."""
+    with open(os.path.join(HERE, "targets.txt")) as f:
+        return [line.strip() for line in f
+                if line.strip() and not line.startswith("#")]
 
 
 def read(path):
@@ -55,12 +54,14 @@ def split_input(folder, names):
 def main():
     out = sys.argv[1]
     limit = int(sys.argv[2]) if len(sys.argv) > 2 else 16384
-    inputs = {target: {} for target in MODULE_FILES + list(SPLIT_TARGETS)}
+    targets = fuzz_targets()
+    module_files = [t for t in targets if t not in SPLIT_TARGETS]
+    inputs = {target: {} for target in targets}
     for fixture in sorted(os.listdir(FIXTURES)):
         folder = os.path.join(FIXTURES, fixture, "input")
         if not os.path.isdir(folder):
             continue
-        for target in MODULE_FILES:
+        for target in module_files:
             path = os.path.join(folder, target + ".txt")
             if os.path.isfile(path):
                 data = read(path)

@@ -167,6 +167,10 @@ constexpr ModuleFile kValidModuleFiles[] = {
      "2\n"
      "str_no_string NO_STRING\n"
      "str_hello Hello_world\n"},
+    {"skills.txt",
+     "2\n"
+     "skl_rowing Rowing 18 10 Each_level_speeds_up_your_boats.\n"
+     "skl_haggling Hard_Haggling 0 10 Better\tprices_for_you.\n"},
     {"music.txt",
      "2\n"
      "harbour_theme.ogg 268435520 268435583\n"
@@ -231,10 +235,9 @@ constexpr ModuleFile kValidModuleFiles[] = {
 };
 
 // The file that the writer with progress line `progress_name` writes into
-// "reversed": its own name but for the menus, and for the troops outside
-// mode 3, which write the listing for reading.
+// "reversed": its own name but for the troops outside mode 3, which write
+// the listing for reading.
 std::string written_file(std::string_view progress_name, int mode) {
-  if (progress_name == "module_menus.py") return "module_game_menus.py";
   if (progress_name == "module_troops.py" && mode != 3) {
     return std::string(troop_listing_name());
   }

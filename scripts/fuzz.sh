@@ -7,7 +7,8 @@
 # does not compile.
 #
 # Usage: scripts/fuzz.sh [SECONDS_PER_TARGET [TARGET...]]
-#   SECONDS_PER_TARGET  default 20; TARGET e.g. scripts (default: all)
+#   SECONDS_PER_TARGET  default 20; TARGET e.g. scripts (default: all of
+#   fuzz/targets.txt)
 # New findings land in build-fuzz/run/findings/; keep them by copying them to
 # fuzz/regressions/<target>/.
 set -euo pipefail
@@ -18,11 +19,7 @@ seconds=${1:-20}
 shift || true
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-  targets=(scripts triggers mission_templates conversation menus strings troops merge names
-           music meshes particle_systems quests info_pages postfx
-           scene_props tableau_materials presentations simple_triggers
-           sounds factions party_templates parties item_kinds1 map_icons
-           scenes actions skins)
+  mapfile -t targets < <(grep '^[a-z]' fuzz/targets.txt)
 fi
 
 bash scripts/install-packages.sh cmake:cmake clang:clang++ make:make \
