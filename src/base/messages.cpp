@@ -56,9 +56,9 @@ constexpr MessageTexts kMessageTable[kMessageCount] = {
      "module_troops.py.因为关联过多_该文件只可以用来阅读.txt",
      "module_troops.py.for_reading_only_too_many_cross_references.txt"},
     {kIncompleteModuleNote,
-     "reversed文件夹里还缺{}个源文件：上面说未找到的文件，补上它们的源文件之后才能重新编译\n",
-     "The folder reversed lacks {} sources: the module can be rebuilt once the "
-     "sources of the files not found above are added\n"},
+     "reversed文件夹里还缺上面说未找到的文件的源文件，补上它们之后才能重新编译\n",
+     "The folder reversed lacks the sources of the files not found above: "
+     "the module can be rebuilt once they are added\n"},
     {kMergeAllDone, "\n  *********ALL DONE*********\n\n\n",
      "\n  *********ALL DONE*********\n\n\n"},
     {kMergeWritten, "  *******生成新的csv文件放在reversed文件夹下*******\n\n",
@@ -434,9 +434,6 @@ constexpr EnglishSingular kEnglishSingulars[] = {
     {kFilesNotConverted, 0,
      "{} file has a wrong format and its source was not written; see the "
      "error above.\n"},
-    {kIncompleteModuleNote, 0,
-     "The folder reversed lacks {} source: the module can be rebuilt once the "
-     "source of the file not found above is added\n"},
     {kCutShort, 3,
      "{} has a wrong format (line {}: record {} is incomplete, the count "
      "line gives {} record)\n"},

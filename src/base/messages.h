@@ -35,7 +35,7 @@ enum class MessageId {
   kSideBySideNote,
   kCompleteModuleNote,
   kTroopListingFileName,  // the name of the troop listing's file
-  kIncompleteModuleNote,  // {} count
+  kIncompleteModuleNote,
   kMergeAllDone,
   kMergeWritten,
   kFilesNotWritten,    // {} count

@@ -380,7 +380,7 @@ void print_closing_lines(const RunState& state) {
   print(MessageId::kConstantsModuleNote);
   if (state.mode == RunMode::kReadable) {
     if (state.sources_missing > 0) {
-      print(MessageId::kIncompleteModuleNote, {state.sources_missing});
+      print(MessageId::kIncompleteModuleNote);
     } else {
       print(MessageId::kCompleteModuleNote);
     }
