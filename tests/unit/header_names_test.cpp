@@ -7,6 +7,7 @@
 
 #include "tables/field_spelling.h"
 #include "tables/header_names.h"
+#include "tables/operand_roles.h"
 
 namespace {
 
@@ -356,6 +357,59 @@ TEST(FieldSpelling, EveryValueReadsBack) {
         append_field_spelling(out, static_cast<RecordField>(field), value, options);
         ASSERT_EQ(evaluate(out), value) << field << ": " << out;
       }
+    }
+  }
+}
+
+TEST(OperandRoles, RegistersAndFamilyNames) {
+  EXPECT_EQ(operand_role(2322, 1).kind, OperandRoleKind::kStringRegister);
+  EXPECT_EQ(operand_role(2322, 2).kind, OperandRoleKind::kNone);
+  EXPECT_EQ(operand_role(701, 1).kind, OperandRoleKind::kPositionRegister);
+  EXPECT_EQ(operand_role(1640, 2).family, "ai_bhvr_");
+  EXPECT_EQ(operand_role(99999, 1).kind, OperandRoleKind::kNone);
+
+  struct Case {
+    int64_t code;
+    int position;
+    int64_t value;
+    std::string_view spelling;  // empty: stays a number
+  };
+  const Case cases[] = {
+      {2322, 1, 5, "s5"},              // str_store_troop_name
+      {2322, 1, 67, "s67"},
+      {2322, 1, 68, ""},
+      {1122, 1, -1, ""},               // tutorial_message: -1 is "none"
+      {701, 1, 1, "pos1"},             // init_position
+      {701, 1, 64, ""},                // pos_belfry_begin is no register's name
+      {2322, 2, 5, ""},                // the troop
+      {71, 1, 1, "key_escape"},        // key_clicked
+      {1530, 3, 0, ""},                // troop_add_item: modifier 0 stays 0
+      {1530, 3, 1, "imod_cracked"},
+      {1541, 3, 0, "ek_item_0"},       // troop_get_inventory_slot
+      {1541, 3, 10, ""},
+      {1640, 2, 0, "ai_bhvr_hold"},    // party_set_ai_behavior
+      {1640, 2, 4, "ai_bhvr_attack_party"},
+      {1790, 2, 9, "grc_everyone"},    // team_give_order
+      {1790, 2, 2, ""},
+      {73, 1, 30, ""},                 // game_key_clicked: two names share 30
+      {389, 1, 2, "multiplayer_event_admin_start_map"},  // ..._to_server
+      {389, 1, 17, ""},                // two client events share 17
+      {395, 2, 2, ""},                 // ..._to_player: server events only
+      {395, 2, 48, "multiplayer_event_other_events"},
+      {395, 2, 65, "multiplayer_event_return_game_type"},
+      {910, 3, 0x10010, "tf_center_justify|tf_with_outline"},  // create_text_overlay
+      {910, 3, 0, ""},
+      {910, 3, 3, ""},
+      {600, 2, 0x101, "sf_2d|sf_vol_1"},  // play_sound
+  };
+  for (const Case& c : cases) {
+    std::string out = "x";
+    EXPECT_EQ(append_operand_spelling(out, c.code, c.position, c.value),
+              !c.spelling.empty())
+        << c.code << " " << c.position << " " << c.value;
+    EXPECT_EQ(out.substr(1), c.spelling) << c.code << " " << c.position;
+    if (!c.spelling.empty()) {
+      EXPECT_EQ(evaluate(c.spelling), static_cast<uint64_t>(c.value)) << c.spelling;
     }
   }
 }
