@@ -319,6 +319,7 @@ struct Part {
 struct Row {
   std::vector<Part> parts;
   uint64_t item_type_mask = 0;
+  std::vector<std::string_view> headers;  // of the parts' names
 };
 
 bool contains(std::span<const std::string_view> names, std::string_view name) {
@@ -393,6 +394,17 @@ Row resolve_row(const RowRule& rule) {
   Row row;
   row.item_type_mask = rule.item_type_mask;
   for (const PartRule& part : rule.parts) row.parts.push_back(resolve_part(part));
+  for (std::string_view header : header_files()) {
+    for (const Part& part : row.parts) {
+      const bool used = std::any_of(
+          part.names.begin(), part.names.end(),
+          [&](const PartName& name) { return name.name->header == header; });
+      if (used) {
+        row.headers.push_back(header);
+        break;
+      }
+    }
+  }
   // A compound that sets bits of an enumeration window stands for that
   // window's whole value.
   for (Part& part : row.parts) {
@@ -567,6 +579,10 @@ uint64_t append_field_spelling(std::string& out, RecordField field,
   if (left != 0) spelling.hex(left);
   if (spelling.empty()) out.push_back('0');
   return left;
+}
+
+std::span<const std::string_view> field_headers(RecordField field) {
+  return rows()[static_cast<size_t>(field)].headers;
 }
 
 std::vector<std::string> field_row_problems() {

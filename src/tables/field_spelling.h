@@ -2,6 +2,7 @@
 #define MSREVERSE_TABLES_FIELD_SPELLING_H_
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -149,6 +150,12 @@ struct FieldSpellOptions {
 uint64_t append_field_spelling(std::string& out, RecordField field,
                                uint64_t value,
                                const FieldSpellOptions& options = {});
+
+// The headers that define the names that the row of `field` may write
+// ("header_items" and "header_item_modifiers" for the item mesh bits), in
+// the table's order: a source that writes the field's spelling imports
+// them. The windows' helpers and ID constants are the caller's.
+std::span<const std::string_view> field_headers(RecordField field);
 
 // What is wrong between the rows and the names table: a family or name that
 // a row uses and the table lacks or holds with another value or kind, a

@@ -57,6 +57,7 @@ struct ValueNames {
   EventDirection direction;
   FamilyRule rule;
   std::vector<std::pair<uint64_t, const HeaderName*>> names;
+  std::vector<std::string_view> headers;  // of `names` and `combinations`
 };
 
 bool ends_with(std::string_view text, std::string_view end) {
@@ -108,7 +109,7 @@ bool takes(const ValueNames& view, const HeaderName& name) {
 
 ValueNames make_view(OperandRoleKind kind, std::string_view family,
                      EventDirection direction) {
-  ValueNames view{kind, family, direction, {family}, {}};
+  ValueNames view{kind, family, direction, {family}, {}, {}};
   for (const FamilyRule& rule : kFamilyRules) {
     if (rule.family == family) view.rule = rule;
   }
@@ -133,6 +134,15 @@ ValueNames make_view(OperandRoleKind kind, std::string_view family,
     i = end;
   }
   view.names = std::move(unique);
+  std::span<const std::string_view> combined;
+  if (view.rule.combinations) combined = field_headers(*view.rule.combinations);
+  for (std::string_view header : header_files()) {
+    const bool used =
+        contains(combined, header) ||
+        std::any_of(view.names.begin(), view.names.end(),
+                    [&](const auto& entry) { return entry.second->header == header; });
+    if (used) view.headers.push_back(header);
+  }
   return view;
 }
 
@@ -214,4 +224,10 @@ bool append_operand_spelling(std::string& out, int64_t code, int position,
     out.resize(mark);
   }
   return false;
+}
+
+std::span<const std::string_view> operand_headers(int64_t code, int position) {
+  const std::optional<size_t> row = role_row(code, position);
+  if (!row) return {};
+  return lookups().views[lookups().view_of_row[*row]].headers;
 }

@@ -2,6 +2,7 @@
 #define MSREVERSE_TABLES_OPERAND_ROLES_H_
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,5 +48,10 @@ OperandRole operand_role(int64_t code, int position);
 // first use (safe on any thread); appending is the only allocation.
 bool append_operand_spelling(std::string& out, int64_t code, int position,
                              int64_t value);
+
+// The headers that define the names that append_operand_spelling may write
+// at that position ("header_common" for a string register), in the table's
+// order; empty where the position has no role.
+std::span<const std::string_view> operand_headers(int64_t code, int position);
 
 #endif  // MSREVERSE_TABLES_OPERAND_ROLES_H_

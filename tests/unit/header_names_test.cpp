@@ -316,6 +316,9 @@ TEST(FieldSpelling, EnumerationsAliasesZeroAndUnnamedBits) {
     EXPECT_EQ(out, c.spelling);
     EXPECT_EQ(evaluate(out), c.value) << out;
   }
+  EXPECT_EQ(std::vector<std::string_view>(field_headers(RecordField::kItemMeshBits).begin(),
+                                          field_headers(RecordField::kItemMeshBits).end()),
+            (std::vector<std::string_view>{"header_item_modifiers", "header_items"}));
   // Without a speller, windows stay in the number; with one, troop 0 is
   // still a troop.
   std::string out;
@@ -367,6 +370,11 @@ TEST(OperandRoles, RegistersAndFamilyNames) {
   EXPECT_EQ(operand_role(701, 1).kind, OperandRoleKind::kPositionRegister);
   EXPECT_EQ(operand_role(1640, 2).family, "ai_bhvr_");
   EXPECT_EQ(operand_role(99999, 1).kind, OperandRoleKind::kNone);
+  ASSERT_EQ(operand_headers(2322, 1).size(), 1u);
+  EXPECT_EQ(operand_headers(2322, 1)[0], "header_common");
+  ASSERT_EQ(operand_headers(1530, 3).size(), 1u);
+  EXPECT_EQ(operand_headers(1530, 3)[0], "header_item_modifiers");
+  EXPECT_TRUE(operand_headers(2322, 2).empty());
 
   struct Case {
     int64_t code;
