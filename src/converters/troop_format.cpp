@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "converters/converters.h"
+#include "converters/troops.h"
 #include "base/output.h"
 #include "base/text.h"
 

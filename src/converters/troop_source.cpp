@@ -7,7 +7,7 @@
 
 #include "base/output.h"
 #include "base/text.h"
-#include "converters/converters.h"
+#include "converters/troops.h"
 #include "converters/layout.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "converters/converters.h"
+#include "converters/troops.h"
 #include "base/fatal_error.h"
 #include "base/input.h"
 #include "base/output.h"

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "converters/converters.h"
 #include "driver/file_kinds.h"
 #include "driver/run_state.h"
 #include "statements/statements.h"
