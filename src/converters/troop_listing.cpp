@@ -1,8 +1,9 @@
-// The resolving pass of the troops: attribute, proficiency and skill
-// expressions, face keys, upgrades.
+// troops.txt -> the troop listing of modes 0 and 1 in reversed/: a text for
+// reading only, which keeps the numbers of the file, spells the number
+// lines as the header's expressions and the face keys in hexadecimal, and
+// names the upgrade targets.
 #include <cstdint>
 #include <iterator>
-#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,15 +15,7 @@
 
 namespace {
 
-// The token at `index`, or an empty text past the end of the line. The
-// loader refuses short lines; this keeps a record built elsewhere safe.
-std::string_view token_at(const std::vector<std::string>& tokens,
-                          size_t index) {
-  return index < tokens.size() ? std::string_view(tokens[index])
-                               : std::string_view();
-}
-
-// One term of a troop expression: the text before and after its token.
+// One term of a troop expression: the text before and after its number.
 struct Term {
   std::string_view before;
   std::string_view after;
@@ -36,137 +29,171 @@ constexpr Term kProficiencyTerms[] = {
 constexpr Term kAttributeTerms[] = {
     {"(", ")"}, {"(", "<<8)"}, {"(", "<<16)"}, {"(", "<<24)"}, {"level(", ")"},
 };
-// Each skill token is one 32-bit word of the packed skill levels.
+// Each skill number is one 32-bit word of the packed skill levels.
 constexpr Term kSkillTerms[] = {
     {"(", ")"},     {"(", "<<32)"},  {"(", "<<64)"},
     {"(", "<<96)"}, {"(", "<<128)"}, {"(", "<<160)"},
 };
-static_assert(std::size(kProficiencyTerms) == kProficiencyTokens);
-static_assert(std::size(kAttributeTerms) == kAttributeTokens);
-static_assert(std::size(kSkillTerms) == kSkillTokens);
+static_assert(std::size(kProficiencyTerms) == kProficiencyCount);
+static_assert(std::size(kAttributeTerms) == kAttributeCount);
+static_assert(std::size(kSkillTerms) == kSkillWords);
 
-// The terms filled with the tokens in order, joined by "|".
-std::string join_terms(std::span<const Term> terms,
-                       const std::vector<std::string>& tokens) {
-  std::string expression;
+// The terms filled with the numbers in order, joined by "|".
+void append_terms(std::string& out, std::span<const Term> terms,
+                  std::span<const int64_t> numbers) {
   for (size_t i = 0; i < terms.size(); ++i) {
-    if (i > 0) expression.push_back('|');
-    expression.append(terms[i].before);
-    expression.append(token_at(tokens, i));
-    expression.append(terms[i].after);
+    if (i > 0) out.push_back('|');
+    out.append(terms[i].before);
+    append_decimal(out, numbers[i]);
+    out.append(terms[i].after);
   }
-  return expression;
 }
 
-void append_hex_word(uint64_t word, std::string& out) {
+// "0x" and the words of a face code, 16 hex digits each, the first word
+// first.
+void append_face_key(std::string& out, std::span<const uint64_t> words) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  for (int shift = 60; shift >= 0; shift -= 4) {
-    out.push_back(kDigits[(word >> shift) & 0xF]);
-  }
-}
-
-// "0x" and the four words from `first` on, 16 hex digits each, the first
-// word first.
-std::string face_key(const std::vector<std::string>& tokens, size_t first) {
-  std::string key("0x");
-  for (size_t i = first; i < first + 4; ++i) {
-    uint64_t word;
-    parse_face_key_word(token_at(tokens, i), &word);
-    append_hex_word(word, key);
-  }
-  return key;
-}
-
-// The id of the troop that upgrade token `token` of `troop` names. A number
-// that is no position in the troop table is kept as it stands, with a
-// warning. A token without leading digits reads as 0 and names the first
-// troop.
-std::string upgrade_target(const TroopRecord& troop, const std::string& token,
-                           const std::vector<TroopRecord>& troops,
-                           Reporter& reporter) {
-  int32_t number = parse_int32(token);
-  if (number >= 0 && static_cast<size_t>(number) < troops.size()) {
-    return troops[static_cast<size_t>(number)].id;
-  }
-  report(reporter, MessageId::kUpgradeOutOfRange,
-         {MessageArg::input(troop.id), MessageArg::input(token)});
-  return token;
-}
-
-}  // namespace
-
-bool parse_face_key_word(std::string_view token, uint64_t* word) {
-  constexpr uint64_t kAllOnes = std::numeric_limits<uint64_t>::max();
-  bool negative;
-  size_t i = skip_space_and_sign(token, &negative);
-  uint64_t magnitude = 0;
-  for (; i < token.size() && token[i] >= '0' && token[i] <= '9'; ++i) {
-    uint64_t digit = static_cast<uint64_t>(token[i] - '0');
-    if (magnitude > (kAllOnes - digit) / 10) {
-      *word = kAllOnes;
-      return false;
+  out.append("0x");
+  for (uint64_t word : words) {
+    for (int shift = 60; shift >= 0; shift -= 4) {
+      out.push_back(kDigits[(word >> shift) & 0xF]);
     }
-    magnitude = magnitude * 10 + digit;
   }
-  if (negative) {
-    if (magnitude > (uint64_t{1} << 63)) {
-      *word = kAllOnes;
-      return false;
-    }
-    *word = ~magnitude + 1;
-  } else {
-    *word = magnitude;
+}
+
+// The inventory as the listing shows it: the line that the compiler writes
+// for the pairs (padded with empty slots to 64, words apart at single
+// blanks) cut at " 0", each piece without its blanks. That leaves one piece
+// per slot whose modifier is 0, and the items of a non-zero modifier
+// together with it.
+std::vector<std::string> inventory_pieces(const TroopRecord& troop) {
+  std::string line;
+  const auto append_slot = [&line](const InventorySlot& slot) {
+    if (!line.empty()) line.push_back(' ');
+    append_decimal(line, slot.item);
+    line.push_back(' ');
+    append_decimal(line, slot.modifier);
+  };
+  for (const InventorySlot& slot : troop.inventory) append_slot(slot);
+  for (size_t k = troop.inventory.size(); k < kInventoryPairs; ++k) {
+    append_slot(InventorySlot());
+  }
+  std::vector<std::string> pieces;
+  split_line(line, " 0", &pieces);
+  for (std::string& piece : pieces) piece = std::string(trim_blanks(piece));
+  return pieces;
+}
+
+// The id of the troop that an upgrade field names, or the field's number
+// when it names none (resolve_troops has told that).
+std::string_view upgrade_name(const std::vector<TroopRecord>& troops,
+                              const std::string& field) {
+  const TroopRecord* target = upgrade_target(troops, field);
+  return target != nullptr ? std::string_view(target->id)
+                           : std::string_view(field);
+}
+
+// "upgrade(troops,ID,TARGET)" or "upgrade2(troops,ID,TARGET1,TARGET2)";
+// nothing for a troop without upgrades. Only the text "0" means "no
+// upgrade"; without a first target the second is not looked at, and
+// whether there is a second is decided on its field (the id that the field
+// names may itself read "0").
+void append_upgrade_statement(std::string& out, const TroopRecord& troop,
+                              const std::vector<TroopRecord>& troops) {
+  if (troop.upgrade1 == "0") return;
+  const bool two_targets = troop.upgrade2 != "0";
+  out.append(two_targets ? "upgrade2(troops," : "upgrade(troops,");
+  append_quoted(out, troop.id);
+  out.push_back(',');
+  append_quoted(out, upgrade_name(troops, troop.upgrade1));
+  if (two_targets) {
+    out.push_back(',');
+    append_quoted(out, upgrade_name(troops, troop.upgrade2));
+  }
+  out.append(")\n");
+}
+
+bool face_code_is_zero(std::span<const uint64_t> words) {
+  for (uint64_t word : words) {
+    if (word != 0) return false;
   }
   return true;
 }
 
-void format_troop(TroopRecord& troop, const std::vector<TroopRecord>& troops,
-                  Reporter& reporter) {
-  troop.proficiencies = join_terms(kProficiencyTerms, troop.proficiency_tokens);
-  troop.attributes = join_terms(kAttributeTerms, troop.attribute_tokens);
-  troop.skills = join_terms(kSkillTerms, troop.skill_tokens);
+void append_troop(std::string& out, const TroopRecord& troop) {
+  out.append("#=====================New Troop Begin=====================\n");
 
-  troop.face_key1 = face_key(troop.face_key_tokens, 0);
-  troop.face_key2 = face_key(troop.face_key_tokens, 4);
-  // The store keeps every troop until its file is written; the token lists
-  // are not read again.
-  std::vector<std::string>().swap(troop.proficiency_tokens);
-  std::vector<std::string>().swap(troop.attribute_tokens);
-  std::vector<std::string>().swap(troop.skill_tokens);
-  std::vector<std::string>().swap(troop.face_key_tokens);
-
-  // Only the one-byte text "0" means "no upgrade"; without a first target
-  // the second is not looked at.
-  if (troop.upgrade1 != "0") {
-    troop.upgrade_target1 =
-        upgrade_target(troop, troop.upgrade1, troops, reporter);
-    // Whether there is a second target is decided on its token: the id that
-    // the token names may itself read "0".
-    const bool two_targets = troop.upgrade2 != "0";
-    if (two_targets) {
-      troop.upgrade_target2 =
-          upgrade_target(troop, troop.upgrade2, troops, reporter);
-    }
-    std::string& statement = troop.upgrade_statement;
-    statement.assign(two_targets ? "upgrade2(troops," : "upgrade(troops,");
-    append_quoted(statement, troop.id);
-    statement.push_back(',');
-    append_quoted(statement, troop.upgrade_target1);
-    if (two_targets) {
-      statement.push_back(',');
-      append_quoted(statement, troop.upgrade_target2);
-    }
-    statement.push_back(')');
+  out.append("  [");
+  append_quoted(out, troop.id);
+  out.push_back(',');
+  append_quoted(out, troop.name);
+  out.push_back(',');
+  append_quoted(out, troop.plural_name);
+  // The number fields stand bare, as "%d" spells them; they are written as
+  // readable text all the same, so that the listing stays valid UTF-8
+  // whatever a record holds.
+  for (const std::string* field :
+       {&troop.flags, &troop.scene, &troop.reserved, &troop.faction}) {
+    out.push_back(',');
+    append_readable_text(out, *field);
   }
+  out.append(",\n");
 
-  // The cut at " 0" leaves a blank in front of every piece but the first.
-  for (std::string& piece : troop.inventory) {
-    piece = std::string(trim_blanks(piece));
+  // Empty slots ("-1") are dropped; the comma after a piece depends only on
+  // its position, so a list ending in empty slots keeps a trailing comma.
+  out.append("  [");
+  const std::vector<std::string> pieces = inventory_pieces(troop);
+  for (size_t j = 0; j < pieces.size(); ++j) {
+    if (pieces[j] == "-1") continue;
+    append_readable_text(out, pieces[j]);
+    if (j + 1 != pieces.size()) out.push_back(',');
   }
+  out.append("],\n");
+
+  out.append("  ");
+  append_terms(out, kAttributeTerms, troop.attributes);
+  out.push_back(',');
+  append_terms(out, kProficiencyTerms, troop.proficiencies);
+  out.append(",\n  ");
+  append_terms(out, kSkillTerms, troop.skill_words);
+  out.append(",\n");
+
+  // The second face key is left out when it is all zeros.
+  const std::span<const uint64_t> words(troop.face_words);
+  out.append("  ");
+  append_face_key(out, words.first(kFaceCodeWords));
+  if (!face_code_is_zero(words.subspan(kFaceCodeWords))) {
+    out.push_back(',');
+    append_face_key(out, words.subspan(kFaceCodeWords));
+  }
+  if (troop.image != "0") {
+    out.push_back(',');
+    append_readable_text(out, troop.image);
+  }
+  out.append("],\n");
 }
 
-void format_troops(TroopTable& table, Reporter& reporter) {
-  for (TroopRecord& troop : table.troops) {
-    format_troop(troop, table.troops, reporter);
+}  // namespace
+
+OutputFile write_troop_listing(const TroopTable& table) {
+  std::string out(
+      "import random\n\n"
+      "from header_common import *\n"
+      "from header_items import *\n"
+      "from header_troops import *\n"
+      "from header_skills import *\n"
+      "from ID_factions import *\n"
+      "from ID_items import *\n"
+      "from ID_scenes import *\n\n\n"
+      "troops = [\n");
+  for (const TroopRecord& troop : table.troops) append_troop(out, troop);
+  out.append("]\n\n");
+  for (const TroopRecord& troop : table.troops) {
+    append_upgrade_statement(out, troop, table.troops);
   }
+  // The listing is a text for reading, but it reads as a source and quotes
+  // its texts as one: the same coding line tells editors, and Python when a
+  // modder takes entries into a source, that they are UTF-8.
+  return {std::string(troop_listing_name()), std::move(out),
+          /*python_source=*/true};
 }

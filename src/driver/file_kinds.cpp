@@ -52,14 +52,11 @@ constexpr FileKind kFileKinds[] = {
      .load = [](ModuleStore& s, const LoadContext& c) {
        s.troops = load_troops(c);
      },
-     // Mode 3 writes a source that compiles instead of the listing, from
-     // the numbers as loaded.
      .resolve = [](ModuleStore& s, const ResolveContext& c) {
-       if (c.mode != RunMode::kReadable) format_troops(s.troops, *c.reporter);
+       resolve_troops(s.troops, c);
      },
      .write = [](const ModuleStore& s, const WriteContext& c) {
-       return c.mode == RunMode::kReadable ? write_module_troops(s.troops, c)
-                                           : write_troop_listing(s.troops);
+       return write_troops(s.troops, c);
      },
      .release = release_records<&ModuleStore::troops>,
      .tag = kTroopTag,
