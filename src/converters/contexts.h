@@ -1,8 +1,7 @@
 #ifndef MSREVERSE_CONVERTERS_CONTEXTS_H_
 #define MSREVERSE_CONVERTERS_CONTEXTS_H_
 
-// What every converter's phases read besides their records, and what they
-// give back.
+// What every converter's phases read besides their records.
 //
 // One converter per compiled module file, each in three phases:
 //   load_X      reads the file from the current directory and returns its

@@ -1,9 +1,9 @@
 #ifndef MSREVERSE_CONVERTERS_DIALOGS_H_
 #define MSREVERSE_CONVERTERS_DIALOGS_H_
 
-// conversation.txt -> module_dialogs.py: the dialog lines and the names of
-// their states; the reading of one line is shared with the conversation
-// merge.
+// conversation.txt -> module_dialogs.py, and the reading of a dialog line.
+//
+// The reading of one line is shared with the conversation merge.
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,7 @@
 #ifndef MSREVERSE_CONVERTERS_MENUS_H_
 #define MSREVERSE_CONVERTERS_MENUS_H_
 
-// menus.txt -> module_game_menus.py: each menu's fields, its block and its
-// options.
+// menus.txt -> module_game_menus.py, each menu with its options.
 
 #include <string>
 #include <vector>

@@ -1,8 +1,9 @@
 #ifndef MSREVERSE_CONVERTERS_MISSION_TEMPLATES_H_
 #define MSREVERSE_CONVERTERS_MISSION_TEMPLATES_H_
 
-// mission_templates.txt -> module_mission_templates.py: each template's
-// fields, its spawn records and its triggers.
+// mission_templates.txt -> module_mission_templates.py.
+//
+// Each template holds its fields, its spawn records and its triggers.
 
 #include <string>
 #include <vector>

@@ -1,8 +1,7 @@
 #ifndef MSREVERSE_CONVERTERS_SCRIPTS_H_
 #define MSREVERSE_CONVERTERS_SCRIPTS_H_
 
-// scripts.txt -> module_scripts.py: each script's name and its statement
-// block.
+// scripts.txt -> module_scripts.py, each script a name and a block.
 
 #include <string>
 #include <vector>

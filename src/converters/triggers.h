@@ -1,9 +1,10 @@
 #ifndef MSREVERSE_CONVERTERS_TRIGGERS_H_
 #define MSREVERSE_CONVERTERS_TRIGGERS_H_
 
-// triggers.txt -> module_triggers.py, and the triggers that other files
-// hold: those of the mission templates and the simple trigger lists of the
-// object files.
+// triggers.txt -> module_triggers.py, and the triggers of other files.
+//
+// The mission templates hold triggers as triggers.txt does, and the object
+// files simple trigger lists.
 
 #include <cstdint>
 #include <string>

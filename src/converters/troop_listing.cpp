@@ -1,7 +1,8 @@
-// troops.txt -> the troop listing of modes 0 and 1 in reversed/: a text for
-// reading only, which keeps the numbers of the file, spells the number
-// lines as the header's expressions and the face keys in hexadecimal, and
-// names the upgrade targets.
+// The troop listing of modes 0 and 1, a text for reading only.
+//
+// It keeps the numbers of the file, spells the number lines as the header's
+// expressions and the face keys in hexadecimal, and names the upgrade
+// targets.
 #include <cstdint>
 #include <iterator>
 #include <span>

@@ -1,5 +1,4 @@
-// troops.txt -> reversed/module_troops.py in mode 3: a source that the
-// compiler turns back into troops.txt.
+// module_troops.py of mode 3, which the compiler turns into troops.txt.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -69,8 +68,8 @@ void append_packed(std::string& out, const std::array<int64_t, N>& numbers,
 void append_face_code(std::string& out, std::span<const uint64_t> words) {
   PackedNumber number;
   for (size_t k = 0; k < words.size(); ++k) {
-    number.add(words[k],
-               static_cast<unsigned>(kFaceKeyWordBits * (words.size() - 1 - k)));
+    const size_t below = words.size() - 1 - k;
+    number.add(words[k], static_cast<unsigned>(kFaceKeyWordBits * below));
   }
   number.append_to(out);
 }

@@ -1,8 +1,10 @@
 #ifndef MSREVERSE_CONVERTERS_TROOPS_H_
 #define MSREVERSE_CONVERTERS_TROOPS_H_
 
-// troops.txt -> the troop listing of modes 0 and 1, a text file for reading
-// only, and module_troops.py of mode 3.
+// troops.txt -> the troop listing (modes 0 and 1) or module_troops.py (3).
+//
+// The listing is a text file for reading only; mode 3 writes a source that
+// the compiler turns back into troops.txt.
 
 #include <array>
 #include <cstddef>
