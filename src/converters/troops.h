@@ -25,9 +25,9 @@ inline constexpr size_t kFaceKeyWords = 8;  // two face codes of four words
 
 // How the compiler packs the number lines into whole integers, which the
 // source of mode 3 gives: strength, agility, intelligence and charisma a
-// byte each from bit 0 on, the level from bit 32 on; the proficiencies 10
-// bits each; the skill words 32 bits each; a face code four 64-bit words,
-// the first the most significant.
+// byte each from bit 0 on, the level in the 32 bits from bit 32 on; the
+// proficiencies 10 bits each; the skill words 32 bits each; a face code
+// four 64-bit words, the first the most significant.
 inline constexpr unsigned kAttributeBits = 8;
 inline constexpr size_t kByteAttributes = 4;
 inline constexpr unsigned kLevelShift = 32;
@@ -54,8 +54,9 @@ struct TroopRecord {
   std::string name;
   std::string plural_name;
   std::string image;
-  // The number fields as "%d" prints them, of any size: both writers write
-  // them as they stand.
+  // The number fields as "%d" prints them, of any size: the listing writes
+  // them as they stand, mode 3 those that refer to records by their ID
+  // constants.
   std::string flags;
   std::string scene;
   std::string reserved;
