@@ -272,6 +272,29 @@ int64_t read_int64(TokenReader& reader) {
   return *value;
 }
 
+uint64_t read_word64(TokenReader& reader, bool* negative) {
+  Token token;
+  if (!next_token(reader, &token)) {
+    throw_ended(reader, MessageId::kExpectWholeNumber);
+  }
+  std::string text;
+  if (!append_integer(text, token.text)) {
+    throw_unexpected(reader, token, MessageId::kExpectWholeNumber);
+  }
+  const bool below_zero = text.starts_with('-');
+  const char* digits = text.data() + (below_zero ? 1 : 0);
+  uint64_t magnitude;
+  const auto [end, error] =
+      std::from_chars(digits, text.data() + text.size(), magnitude);
+  constexpr uint64_t kLowestMagnitude = uint64_t{1} << 63;
+  if (error != std::errc() || end != text.data() + text.size() ||
+      (below_zero && magnitude > kLowestMagnitude)) {
+    throw_unexpected(reader, token, MessageId::kExpectWord64);
+  }
+  if (negative != nullptr) *negative = below_zero;
+  return below_zero ? ~magnitude + 1 : magnitude;
+}
+
 int64_t read_count(TokenReader& reader) {
   Token token;
   if (!next_token(reader, &token)) throw_ended(reader, MessageId::kExpectCount);

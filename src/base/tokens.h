@@ -100,6 +100,13 @@ std::string read_integer(TokenReader& reader);
 // The value of the next token, a whole number that fits in 64 bits.
 int64_t read_int64(TokenReader& reader);
 
+// The next token as a 64-bit word, a whole number from
+// -9223372036854775808 to 18446744073709551615: compiled files write such
+// words unsigned, and a negative number is its two's complement. Sets
+// `*negative`, when given, to whether the number is below 0. A whole number
+// beyond that range is the format error of a number of at most 64 bits.
+uint64_t read_word64(TokenReader& reader, bool* negative = nullptr);
+
 // The value of the next token, a whole number from 0 that fits in 64 bits:
 // the count of a list.
 int64_t read_count(TokenReader& reader);

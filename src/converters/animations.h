@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/converters.h"
+#include "converters/contexts.h"
 
 // actions.txt -> module_animations.py (mode 3).
 //

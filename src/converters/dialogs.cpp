@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "converters/converters.h"
+#include "converters/dialogs.h"
 #include "base/input.h"
 #include "base/output.h"
 #include "base/text.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/converters.h"
+#include "converters/contexts.h"
 
 // factions.txt -> module_factions.py (mode 3).
 //

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/converters.h"
+#include "converters/contexts.h"
 
 // info_pages.txt -> module_info_pages.py (mode 3).
 //

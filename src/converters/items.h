@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "converters/converters.h"
+#include "converters/triggers.h"
 
 // item_kinds1.txt -> module_items.py (mode 3).
 //

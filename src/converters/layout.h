@@ -10,7 +10,7 @@
 
 #include "base/input.h"
 #include "base/tokens.h"
-#include "converters/converters.h"
+#include "converters/contexts.h"
 
 // The shared pieces of the object files that mode 3 turns back into
 // complete sources (items, factions, scenes, ...). Their loaders read a file

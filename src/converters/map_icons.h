@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/converters.h"
+#include "converters/triggers.h"
 
 // map_icons.txt -> module_map_icons.py (mode 3).
 //

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "converters/converters.h"
+#include "converters/menus.h"
 #include "base/input.h"
 #include "base/output.h"
 #include "base/text.h"

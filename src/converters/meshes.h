@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/converters.h"
+#include "converters/contexts.h"
 
 // meshes.txt -> module_meshes.py (mode 3).
 //

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/converters.h"
+#include "converters/contexts.h"
 
 // particle_systems.txt -> module_particle_systems.py (mode 3).
 //

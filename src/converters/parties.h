@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "converters/converters.h"
+#include "converters/contexts.h"
 
 // parties.txt -> module_parties.py (mode 3).
 //

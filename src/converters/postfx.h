@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/converters.h"
+#include "converters/contexts.h"
 
 // postfx.txt -> module_postfx.py (mode 3).
 //

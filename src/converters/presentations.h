@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/converters.h"
+#include "converters/triggers.h"
 
 // presentations.txt -> module_presentations.py (mode 3).
 //

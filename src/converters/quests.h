@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/converters.h"
+#include "converters/contexts.h"
 
 // quests.txt -> module_quests.py (mode 3).
 //

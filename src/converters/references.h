@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "converters/converters.h"
+#include "converters/contexts.h"
 
 // The number fields of party templates and parties that refer to troops,
 // factions, party templates, parties and menus. Each is written as the ID

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "converters/converters.h"
+#include "converters/triggers.h"
 
 // scene_props.txt -> module_scene_props.py (mode 3).
 //

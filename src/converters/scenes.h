@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/reporter.h"
-#include "converters/converters.h"
+#include "converters/contexts.h"
 
 // scenes.txt -> module_scenes.py (mode 3).
 //

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "converters/converters.h"
+#include "converters/scripts.h"
 #include "base/input.h"
 #include "base/output.h"
 #include "base/text.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "converters/converters.h"
+#include "converters/triggers.h"
 
 // simple_triggers.txt -> module_simple_triggers.py (mode 3).
 //

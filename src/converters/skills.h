@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/converters.h"
+#include "converters/contexts.h"
 
 // skills.txt -> module_skills.py (mode 3).
 //

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/converters.h"
+#include "converters/contexts.h"
 
 // skins.txt -> module_skins.py (mode 3).
 //

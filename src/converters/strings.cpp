@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/converters.h"
+#include "converters/strings.h"
 #include "base/input.h"
 #include "base/output.h"
 #include "base/text.h"

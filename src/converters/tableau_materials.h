@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/converters.h"
+#include "converters/contexts.h"
 #include "statements/statements.h"
 
 // tableau_materials.txt -> module_tableau_materials.py (mode 3).

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "converters/converters.h"
+#include "converters/triggers.h"
 #include "converters/layout.h"
 #include "base/fatal_error.h"
 #include "base/input.h"

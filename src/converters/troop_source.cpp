@@ -1,13 +1,13 @@
-// troops.txt -> reversed/module_troops.py in mode 3: a source that the
-// compiler turns back into troops.txt.
+// module_troops.py of mode 3, which the compiler turns into troops.txt.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "base/output.h"
 #include "base/text.h"
-#include "converters/converters.h"
+#include "converters/troops.h"
 #include "converters/layout.h"
 
 namespace {
@@ -50,46 +50,59 @@ class PackedNumber {
   std::vector<uint32_t> limbs_;  // least significant first
 };
 
-// The words, each `bits` wide (masked to them), the first lowest.
+// The numbers, each `bits` wide (masked to them, a negative one as its
+// two's complement), the first lowest.
 template <size_t N>
-void append_packed(std::string& out, const std::array<uint64_t, N>& words,
+void append_packed(std::string& out, const std::array<int64_t, N>& numbers,
                    unsigned bits) {
   PackedNumber number;
   const uint64_t mask = bits >= 64 ? UINT64_MAX : (uint64_t{1} << bits) - 1;
   for (size_t k = 0; k < N; ++k) {
-    number.add(words[k] & mask, static_cast<unsigned>(k * bits));
+    number.add(static_cast<uint64_t>(numbers[k]) & mask,
+               static_cast<unsigned>(k * bits));
   }
   number.append_to(out);
 }
 
-// A face code: four 64-bit words of `words` from `first` on, the most
-// significant first.
-void append_face_code(std::string& out, const std::array<uint64_t, 8>& words,
-                      size_t first) {
+// A face code: its words, the first the most significant.
+void append_face_code(std::string& out, std::span<const uint64_t> words) {
   PackedNumber number;
-  for (size_t k = 0; k < 4; ++k) {
-    number.add(words[first + k], static_cast<unsigned>(64 * (3 - k)));
+  for (size_t k = 0; k < words.size(); ++k) {
+    const size_t below = words.size() - 1 - k;
+    number.add(words[k], static_cast<unsigned>(kFaceKeyWordBits * below));
   }
   number.append_to(out);
 }
 
-// The attributes: strength, agility, intelligence and charisma in bytes 0
-// to 3, the level from bit 32 on.
+// The attributes: strength, agility, intelligence and charisma a byte each,
+// the level from its shift on.
 void append_attributes(std::string& out, const TroopRecord& troop) {
   PackedNumber number;
-  for (size_t k = 0; k < 4; ++k) {
-    number.add(troop.attribute_values[k] & 0xFF, static_cast<unsigned>(8 * k));
+  constexpr uint64_t kByteMask = (uint64_t{1} << kAttributeBits) - 1;
+  for (size_t k = 0; k < kByteAttributes; ++k) {
+    number.add(static_cast<uint64_t>(troop.attributes[k]) & kByteMask,
+               static_cast<unsigned>(kAttributeBits * k));
   }
-  number.add(troop.attribute_values[4], 32);
+  number.add(static_cast<uint64_t>(troop.attributes[kByteAttributes]),
+             kLevelShift);
   number.append_to(out);
 }
 
+// The items, the first word of each pair. A line of exactly 64 pairs ends
+// in empty slots, which the compiler writes again: those are left out,
+// whatever their modifiers (the loader has told a non-zero one).
 void append_inventory(std::string& out, const TroopRecord& troop,
                       const IdConstants& items) {
+  std::span<const InventorySlot> slots(troop.inventory);
+  if (slots.size() <= kInventoryPairs) {
+    while (!slots.empty() && slots.back().item == kNoItem) {
+      slots = slots.first(slots.size() - 1);
+    }
+  }
   out.push_back('[');
-  for (size_t k = 0; k < troop.items.size(); ++k) {
+  for (size_t k = 0; k < slots.size(); ++k) {
     if (k > 0) out.append(", ");
-    append_id_constant(out, items, troop.items[k]);
+    append_id_constant(out, items, slots[k].item);
   }
   out.push_back(']');
 }
@@ -145,13 +158,14 @@ OutputFile write_module_troops(const TroopTable& table,
     out.append(",\n   ");
     append_attributes(out, troop);
     out.append(", ");
-    append_packed(out, troop.proficiency_values, 10);
+    append_packed(out, troop.proficiencies, kProficiencyBits);
     out.append(", ");
-    append_packed(out, troop.skill_values, 32);
+    append_packed(out, troop.skill_words, kSkillWordBits);
     out.append(",\n   ");
-    append_face_code(out, troop.face_words, 0);
+    const std::span<const uint64_t> face_words(troop.face_words);
+    append_face_code(out, face_words.first(kFaceCodeWords));
     out.append(", ");
-    append_face_code(out, troop.face_words, 4);
+    append_face_code(out, face_words.subspan(kFaceCodeWords));
     out.append(",\n   ");
     // An image "0" is the number the source gave; any other is a text.
     if (troop.image == "0") {

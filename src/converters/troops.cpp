@@ -1,26 +1,26 @@
-// troops.txt -> the troop listing in reversed/
+// troops.txt: the loader, and the troop converter's phases in each mode.
 //
 // After its header and count the file holds per troop the troop fields
 // (identifier, names, flags and the upgrade targets), 64 inventory pairs,
 // the attributes, the weapon proficiencies, the skills and the face keys,
 // read as the game reads them: tokens apart at any blanks, tabs and line
 // ends, numbers by their value. The compiler puts each part on a line of
-// its own. The listing is a text file for reading only: it keeps the
-// numbers of the file and names the upgrade targets.
+// its own. Modes 0 and 1 write a listing for reading (troop_listing.cpp),
+// mode 3 a source that compiles (troop_source.cpp), both from the one
+// record that the loader makes.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-#include "converters/converters.h"
-#include "base/fatal_error.h"
+#include "converters/troops.h"
 #include "base/input.h"
 #include "base/output.h"
 #include "base/text.h"
+#include "base/tokens.h"
 #include "converters/layout.h"
 
 namespace {
@@ -28,15 +28,11 @@ namespace {
 constexpr std::string_view kTroopsFile = "troops.txt";
 constexpr std::string_view kHeader = "troopsfile version 2";
 constexpr std::string_view kPrefix = "trp_";
-// The inventory slots that the game reads; the compiler pads a shorter
-// inventory with empty slots "-1 0".
-constexpr size_t kInventoryWords = 128;
 
-// The lines on which the parts of a troop start, for the reports and
-// checks of mode 3.
+// The lines on which the parts of a troop start, for the reports of mode 3.
 struct TroopLines {
   int troop = 0;
-  std::array<int, 5> parts{};  // inventory, attributes, ..., face keys
+  int inventory = 0;
 };
 
 // What the mode 3 reading of troops has told already: each kind of loss is
@@ -47,37 +43,46 @@ struct TroopWarnings {
   bool upper_case_id = false;
 };
 
-// Whether each value of `tokens` fits in `bits` bits, unsigned.
-bool all_fit(std::span<const std::string> tokens, int bits) {
-  for (const std::string& token : tokens) {
-    std::optional<uint64_t> value = unsigned_value(token);
-    if (!value || (bits < 64 && *value >> bits != 0)) return false;
+// Whether `value` is one of `bits` bits, unsigned.
+bool fits(int64_t value, unsigned bits) {
+  if (value < 0) return false;
+  return bits >= 64 || static_cast<uint64_t>(value) >> bits == 0;
+}
+
+template <size_t N>
+bool all_fit(const std::array<int64_t, N>& values, unsigned bits) {
+  for (int64_t value : values) {
+    if (!fits(value, bits)) return false;
   }
   return true;
 }
 
+// Whether the number lines hold only parts that the packed integers of the
+// source give back: each within its bits, none negative (a face key word
+// below 0 is no word as the compiler prints one).
+bool packs_back(const TroopRecord& troop, bool negative_face_word) {
+  for (size_t k = 0; k < kAttributeCount; ++k) {
+    const unsigned bits = k < kByteAttributes ? kAttributeBits : kLevelBits;
+    if (!fits(troop.attributes[k], bits)) return false;
+  }
+  return all_fit(troop.proficiencies, kProficiencyBits) &&
+         all_fit(troop.skill_words, kSkillWordBits) && !negative_face_word;
+}
+
 // What the source of mode 3, which writes every number bare and packs the
-// number lines into whole integers, cannot give back, is told. The loader
-// gives every number in the compiler's spelling.
+// number lines into whole integers, cannot give back, is told.
 void check_troop_for_source(const TroopRecord& troop, const TroopLines& lines,
-                            const LoadContext& context,
-                            TroopWarnings* told) {
+                            bool negative_face_word,
+                            const LoadContext& context, TroopWarnings* told) {
   Reporter& reporter = *context.reporter;
-  for (size_t i = 1; i < troop.inventory_words.size(); i += 2) {
-    if (troop.inventory_words[i] != "0" && !told->modifier_lost) {
+  for (const InventorySlot& slot : troop.inventory) {
+    if (slot.modifier != kNoModifier && !told->modifier_lost) {
       told->modifier_lost = true;
       report(reporter, MessageId::kTroopModifierLost,
-             {lines.parts[0], MessageArg::input(troop.id)});
+             {lines.inventory, MessageArg::input(troop.id)});
     }
   }
-  const bool fits =
-      all_fit(std::span(troop.attribute_tokens).first(4), 8) &&
-      all_fit(std::span(troop.attribute_tokens).subspan(4, 1), 32) &&
-      all_fit(std::span(troop.proficiency_tokens).first(kProficiencyTokens),
-              10) &&
-      all_fit(std::span(troop.skill_tokens).first(kSkillTokens), 32) &&
-      all_fit(std::span(troop.face_key_tokens).first(kFaceKeyTokens), 64);
-  if (!fits && !told->value_beyond_bits) {
+  if (!packs_back(troop, negative_face_word) && !told->value_beyond_bits) {
     told->value_beyond_bits = true;
     report(reporter, MessageId::kTroopValueBeyondBits,
            {lines.troop, MessageArg::input(troop.id)});
@@ -88,99 +93,59 @@ void check_troop_for_source(const TroopRecord& troop, const TroopLines& lines,
   }
 }
 
-uint64_t word_of(const std::string& token) {
-  uint64_t word = 0;
-  parse_face_key_word(token, &word);
-  return word;
-}
-
-template <size_t N>
-void take_words(std::vector<std::string>& tokens, std::array<uint64_t, N>* words) {
-  for (size_t k = 0; k < N && k < tokens.size(); ++k) {
-    (*words)[k] = word_of(tokens[k]);
-  }
-  std::vector<std::string>().swap(tokens);
-}
-
-// Mode 3 keeps the numbers of a troop instead of its token lists: a mod
-// holds thousands of troops, and their tokens take many times the bytes.
-void keep_numbers(TroopRecord& troop) {
-  const std::vector<std::string>& words = troop.inventory_words;
-  size_t pairs = words.size() / 2;
-  // A line of exactly 64 pairs ends in the padding of empty slots, which
-  // the compiler writes again; a longer line has none.
-  if (pairs == 64) {
-    while (pairs > 0 && words[2 * (pairs - 1)] == "-1") --pairs;
-  }
-  troop.items.reserve(pairs);
-  for (size_t k = 0; k < pairs; ++k) {
-    troop.items.push_back(parse_int64(words[2 * k]));
-  }
-  std::vector<std::string>().swap(troop.inventory_words);
-  std::vector<std::string>().swap(troop.inventory);
-  take_words(troop.attribute_tokens, &troop.attribute_values);
-  take_words(troop.proficiency_tokens, &troop.proficiency_values);
-  take_words(troop.skill_tokens, &troop.skill_values);
-  take_words(troop.face_key_tokens, &troop.face_words);
-}
-
-// The inventory as the listing of modes 0 and 1 shows it, the same in every
-// layout: the line that the compiler writes for these words (apart at
-// single blanks) cut at " 0", which leaves one piece per slot whose
-// modifier is 0.
-std::vector<std::string> inventory_pieces(std::span<const std::string> words) {
-  std::string line;
-  for (const std::string& word : words) {
-    if (!line.empty()) line.push_back(' ');
-    line.append(word);
-  }
-  std::vector<std::string> pieces;
-  split_line(line, " 0", &pieces);
-  pieces.shrink_to_fit();
-  return pieces;
-}
-
 // An inventory line of more than 64 pairs as the compiler lays it out (its
 // words apart at single blanks, numbers as "%d" prints them): the compiler
 // writes every item of a longer inventory and no padding, and the line
 // holds them all, so it is read whole; reading 64 pairs would take the
 // rest as the attributes.
 LineFit fit_long_inventory_line(std::string_view line,
-                                std::vector<std::string>* words) {
+                                std::vector<InventorySlot>* slots) {
   std::vector<std::string_view> fields = split_fields(trim_blanks(line));
-  if (fields.size() <= kInventoryWords || fields.size() % 2 != 0) {
+  if (fields.size() <= 2 * kInventoryPairs || fields.size() % 2 != 0) {
     return LineFit::kNo;
   }
+  std::vector<int64_t> values;
+  values.reserve(fields.size());
   for (std::string_view field : fields) {
-    if (!is_decimal(field)) return LineFit::kNo;
+    const std::optional<int64_t> value = decimal_value(field);
+    if (!value) return LineFit::kNo;
+    values.push_back(*value);
   }
-  words->assign(fields.begin(), fields.end());
+  slots->clear();
+  slots->reserve(values.size() / 2);
+  for (size_t k = 0; k < values.size(); k += 2) {
+    slots->push_back({values[k], values[k + 1]});
+  }
   return LineFit::kYes;
 }
 
-// The inventory words of a troop: its 64 pairs, or a longer line in the
-// compiler's layout.
-std::vector<std::string> read_inventory(TokenReader& reader) {
-  std::vector<std::string> words;
+// The inventory of a troop: its 64 pairs less the padding at their end, or
+// a longer line in the compiler's layout.
+std::vector<InventorySlot> read_inventory(TokenReader& reader) {
+  std::vector<InventorySlot> slots;
   if (take_fitting_line(reader, {}, [&](std::string_view line) {
-        return fit_long_inventory_line(line, &words);
+        return fit_long_inventory_line(line, &slots);
       })) {
-    return words;
+    return slots;
   }
-  words.clear();
-  words.reserve(kInventoryWords);
-  for (size_t k = 0; k < kInventoryWords; ++k) {
-    words.push_back(read_integer(reader));
+  slots.clear();
+  slots.reserve(kInventoryPairs);
+  for (size_t k = 0; k < kInventoryPairs; ++k) {
+    const int64_t item = read_int64(reader);
+    slots.push_back({item, read_int64(reader)});
   }
-  return words;
+  // The compiler writes the padding again; the store keeps every troop.
+  while (!slots.empty() && slots.back().item == kNoItem &&
+         slots.back().modifier == kNoModifier) {
+    slots.pop_back();
+  }
+  slots.shrink_to_fit();
+  return slots;
 }
 
-// Reads `count` numbers into `tokens`, with no spare room: the store keeps
-// the lists of every troop.
-void read_numbers(TokenReader& reader, size_t count,
-                  std::vector<std::string>* tokens) {
-  tokens->reserve(count);
-  for (size_t k = 0; k < count; ++k) tokens->push_back(read_integer(reader));
+template <size_t N>
+void read_numbers(TokenReader& reader, std::array<int64_t, N>* numbers) {
+  for (int64_t& number : *numbers) number = read_int64(reader);
 }
 
 // The line of the next token, where a part of a troop starts.
@@ -189,10 +154,10 @@ int next_line_number(const TokenReader& reader) {
   return peek_token(reader, &token) ? token.line : reader.line;
 }
 
-// Reads one troop. Its texts are escaped for a quoted text; mode 3 keeps
-// the inventory's words, modes 0 and 1 its pieces.
-TroopRecord read_troop(TokenReader& reader, bool for_source,
-                       TroopLines* lines) {
+// Reads one troop; its texts are escaped for a quoted text. Sets
+// `*negative_face_word` to whether a face key word is below 0.
+TroopRecord read_troop(TokenReader& reader, TroopLines* lines,
+                       bool* negative_face_word) {
   TroopRecord troop;
   lines->troop = next_line_number(reader);
   troop.id = escape_quotes(read_prefixed(reader, kPrefix));
@@ -204,85 +169,20 @@ TroopRecord read_troop(TokenReader& reader, bool for_source,
         &troop.upgrade1, &troop.upgrade2}) {
     *field = read_integer(reader);
   }
-
-  lines->parts[0] = next_line_number(reader);
-  std::vector<std::string> words = read_inventory(reader);
-  if (for_source) {
-    troop.inventory_words = std::move(words);
-  } else {
-    troop.inventory = inventory_pieces(words);
-  }
-  lines->parts[1] = next_line_number(reader);
-  read_numbers(reader, kAttributeTokens, &troop.attribute_tokens);
-  lines->parts[2] = next_line_number(reader);
-  read_numbers(reader, kProficiencyTokens, &troop.proficiency_tokens);
-  lines->parts[3] = next_line_number(reader);
-  read_numbers(reader, kSkillTokens, &troop.skill_tokens);
-  lines->parts[4] = next_line_number(reader);
+  lines->inventory = next_line_number(reader);
+  troop.inventory = read_inventory(reader);
+  read_numbers(reader, &troop.attributes);
+  read_numbers(reader, &troop.proficiencies);
+  read_numbers(reader, &troop.skill_words);
   // A face key word that does not fit in 64 bits cannot be written back
   // exactly; refusing it beats writing a key the file never held.
-  troop.face_key_tokens.reserve(kFaceKeyTokens);
-  for (size_t k = 0; k < kFaceKeyTokens; ++k) {
-    Token token;
-    peek_token(reader, &token);
-    std::string word = read_integer(reader);
-    uint64_t value;
-    if (!parse_face_key_word(word, &value)) {
-      throw_unexpected(reader, token, MessageId::kExpectWord64);
-    }
-    troop.face_key_tokens.push_back(std::move(word));
+  *negative_face_word = false;
+  for (uint64_t& word : troop.face_words) {
+    bool negative;
+    word = read_word64(reader, &negative);
+    *negative_face_word = *negative_face_word || negative;
   }
   return troop;
-}
-
-// The face key that the listing leaves out: a second key of all zeros.
-constexpr std::string_view kEmptyFaceKey =
-    "0x0000000000000000000000000000000000000000000000000000000000000000";
-
-void append_troop(const TroopRecord& troop, std::string& out) {
-  out.append("#=====================New Troop Begin=====================\n");
-
-  out.append("  [");
-  append_quoted(out, troop.id);
-  out.push_back(',');
-  append_quoted(out, troop.name);
-  out.push_back(',');
-  append_quoted(out, troop.plural_name);
-  // The number fields stand bare, as the loader spells them; they are
-  // written as readable text all the same, so that the listing stays valid
-  // UTF-8 whatever a record holds.
-  for (const std::string* field :
-       {&troop.flags, &troop.scene, &troop.reserved, &troop.faction}) {
-    out.push_back(',');
-    append_readable_text(out, *field);
-  }
-  out.append(",\n");
-
-  // Empty slots ("-1") are dropped; the comma after a piece depends only on
-  // its position, so a list ending in empty slots keeps a trailing comma.
-  out.append("  [");
-  for (size_t j = 0; j < troop.inventory.size(); ++j) {
-    if (troop.inventory[j] == "-1") continue;
-    append_readable_text(out, troop.inventory[j]);
-    if (j + 1 != troop.inventory.size()) out.push_back(',');
-  }
-  out.append("],\n");
-
-  out.append("  ");
-  append_readable_text(out, troop.attributes);
-  out.push_back(',');
-  append_readable_text(out, troop.proficiencies);
-  out.append(",\n  ");
-  append_readable_text(out, troop.skills);
-  out.append(",\n");
-
-  out.append("  ").append(troop.face_key1);
-  if (troop.face_key2 != kEmptyFaceKey) out.append(",").append(troop.face_key2);
-  if (troop.image != "0") {
-    out.push_back(',');
-    append_readable_text(out, troop.image);
-  }
-  out.append("],\n");
 }
 
 }  // namespace
@@ -307,36 +207,44 @@ TroopTable load_troops(const LoadContext& context) {
   table.troops.reserve(most_records(reader, count));
   read_counted(reader, count, [&](int64_t) {
     TroopLines lines;
-    table.troops.push_back(read_troop(reader, for_source, &lines));
+    bool negative_face_word;
+    table.troops.push_back(read_troop(reader, &lines, &negative_face_word));
     if (for_source) {
-      check_troop_for_source(table.troops.back(), lines, context, &told);
-      keep_numbers(table.troops.back());
+      check_troop_for_source(table.troops.back(), lines, negative_face_word,
+                             context, &told);
     }
   });
   tell_left_over(reader, count, *context.reporter);
   return table;
 }
 
-OutputFile write_troop_listing(const TroopTable& table) {
-  std::string out(
-      "import random\n\n"
-      "from header_common import *\n"
-      "from header_items import *\n"
-      "from header_troops import *\n"
-      "from header_skills import *\n"
-      "from ID_factions import *\n"
-      "from ID_items import *\n"
-      "from ID_scenes import *\n\n\n"
-      "troops = [\n");
-  for (const TroopRecord& troop : table.troops) append_troop(troop, out);
-  out.append("]\n\n");
-  for (const TroopRecord& troop : table.troops) {
-    if (troop.upgrade_statement.empty()) continue;
-    out.append(troop.upgrade_statement).append("\n");
+const TroopRecord* upgrade_target(const std::vector<TroopRecord>& troops,
+                                  std::string_view field) {
+  const int32_t number = parse_int32(field);
+  if (number < 0 || static_cast<size_t>(number) >= troops.size()) {
+    return nullptr;
   }
-  // The listing is a text for reading, but it reads as a source and quotes
-  // its texts as one: the same coding line tells editors, and Python when a
-  // modder takes entries into a source, that they are UTF-8.
-  return {std::string(troop_listing_name()), std::move(out),
-          /*python_source=*/true};
+  return &troops[static_cast<size_t>(number)];
+}
+
+void resolve_troops(TroopTable& table, const ResolveContext& context) {
+  if (context.mode == RunMode::kReadable) return;
+  for (const TroopRecord& troop : table.troops) {
+    // Only the text "0" means "no upgrade"; without a first target the
+    // second is not looked at.
+    if (troop.upgrade1 == "0") continue;
+    for (const std::string* field : {&troop.upgrade1, &troop.upgrade2}) {
+      if (*field == "0") break;
+      if (upgrade_target(table.troops, *field) == nullptr) {
+        report(*context.reporter, MessageId::kUpgradeOutOfRange,
+               {MessageArg::input(troop.id), MessageArg::input(*field)});
+      }
+    }
+  }
+}
+
+OutputFile write_troops(const TroopTable& table, const WriteContext& context) {
+  return context.mode == RunMode::kReadable
+             ? write_module_troops(table, context)
+             : write_troop_listing(table);
 }

@@ -1,6 +1,8 @@
 #ifndef MSREVERSE_DRIVER_COMMAND_LINE_H_
 #define MSREVERSE_DRIVER_COMMAND_LINE_H_
 
+// The command line of the tool, read into what it asks for.
+
 #include <optional>
 #include <span>
 #include <string>

@@ -1,3 +1,7 @@
+// The run of one mode, from the mode dialogue to the closing lines.
+//
+// A conversion runs its phases (load, resolve, write) over the table of
+// file kinds; mode 2 runs the merge.
 #include "driver/driver.h"
 
 #include <algorithm>

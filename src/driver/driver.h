@@ -1,6 +1,8 @@
 #ifndef MSREVERSE_DRIVER_DRIVER_H_
 #define MSREVERSE_DRIVER_DRIVER_H_
 
+// The tool's entry point, and the run of one mode.
+
 #include <cstdio>
 #include <span>
 #include <string_view>

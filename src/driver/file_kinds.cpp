@@ -1,660 +1,677 @@
+// The table of file kinds and the orders of the phases, as data.
+//
+// One row per compiled file names its converter's functions and its table
+// in the store; one ordered list of input files per phase after loading
+// gives the rows their places.
+//
+// Adding a kind is:
+//   1. one converter: its header and its source in converters/ (load_X,
+//      resolve_X when it has anything to resolve, write_module_X; the
+//      source listed in CMakeLists.txt), and its table in ModuleStore;
+//   2. one row in kFileKinds, at its place in the loading order;
+//   3. an entry in each order list below that it takes part in: the
+//      writing order always, the resolving order when it has a resolver,
+//      the build's passes when the build counts its statements.
+// The checks at the end of this file fail the build where the lists and the
+// rows disagree.
 #include "driver/file_kinds.h"
 
+#include <span>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "base/text.h"
 
 namespace {
 
-// The ids of `records`, by `field`, as texts.
-template <typename Record>
-std::vector<std::string> ids_of(const std::vector<Record>& records,
-                                std::string Record::*field) {
-  std::vector<std::string> ids;
-  ids.reserve(records.size());
-  for (const Record& record : records) ids.push_back(record.*field);
-  return ids;
+// ---- The orders of the phases ----
+
+constexpr std::string_view kResolvingOrder[] = {
+    // The statement files, as modes 0 and 1 have always resolved them.
+    "troops.txt",
+    "triggers.txt",
+    "scripts.txt",
+    "mission_templates.txt",
+    "conversation.txt",
+    "menus.txt",
+    // The object files of mode 3, in the order of the build.
+    "map_icons.txt",
+    "item_kinds1.txt",
+    "scenes.txt",
+    "scene_props.txt",
+    "tableau_materials.txt",
+    "presentations.txt",
+    "simple_triggers.txt",
+};
+
+constexpr std::string_view kWritingOrder[] = {
+    // The statement files, as modes 0 and 1 have always written them.
+    "troops.txt",
+    "menus.txt",
+    "conversation.txt",
+    "triggers.txt",
+    "mission_templates.txt",
+    "scripts.txt",
+    "strings.txt",
+    // The object files of mode 3, in the order of the build.
+    "skills.txt",
+    "music.txt",
+    "actions.txt",
+    "meshes.txt",
+    "sounds.txt",
+    "skins.txt",
+    "map_icons.txt",
+    "factions.txt",
+    "item_kinds1.txt",
+    "scenes.txt",
+    "particle_systems.txt",
+    "scene_props.txt",
+    "tableau_materials.txt",
+    "presentations.txt",
+    "party_templates.txt",
+    "parties.txt",
+    "quests.txt",
+    "info_pages.txt",
+    "simple_triggers.txt",
+    "postfx.txt",
+};
+
+// Mode 3: the build's pass that counts the assignments of globals, module
+// by module.
+constexpr std::string_view kAssignmentPass[] = {
+    "triggers.txt",
+    "scene_props.txt",
+    "conversation.txt",
+    "menus.txt",
+    "mission_templates.txt",
+    "presentations.txt",
+    "scripts.txt",
+    "simple_triggers.txt",
+};
+
+// Mode 3: the build's compiling pass, which reads the globals and makes the
+// quick strings, in the order of its steps.
+constexpr std::string_view kReadPass[] = {
+    "map_icons.txt",
+    "item_kinds1.txt",
+    "scene_props.txt",
+    "tableau_materials.txt",
+    "presentations.txt",
+    "scripts.txt",
+    "mission_templates.txt",
+    "menus.txt",
+    "simple_triggers.txt",
+    "triggers.txt",
+    "conversation.txt",
+};
+
+// The place of `input_file` in `order`, or -1.
+constexpr int place_in(std::span<const std::string_view> order,
+                       std::string_view input_file) {
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (order[i] == input_file) return static_cast<int>(i);
+  }
+  return -1;
 }
+
+// ---- Rows from the converters' functions ----
+
+// The records of a table of the store.
+template <typename Record>
+std::vector<Record>& records_of(std::vector<Record>& table) {
+  return table;
+}
+template <typename Record>
+const std::vector<Record>& records_of(const std::vector<Record>& table) {
+  return table;
+}
+std::vector<TroopRecord>& records_of(TroopTable& table) { return table.troops; }
+const std::vector<TroopRecord>& records_of(const TroopTable& table) {
+  return table.troops;
+}
+
+// How a record's id field holds its id: as the file has it, or escaped for
+// a quoted text, as the loaders of the statement files keep their texts.
+enum class IdText { kAsRead, kEscaped };
+
+// How mode 3 renames a record whose id is no Python name: by setting its id
+// field, or never (the kind's ids always are such names). A function
+// `void(Record&, const std::string& id)` in its place sets a record whose
+// id stands in more than one field.
+enum class Rename { kField, kNever };
+
+template <auto SetId>
+constexpr bool renames() {
+  if constexpr (std::is_same_v<decltype(SetId), Rename>) {
+    return SetId == Rename::kField;
+  } else {
+    return true;
+  }
+}
+
+// How a kind names its records in mode 3: by the field `Field` of each
+// record, held as `Text` says, renamed as `SetId` says; `WriteIds`, a
+// function of the records, writes an ID file that holds more than the
+// constants of the ids (nullptr: the constants alone).
+template <auto Field, IdText Text = IdText::kAsRead,
+          auto SetId = Rename::kField, auto WriteIds = nullptr>
+struct IdsBy {};
+
+// A kind without ids.
+struct NoIds {};
+
+// The type of the store's table `Table`.
+template <auto Table>
+using TableOf =
+    std::remove_reference_t<decltype(std::declval<ModuleStore&>().*Table)>;
+
+// Fills the ids, set_id and write_ids of `row` as `Ids` says.
+template <auto Table, typename Ids>
+struct IdFunctions;
+
+template <auto Table>
+struct IdFunctions<Table, NoIds> {
+  static constexpr void fill(FileKind&) {}
+};
+
+template <auto Table, auto Field, IdText Text, auto SetId, auto WriteIds>
+struct IdFunctions<Table, IdsBy<Field, Text, SetId, WriteIds>> {
+  static std::vector<std::string> ids(const ModuleStore& store) {
+    const auto& records = records_of(store.*Table);
+    std::vector<std::string> ids;
+    ids.reserve(records.size());
+    for (const auto& record : records) {
+      if constexpr (Text == IdText::kEscaped) {
+        ids.push_back(unescape_quotes(record.*Field));
+      } else {
+        ids.push_back(record.*Field);
+      }
+    }
+    return ids;
+  }
+
+  static void set_id(ModuleStore& store, size_t index, const std::string& id) {
+    auto& record = records_of(store.*Table)[index];
+    if constexpr (std::is_same_v<decltype(SetId), Rename>) {
+      record.*Field = id;
+    } else {
+      SetId(record, id);
+    }
+  }
+
+  static OutputFile write_ids(const ModuleStore& store) {
+    return WriteIds(records_of(store.*Table));
+  }
+
+  static constexpr void fill(FileKind& row) {
+    row.ids = ids;
+    if constexpr (renames<SetId>()) row.set_id = set_id;
+    if constexpr (!std::is_null_pointer_v<decltype(WriteIds)>) {
+      row.write_ids = write_ids;
+    }
+  }
+};
 
 // Frees the records of one kind once its source is written.
-template <auto Field>
+template <auto Table>
 void release_records(ModuleStore& store) {
   // Moved from a new table, the old one gives its memory back.
-  store.*Field = std::remove_reference_t<decltype(store.*Field)>();
+  store.*Table = TableOf<Table>();
 }
 
-// As ids_of, for the kinds whose loaders escape quotes and backslashes in
-// their lines: the ids as the file has them.
-template <typename Record>
-std::vector<std::string> raw_ids_of(const std::vector<Record>& records,
-                                    std::string Record::*field) {
-  std::vector<std::string> ids;
-  ids.reserve(records.size());
-  for (const Record& record : records) {
-    ids.push_back(unescape_quotes(record.*field));
+// A row of the table: `row` (its names, modes and ID constants) with the
+// phases of the converter whose functions it names over the store's table
+// `Table`, and its places in the orders. `Resolve` is nullptr for a kind
+// without a resolver, or takes the whole store where it reads another
+// kind's records; `Write` takes the WriteContext or not.
+template <auto Table, auto Load, auto Resolve, auto Write,
+          typename Ids = NoIds>
+constexpr FileKind kind(FileKind row) {
+  using Records = TableOf<Table>;
+  row.load = [](ModuleStore& store, const LoadContext& context) {
+    store.*Table = Load(context);
+  };
+  if constexpr (std::is_invocable_v<decltype(Resolve), ModuleStore&,
+                                    const ResolveContext&>) {
+    row.resolve = Resolve;
+  } else if constexpr (!std::is_null_pointer_v<decltype(Resolve)>) {
+    row.resolve = [](ModuleStore& store, const ResolveContext& context) {
+      Resolve(store.*Table, context);
+    };
   }
-  return ids;
+  row.write = [](const ModuleStore& store, const WriteContext& context) {
+    if constexpr (std::is_invocable_v<decltype(Write), const Records&,
+                                      const WriteContext&>) {
+      return Write(store.*Table, context);
+    } else {
+      return Write(store.*Table);
+    }
+  };
+  row.release = release_records<Table>;
+  IdFunctions<Table, Ids>::fill(row);
+  row.resolve_step = place_in(kResolvingOrder, row.input_file);
+  row.write_step = place_in(kWritingOrder, row.input_file);
+  row.assignment_pass = place_in(kAssignmentPass, row.input_file);
+  row.read_pass = place_in(kReadPass, row.input_file);
+  return row;
 }
 
-// Sets the id of record `index` of the table `Table`, by `Field`.
-template <auto Table, auto Field>
-void set_id_of(ModuleStore& store, size_t index, const std::string& id) {
-  ((store.*Table)[index]).*Field = id;
+// ---- What the converters' own signatures do not give ----
+
+// Chest troops are named by the ids of troops.txt, loaded first.
+void resolve_scenes_by_troop_ids(ModuleStore& store,
+                                 const ResolveContext& context) {
+  std::vector<std::string> troop_ids;
+  troop_ids.reserve(store.troops.troops.size());
+  for (const TroopRecord& troop : store.troops.troops) {
+    troop_ids.push_back(unescape_quotes(troop.id));
+  }
+  resolve_scenes(store.scenes, troop_ids, *context.reporter);
 }
+
+// References spell a mission template by its name; its id is "mst_" and
+// the name.
+void rename_mission_template(MissionTemplateRecord& record,
+                             const std::string& id) {
+  record.name = id;
+  record.id = "mst_" + id;
+}
+
+// The source writes a scene's source id; the rule of it is the id.
+void rename_scene(SceneRecord& record, const std::string& id) {
+  record.source_id = id;
+  record.id = identifier_rule(id);
+}
+
+// ---- The table ----
+
+using enum IdText;
 
 constexpr FileKind kFileKinds[] = {
-    {.input_file = "troops.txt",
-     .progress_name = "module_troops.py",
-     .modes = kConversionModes,
-     .resolve_step = 0,
-     .write_step = 0,
-     .errors_end_run = true,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.troops = load_troops(c);
-     },
-     // Mode 3 writes a source that compiles instead of the listing, from
-     // the numbers as loaded.
-     .resolve = [](ModuleStore& s, const ResolveContext& c) {
-       if (c.mode != RunMode::kReadable) format_troops(s.troops, *c.reporter);
-     },
-     .write = [](const ModuleStore& s, const WriteContext& c) {
-       return c.mode == RunMode::kReadable ? write_module_troops(s.troops, c)
-                                           : write_troop_listing(s.troops);
-     },
-     .release = release_records<&ModuleStore::troops>,
-     .tag = kTroopTag,
-     .id_file = "ID_troops.py",
-     .id_prefix = "trp_",
-     .id_spelling = IdSpelling::kRuled,
-     .ids = [](const ModuleStore& s) {
-       return raw_ids_of(s.troops.troops, &TroopRecord::id);
-     },
-     .set_id = [](ModuleStore& s, size_t i, const std::string& id) {
-       s.troops.troops[i].id = id;
-     }},
-    {.input_file = "conversation.txt",
-     .progress_name = "module_dialogs.py",
-     .modes = kConversionModes,
-     .resolve_step = 4,
-     .write_step = 2,
-     .errors_end_run = true,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.dialogs = load_dialogs(c);
-     },
-     .resolve = [](ModuleStore& s, const ResolveContext& c) {
-       resolve_dialogs(s.dialogs, c);
-     },
-     .write = [](const ModuleStore& s, const WriteContext&) {
-       return write_module_dialogs(s.dialogs);
-     },
-     .release = release_records<&ModuleStore::dialogs>,
-     .assignment_pass = 2,
-     .read_pass = 10},
-    {.input_file = "scripts.txt",
-     .progress_name = "module_scripts.py",
-     .modes = kConversionModes,
-     .resolve_step = 2,
-     .write_step = 5,
-     .errors_end_run = true,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.scripts = load_scripts(c);
-     },
-     .resolve = [](ModuleStore& s, const ResolveContext& c) {
-       resolve_scripts(s.scripts, c);
-     },
-     .write = [](const ModuleStore& s, const WriteContext&) {
-       return write_module_scripts(s.scripts);
-     },
-     .release = release_records<&ModuleStore::scripts>,
-     .tag = kScriptTag,
-     .id_file = "ID_scripts.py",
-     .id_prefix = "script_",
-     .ids = [](const ModuleStore& s) {
-       return raw_ids_of(s.scripts, &ScriptRecord::id);
-     },
-     .set_id = set_id_of<&ModuleStore::scripts, &ScriptRecord::id>,
-     .assignment_pass = 6,
-     .read_pass = 5},
-    {.input_file = "triggers.txt",
-     .progress_name = "module_triggers.py",
-     .modes = kConversionModes,
-     .resolve_step = 1,
-     .write_step = 3,
-     .errors_end_run = true,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.triggers = load_triggers(c);
-     },
-     .resolve = [](ModuleStore& s, const ResolveContext& c) {
-       resolve_triggers(s.triggers, c);
-     },
-     .write = [](const ModuleStore& s, const WriteContext&) {
-       return write_module_triggers(s.triggers);
-     },
-     .release = release_records<&ModuleStore::triggers>,
-     .assignment_pass = 0,
-     .read_pass = 9},
-    {.input_file = "mission_templates.txt",
-     .progress_name = "module_mission_templates.py",
-     .modes = kConversionModes,
-     .resolve_step = 3,
-     .write_step = 4,
-     .errors_end_run = true,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.mission_templates = load_mission_templates(c);
-     },
-     .resolve = [](ModuleStore& s, const ResolveContext& c) {
-       resolve_mission_templates(s.mission_templates, c);
-     },
-     .write = [](const ModuleStore& s, const WriteContext&) {
-       return write_module_mission_templates(s.mission_templates);
-     },
-     .release = release_records<&ModuleStore::mission_templates>,
-     .tag = kMissionTemplateTag,
-     .id_file = "ID_mission_templates.py",
-     .id_prefix = "mst_",
-     .ids = [](const ModuleStore& s) {
-       return raw_ids_of(s.mission_templates, &MissionTemplateRecord::name);
-     },
-     .set_id = [](ModuleStore& s, size_t i, const std::string& id) {
-       s.mission_templates[i].name = id;
-       s.mission_templates[i].id = "mst_" + id;
-     },
-     .assignment_pass = 4,
-     .read_pass = 6},
-    {.input_file = "menus.txt",
-     .progress_name = "module_game_menus.py",
-     .modes = kConversionModes,
-     .resolve_step = 5,
-     .write_step = 1,
-     .errors_end_run = true,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.menus = load_menus(c);
-     },
-     .resolve = [](ModuleStore& s, const ResolveContext& c) {
-       resolve_menus(s.menus, c);
-     },
-     .write = [](const ModuleStore& s, const WriteContext&) {
-       return write_module_game_menus(s.menus);
-     },
-     .release = release_records<&ModuleStore::menus>,
-     .tag = kMenuTag,
-     .id_file = "ID_menus.py",
-     .id_prefix = "menu_",
-     .ids = [](const ModuleStore& s) {
-       return raw_ids_of(s.menus, &MenuRecord::id);
-     },
-     .set_id = set_id_of<&ModuleStore::menus, &MenuRecord::id>,
-     .assignment_pass = 3,
-     .read_pass = 7},
-    {.input_file = "strings.txt",
-     .progress_name = "module_strings.py",
-     .modes = kConversionModes,
-     .resolve_step = -1,
-     .write_step = 6,
-     .errors_end_run = true,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.strings = load_strings(c);
-     },
-     .resolve = nullptr,
-     .write = [](const ModuleStore& s, const WriteContext&) {
-       return write_module_strings(s.strings);
-     },
-     .release = release_records<&ModuleStore::strings>,
-     .tag = kStringTag,
-     .id_file = "ID_strings.py",
-     .id_prefix = "str_",
-     .ids = [](const ModuleStore& s) {
-       return raw_ids_of(s.strings, &StringRecord::id);
-     },
-     .set_id = set_id_of<&ModuleStore::strings, &StringRecord::id>},
+    // Modes 0 and 1 write a listing of the troops for reading, mode 3 a
+    // source that compiles.
+    kind<&ModuleStore::troops, load_troops, resolve_troops, write_troops,
+         IdsBy<&TroopRecord::id, kEscaped>>({
+        .input_file = "troops.txt",
+        .progress_name = "module_troops.py",
+        .modes = kConversionModes,
+        .errors_end_run = true,
+        .tag = kTroopTag,
+        .id_file = "ID_troops.py",
+        .id_prefix = "trp_",
+        .id_spelling = IdSpelling::kRuled,
+    }),
+    kind<&ModuleStore::dialogs, load_dialogs, resolve_dialogs,
+         write_module_dialogs>({
+        .input_file = "conversation.txt",
+        .progress_name = "module_dialogs.py",
+        .modes = kConversionModes,
+        .errors_end_run = true,
+    }),
+    kind<&ModuleStore::scripts, load_scripts, resolve_scripts,
+         write_module_scripts, IdsBy<&ScriptRecord::id, kEscaped>>({
+        .input_file = "scripts.txt",
+        .progress_name = "module_scripts.py",
+        .modes = kConversionModes,
+        .errors_end_run = true,
+        .tag = kScriptTag,
+        .id_file = "ID_scripts.py",
+        .id_prefix = "script_",
+    }),
+    kind<&ModuleStore::triggers, load_triggers, resolve_triggers,
+         write_module_triggers>({
+        .input_file = "triggers.txt",
+        .progress_name = "module_triggers.py",
+        .modes = kConversionModes,
+        .errors_end_run = true,
+    }),
+    kind<&ModuleStore::mission_templates, load_mission_templates,
+         resolve_mission_templates, write_module_mission_templates,
+         IdsBy<&MissionTemplateRecord::name, kEscaped,
+               rename_mission_template>>({
+        .input_file = "mission_templates.txt",
+        .progress_name = "module_mission_templates.py",
+        .modes = kConversionModes,
+        .errors_end_run = true,
+        .tag = kMissionTemplateTag,
+        .id_file = "ID_mission_templates.py",
+        .id_prefix = "mst_",
+    }),
+    kind<&ModuleStore::menus, load_menus, resolve_menus,
+         write_module_game_menus, IdsBy<&MenuRecord::id, kEscaped>>({
+        .input_file = "menus.txt",
+        .progress_name = "module_game_menus.py",
+        .modes = kConversionModes,
+        .errors_end_run = true,
+        .tag = kMenuTag,
+        .id_file = "ID_menus.py",
+        .id_prefix = "menu_",
+    }),
+    kind<&ModuleStore::strings, load_strings, nullptr, write_module_strings,
+         IdsBy<&StringRecord::id, kEscaped>>({
+        .input_file = "strings.txt",
+        .progress_name = "module_strings.py",
+        .modes = kConversionModes,
+        .errors_end_run = true,
+        .tag = kStringTag,
+        .id_file = "ID_strings.py",
+        .id_prefix = "str_",
+    }),
     // The object files of mode 3, in the order of the Module System's build.
-    {.input_file = "skills.txt",
-     .progress_name = "module_skills.py",
-     .modes = kReadableModeOnly,
-     .resolve_step = -1,
-     .write_step = 7,
-     .errors_end_run = false,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.skills = load_skills(c);
-     },
-     .resolve = nullptr,
-     .write = [](const ModuleStore& s, const WriteContext&) {
-       return write_module_skills(s.skills);
-     },
-     .release = release_records<&ModuleStore::skills>,
-     .tag = kSkillTag,
-     .id_file = "ID_skills.py",
-     .id_prefix = "skl_",
-     .ids = [](const ModuleStore& s) {
-       return ids_of(s.skills, &SkillRecord::id);
-     },
-     .set_id = set_id_of<&ModuleStore::skills, &SkillRecord::id>},
-    {.input_file = "music.txt",
-     .progress_name = "module_music.py",
-     .modes = kReadableModeOnly,
-     .resolve_step = -1,
-     .write_step = 8,
-     .errors_end_run = false,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.music = load_music(c);
-     },
-     .resolve = nullptr,
-     .write = [](const ModuleStore& s, const WriteContext& c) {
-       return write_module_music(s.music, c);
-     },
-     .release = release_records<&ModuleStore::music>,
-     .tag = kMusicTag,
-     .id_file = "ID_music.py",
-     .id_prefix = "track_",
-     .ids = [](const ModuleStore& s) {
-       return ids_of(s.music, &TrackRecord::id);
-     }},
-    {.input_file = "actions.txt",
-     .progress_name = "module_animations.py",
-     .modes = kReadableModeOnly,
-     .resolve_step = -1,
-     .write_step = 9,
-     .errors_end_run = false,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.animations = load_animations(c);
-     },
-     .resolve = nullptr,
-     .write = [](const ModuleStore& s, const WriteContext& c) {
-       return write_module_animations(s.animations, c);
-     },
-     .release = release_records<&ModuleStore::animations>,
-     .tag = kActionTag,
-     .id_file = "ID_animations.py",
-     .id_prefix = "anim_",
-     .ids = [](const ModuleStore& s) {
-       return ids_of(s.animations, &AnimationRecord::id);
-     },
-     .set_id = set_id_of<&ModuleStore::animations, &AnimationRecord::id>},
-    {.input_file = "meshes.txt",
-     .progress_name = "module_meshes.py",
-     .modes = kReadableModeOnly,
-     .resolve_step = -1,
-     .write_step = 10,
-     .errors_end_run = false,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.meshes = load_meshes(c);
-     },
-     .resolve = nullptr,
-     .write = [](const ModuleStore& s, const WriteContext& c) {
-       return write_module_meshes(s.meshes, c);
-     },
-     .release = release_records<&ModuleStore::meshes>,
-     .tag = kMeshTag,
-     .id_file = "ID_meshes.py",
-     .id_prefix = "mesh_",
-     .ids = [](const ModuleStore& s) {
-       return ids_of(s.meshes, &MeshRecord::id);
-     },
-     .set_id = set_id_of<&ModuleStore::meshes, &MeshRecord::id>},
-    {.input_file = "sounds.txt",
-     .progress_name = "module_sounds.py",
-     .modes = kReadableModeOnly,
-     .resolve_step = -1,
-     .write_step = 11,
-     .errors_end_run = false,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.sounds = load_sounds(c);
-     },
-     .resolve = nullptr,
-     .write = [](const ModuleStore& s, const WriteContext& c) {
-       return write_module_sounds(s.sounds, c);
-     },
-     .release = release_records<&ModuleStore::sounds>,
-     .tag = kSoundTag,
-     .id_file = "ID_sounds.py",
-     .id_prefix = "snd_",
-     .ids = [](const ModuleStore& s) {
-       return ids_of(s.sounds, &SoundRecord::id);
-     },
-     .set_id = set_id_of<&ModuleStore::sounds, &SoundRecord::id>},
-    {.input_file = "skins.txt",
-     .progress_name = "module_skins.py",
-     .modes = kReadableModeOnly,
-     .resolve_step = -1,
-     .write_step = 12,
-     .errors_end_run = false,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.skins = load_skins(c);
-     },
-     .resolve = nullptr,
-     .write = [](const ModuleStore& s, const WriteContext& c) {
-       return write_module_skins(s.skins, c);
-     },
-     .release = release_records<&ModuleStore::skins>},
-    {.input_file = "map_icons.txt",
-     .progress_name = "module_map_icons.py",
-     .modes = kReadableModeOnly,
-     .resolve_step = 11,
-     .write_step = 13,
-     .errors_end_run = false,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.map_icons = load_map_icons(c);
-     },
-     .resolve = [](ModuleStore& s, const ResolveContext& c) {
-       resolve_map_icons(s.map_icons, c);
-     },
-     .write = [](const ModuleStore& s, const WriteContext& c) {
-       return write_module_map_icons(s.map_icons, c);
-     },
-     .release = release_records<&ModuleStore::map_icons>,
-     .tag = kMapIconTag,
-     .id_file = "ID_map_icons.py",
-     .id_prefix = "icon_",
-     .ids = [](const ModuleStore& s) {
-       return ids_of(s.map_icons, &MapIconRecord::id);
-     },
-     .set_id = set_id_of<&ModuleStore::map_icons, &MapIconRecord::id>,
-     .read_pass = 0},
-    {.input_file = "factions.txt",
-     .progress_name = "module_factions.py",
-     .modes = kReadableModeOnly,
-     .resolve_step = -1,
-     .write_step = 14,
-     .errors_end_run = false,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.factions = load_factions(c);
-     },
-     .resolve = nullptr,
-     .write = [](const ModuleStore& s, const WriteContext& c) {
-       return write_module_factions(s.factions, c);
-     },
-     .release = release_records<&ModuleStore::factions>,
-     .tag = kFactionTag,
-     .id_file = "ID_factions.py",
-     .id_prefix = "fac_",
-     .id_spelling = IdSpelling::kRuled,
-     .ids = [](const ModuleStore& s) {
-       return ids_of(s.factions, &FactionRecord::id);
-     },
-     .set_id = set_id_of<&ModuleStore::factions, &FactionRecord::id>},
-    {.input_file = "item_kinds1.txt",
-     .progress_name = "module_items.py",
-     .modes = kReadableModeOnly,
-     .resolve_step = 13,
-     .write_step = 15,
-     .errors_end_run = false,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.items = load_items(c);
-     },
-     .resolve = [](ModuleStore& s, const ResolveContext& c) {
-       resolve_items(s.items, c);
-     },
-     .write = [](const ModuleStore& s, const WriteContext& c) {
-       return write_module_items(s.items, c);
-     },
-     .release = release_records<&ModuleStore::items>,
-     .tag = kItemTag,
-     .id_file = "ID_items.py",
-     .id_prefix = "itm_",
-     .id_spelling = IdSpelling::kRuled,
-     .ids = [](const ModuleStore& s) {
-       return ids_of(s.items, &ItemRecord::id);
-     },
-     .set_id = set_id_of<&ModuleStore::items, &ItemRecord::id>,
-     .read_pass = 1},
-    {.input_file = "scenes.txt",
-     .progress_name = "module_scenes.py",
-     .modes = kReadableModeOnly,
-     .resolve_step = 14,
-     .write_step = 16,
-     .errors_end_run = false,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.scenes = load_scenes(c);
-     },
-     // Chest troops are named by the ids of troops.txt, loaded first.
-     .resolve = [](ModuleStore& s, const ResolveContext& c) {
-       resolve_scenes(s.scenes, raw_ids_of(s.troops.troops, &TroopRecord::id),
-                      *c.reporter);
-     },
-     .write = [](const ModuleStore& s, const WriteContext& c) {
-       return write_module_scenes(s.scenes, c);
-     },
-     .release = release_records<&ModuleStore::scenes>,
-     .tag = kSceneTag,
-     .id_file = "ID_scenes.py",
-     .id_prefix = "scn_",
-     .id_spelling = IdSpelling::kRuled,
-     .ids = [](const ModuleStore& s) {
-       return ids_of(s.scenes, &SceneRecord::id);
-     },
-     // The source writes the source id; the rule of it is the id.
-     .set_id = [](ModuleStore& s, size_t i, const std::string& id) {
-       s.scenes[i].source_id = id;
-       s.scenes[i].id = identifier_rule(id);
-     }},
-    {.input_file = "particle_systems.txt",
-     .progress_name = "module_particle_systems.py",
-     .modes = kReadableModeOnly,
-     .resolve_step = -1,
-     .write_step = 17,
-     .errors_end_run = false,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.particle_systems = load_particle_systems(c);
-     },
-     .resolve = nullptr,
-     .write = [](const ModuleStore& s, const WriteContext& c) {
-       return write_module_particle_systems(s.particle_systems, c);
-     },
-     .release = release_records<&ModuleStore::particle_systems>,
-     .tag = kParticleSystemTag,
-     .id_file = "ID_particle_systems.py",
-     .id_prefix = "psys_",
-     .ids = [](const ModuleStore& s) {
-       return ids_of(s.particle_systems, &ParticleSystemRecord::id);
-     },
-     .set_id = set_id_of<&ModuleStore::particle_systems,
-                         &ParticleSystemRecord::id>},
-    {.input_file = "scene_props.txt",
-     .progress_name = "module_scene_props.py",
-     .modes = kReadableModeOnly,
-     .resolve_step = 16,
-     .write_step = 18,
-     .errors_end_run = false,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.scene_props = load_scene_props(c);
-     },
-     .resolve = [](ModuleStore& s, const ResolveContext& c) {
-       resolve_scene_props(s.scene_props, c);
-     },
-     .write = [](const ModuleStore& s, const WriteContext& c) {
-       return write_module_scene_props(s.scene_props, c);
-     },
-     .release = release_records<&ModuleStore::scene_props>,
-     .tag = kScenePropTag,
-     .id_file = "ID_scene_props.py",
-     .id_prefix = "spr_",
-     .ids = [](const ModuleStore& s) {
-       return ids_of(s.scene_props, &ScenePropRecord::id);
-     },
-     .set_id = set_id_of<&ModuleStore::scene_props, &ScenePropRecord::id>,
-     .assignment_pass = 1,
-     .read_pass = 2},
-    {.input_file = "tableau_materials.txt",
-     .progress_name = "module_tableau_materials.py",
-     .modes = kReadableModeOnly,
-     .resolve_step = 17,
-     .write_step = 19,
-     .errors_end_run = false,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.tableau_materials = load_tableau_materials(c);
-     },
-     .resolve = [](ModuleStore& s, const ResolveContext& c) {
-       resolve_tableau_materials(s.tableau_materials, c);
-     },
-     .write = [](const ModuleStore& s, const WriteContext& c) {
-       return write_module_tableau_materials(s.tableau_materials, c);
-     },
-     .release = release_records<&ModuleStore::tableau_materials>,
-     .tag = kTableauTag,
-     .id_file = "ID_tableau_materials.py",
-     .id_prefix = "tableau_",
-     .ids = [](const ModuleStore& s) {
-       return ids_of(s.tableau_materials, &TableauMaterialRecord::id);
-     },
-     .set_id = set_id_of<&ModuleStore::tableau_materials,
-                         &TableauMaterialRecord::id>,
-     .read_pass = 3},
-    {.input_file = "presentations.txt",
-     .progress_name = "module_presentations.py",
-     .modes = kReadableModeOnly,
-     .resolve_step = 18,
-     .write_step = 20,
-     .errors_end_run = false,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.presentations = load_presentations(c);
-     },
-     .resolve = [](ModuleStore& s, const ResolveContext& c) {
-       resolve_presentations(s.presentations, c);
-     },
-     .write = [](const ModuleStore& s, const WriteContext& c) {
-       return write_module_presentations(s.presentations, c);
-     },
-     .release = release_records<&ModuleStore::presentations>,
-     .tag = kPresentationTag,
-     .id_file = "ID_presentations.py",
-     .id_prefix = "prsnt_",
-     .ids = [](const ModuleStore& s) {
-       return ids_of(s.presentations, &PresentationRecord::id);
-     },
-     .set_id = set_id_of<&ModuleStore::presentations,
-                         &PresentationRecord::id>,
-     .assignment_pass = 5,
-     .read_pass = 4},
-    {.input_file = "party_templates.txt",
-     .progress_name = "module_party_templates.py",
-     .modes = kReadableModeOnly,
-     .resolve_step = -1,
-     .write_step = 21,
-     .errors_end_run = false,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.party_templates = load_party_templates(c);
-     },
-     .resolve = nullptr,
-     .write = [](const ModuleStore& s, const WriteContext& c) {
-       return write_module_party_templates(s.party_templates, c);
-     },
-     .release = release_records<&ModuleStore::party_templates>,
-     .tag = kPartyTemplateTag,
-     .id_file = "ID_party_templates.py",
-     .id_prefix = "pt_",
-     .id_spelling = IdSpelling::kRuled,
-     .ids = [](const ModuleStore& s) {
-       return ids_of(s.party_templates, &PartyTemplateRecord::id);
-     },
-     .set_id = set_id_of<&ModuleStore::party_templates,
-                         &PartyTemplateRecord::id>},
-    {.input_file = "parties.txt",
-     .progress_name = "module_parties.py",
-     .modes = kReadableModeOnly,
-     .resolve_step = -1,
-     .write_step = 22,
-     .errors_end_run = false,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.parties = load_parties(c);
-     },
-     .resolve = nullptr,
-     .write = [](const ModuleStore& s, const WriteContext& c) {
-       return write_module_parties(s.parties, c);
-     },
-     .release = release_records<&ModuleStore::parties>,
-     .tag = kPartyTag,
-     .id_file = "ID_parties.py",
-     .id_prefix = "p_",
-     .id_spelling = IdSpelling::kRuled,
-     .ids = [](const ModuleStore& s) {
-       return ids_of(s.parties, &PartyRecord::id);
-     },
-     .set_id = set_id_of<&ModuleStore::parties, &PartyRecord::id>},
-    {.input_file = "quests.txt",
-     .progress_name = "module_quests.py",
-     .modes = kReadableModeOnly,
-     .resolve_step = -1,
-     .write_step = 23,
-     .errors_end_run = false,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.quests = load_quests(c);
-     },
-     .resolve = nullptr,
-     .write = [](const ModuleStore& s, const WriteContext& c) {
-       return write_module_quests(s.quests, c);
-     },
-     .release = release_records<&ModuleStore::quests>,
-     .tag = kQuestTag,
-     .id_file = "ID_quests.py",
-     .id_prefix = "qst_",
-     .ids = [](const ModuleStore& s) {
-       return ids_of(s.quests, &QuestRecord::id);
-     },
-     .set_id = set_id_of<&ModuleStore::quests, &QuestRecord::id>,
-     .write_ids = [](const ModuleStore& s) {
-       return write_quest_id_file(s.quests);
-     }},
-    {.input_file = "info_pages.txt",
-     .progress_name = "module_info_pages.py",
-     .modes = kReadableModeOnly,
-     .resolve_step = -1,
-     .write_step = 24,
-     .errors_end_run = false,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.info_pages = load_info_pages(c);
-     },
-     .resolve = nullptr,
-     .write = [](const ModuleStore& s, const WriteContext& c) {
-       return write_module_info_pages(s.info_pages, c);
-     },
-     .release = release_records<&ModuleStore::info_pages>,
-     .tag = -1,
-     .id_file = "ID_info_pages.py",
-     .id_prefix = "ip_",
-     .ids = [](const ModuleStore& s) {
-       return ids_of(s.info_pages, &InfoPageRecord::id);
-     },
-     .set_id = set_id_of<&ModuleStore::info_pages, &InfoPageRecord::id>},
-    {.input_file = "simple_triggers.txt",
-     .progress_name = "module_simple_triggers.py",
-     .modes = kReadableModeOnly,
-     .resolve_step = 23,
-     .write_step = 25,
-     .errors_end_run = false,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.simple_triggers = load_simple_triggers(c);
-     },
-     .resolve = [](ModuleStore& s, const ResolveContext& c) {
-       resolve_simple_triggers(s.simple_triggers, c);
-     },
-     .write = [](const ModuleStore& s, const WriteContext& c) {
-       return write_module_simple_triggers(s.simple_triggers, c);
-     },
-     .release = release_records<&ModuleStore::simple_triggers>,
-     .assignment_pass = 7,
-     .read_pass = 8},
-    {.input_file = "postfx.txt",
-     .progress_name = "module_postfx.py",
-     .modes = kReadableModeOnly,
-     .resolve_step = -1,
-     .write_step = 26,
-     .errors_end_run = false,
-     .load = [](ModuleStore& s, const LoadContext& c) {
-       s.postfx = load_postfx(c);
-     },
-     .resolve = nullptr,
-     .write = [](const ModuleStore& s, const WriteContext& c) {
-       return write_module_postfx(s.postfx, c);
-     },
-     .release = release_records<&ModuleStore::postfx>,
-     .tag = -1,
-     .id_file = "ID_postfx_params.py",
-     .id_prefix = "pfx_",
-     .ids = [](const ModuleStore& s) {
-       return ids_of(s.postfx, &PostfxRecord::id);
-     },
-     .set_id = set_id_of<&ModuleStore::postfx, &PostfxRecord::id>},
+    kind<&ModuleStore::skills, load_skills, nullptr, write_module_skills,
+         IdsBy<&SkillRecord::id>>({
+        .input_file = "skills.txt",
+        .progress_name = "module_skills.py",
+        .modes = kReadableModeOnly,
+        .errors_end_run = false,
+        .tag = kSkillTag,
+        .id_file = "ID_skills.py",
+        .id_prefix = "skl_",
+    }),
+    // The loader makes every track id a Python name.
+    kind<&ModuleStore::music, load_music, nullptr, write_module_music,
+         IdsBy<&TrackRecord::id, kAsRead, Rename::kNever>>({
+        .input_file = "music.txt",
+        .progress_name = "module_music.py",
+        .modes = kReadableModeOnly,
+        .errors_end_run = false,
+        .tag = kMusicTag,
+        .id_file = "ID_music.py",
+        .id_prefix = "track_",
+    }),
+    kind<&ModuleStore::animations, load_animations, nullptr,
+         write_module_animations, IdsBy<&AnimationRecord::id>>({
+        .input_file = "actions.txt",
+        .progress_name = "module_animations.py",
+        .modes = kReadableModeOnly,
+        .errors_end_run = false,
+        .tag = kActionTag,
+        .id_file = "ID_animations.py",
+        .id_prefix = "anim_",
+    }),
+    kind<&ModuleStore::meshes, load_meshes, nullptr, write_module_meshes,
+         IdsBy<&MeshRecord::id>>({
+        .input_file = "meshes.txt",
+        .progress_name = "module_meshes.py",
+        .modes = kReadableModeOnly,
+        .errors_end_run = false,
+        .tag = kMeshTag,
+        .id_file = "ID_meshes.py",
+        .id_prefix = "mesh_",
+    }),
+    kind<&ModuleStore::sounds, load_sounds, nullptr, write_module_sounds,
+         IdsBy<&SoundRecord::id>>({
+        .input_file = "sounds.txt",
+        .progress_name = "module_sounds.py",
+        .modes = kReadableModeOnly,
+        .errors_end_run = false,
+        .tag = kSoundTag,
+        .id_file = "ID_sounds.py",
+        .id_prefix = "snd_",
+    }),
+    kind<&ModuleStore::skins, load_skins, nullptr, write_module_skins>({
+        .input_file = "skins.txt",
+        .progress_name = "module_skins.py",
+        .modes = kReadableModeOnly,
+        .errors_end_run = false,
+    }),
+    kind<&ModuleStore::map_icons, load_map_icons, resolve_map_icons,
+         write_module_map_icons, IdsBy<&MapIconRecord::id>>({
+        .input_file = "map_icons.txt",
+        .progress_name = "module_map_icons.py",
+        .modes = kReadableModeOnly,
+        .errors_end_run = false,
+        .tag = kMapIconTag,
+        .id_file = "ID_map_icons.py",
+        .id_prefix = "icon_",
+    }),
+    kind<&ModuleStore::factions, load_factions, nullptr,
+         write_module_factions, IdsBy<&FactionRecord::id>>({
+        .input_file = "factions.txt",
+        .progress_name = "module_factions.py",
+        .modes = kReadableModeOnly,
+        .errors_end_run = false,
+        .tag = kFactionTag,
+        .id_file = "ID_factions.py",
+        .id_prefix = "fac_",
+        .id_spelling = IdSpelling::kRuled,
+    }),
+    kind<&ModuleStore::items, load_items, resolve_items, write_module_items,
+         IdsBy<&ItemRecord::id>>({
+        .input_file = "item_kinds1.txt",
+        .progress_name = "module_items.py",
+        .modes = kReadableModeOnly,
+        .errors_end_run = false,
+        .tag = kItemTag,
+        .id_file = "ID_items.py",
+        .id_prefix = "itm_",
+        .id_spelling = IdSpelling::kRuled,
+    }),
+    kind<&ModuleStore::scenes, load_scenes, resolve_scenes_by_troop_ids,
+         write_module_scenes, IdsBy<&SceneRecord::id, kAsRead, rename_scene>>({
+        .input_file = "scenes.txt",
+        .progress_name = "module_scenes.py",
+        .modes = kReadableModeOnly,
+        .errors_end_run = false,
+        .tag = kSceneTag,
+        .id_file = "ID_scenes.py",
+        .id_prefix = "scn_",
+        .id_spelling = IdSpelling::kRuled,
+    }),
+    kind<&ModuleStore::particle_systems, load_particle_systems, nullptr,
+         write_module_particle_systems, IdsBy<&ParticleSystemRecord::id>>({
+        .input_file = "particle_systems.txt",
+        .progress_name = "module_particle_systems.py",
+        .modes = kReadableModeOnly,
+        .errors_end_run = false,
+        .tag = kParticleSystemTag,
+        .id_file = "ID_particle_systems.py",
+        .id_prefix = "psys_",
+    }),
+    kind<&ModuleStore::scene_props, load_scene_props, resolve_scene_props,
+         write_module_scene_props, IdsBy<&ScenePropRecord::id>>({
+        .input_file = "scene_props.txt",
+        .progress_name = "module_scene_props.py",
+        .modes = kReadableModeOnly,
+        .errors_end_run = false,
+        .tag = kScenePropTag,
+        .id_file = "ID_scene_props.py",
+        .id_prefix = "spr_",
+    }),
+    kind<&ModuleStore::tableau_materials, load_tableau_materials,
+         resolve_tableau_materials, write_module_tableau_materials,
+         IdsBy<&TableauMaterialRecord::id>>({
+        .input_file = "tableau_materials.txt",
+        .progress_name = "module_tableau_materials.py",
+        .modes = kReadableModeOnly,
+        .errors_end_run = false,
+        .tag = kTableauTag,
+        .id_file = "ID_tableau_materials.py",
+        .id_prefix = "tableau_",
+    }),
+    kind<&ModuleStore::presentations, load_presentations,
+         resolve_presentations, write_module_presentations,
+         IdsBy<&PresentationRecord::id>>({
+        .input_file = "presentations.txt",
+        .progress_name = "module_presentations.py",
+        .modes = kReadableModeOnly,
+        .errors_end_run = false,
+        .tag = kPresentationTag,
+        .id_file = "ID_presentations.py",
+        .id_prefix = "prsnt_",
+    }),
+    kind<&ModuleStore::party_templates, load_party_templates, nullptr,
+         write_module_party_templates, IdsBy<&PartyTemplateRecord::id>>({
+        .input_file = "party_templates.txt",
+        .progress_name = "module_party_templates.py",
+        .modes = kReadableModeOnly,
+        .errors_end_run = false,
+        .tag = kPartyTemplateTag,
+        .id_file = "ID_party_templates.py",
+        .id_prefix = "pt_",
+        .id_spelling = IdSpelling::kRuled,
+    }),
+    kind<&ModuleStore::parties, load_parties, nullptr, write_module_parties,
+         IdsBy<&PartyRecord::id>>({
+        .input_file = "parties.txt",
+        .progress_name = "module_parties.py",
+        .modes = kReadableModeOnly,
+        .errors_end_run = false,
+        .tag = kPartyTag,
+        .id_file = "ID_parties.py",
+        .id_prefix = "p_",
+        .id_spelling = IdSpelling::kRuled,
+    }),
+    // Each quest's ID file line comes with the line of its tag.
+    kind<&ModuleStore::quests, load_quests, nullptr, write_module_quests,
+         IdsBy<&QuestRecord::id, kAsRead, Rename::kField,
+               write_quest_id_file>>({
+        .input_file = "quests.txt",
+        .progress_name = "module_quests.py",
+        .modes = kReadableModeOnly,
+        .errors_end_run = false,
+        .tag = kQuestTag,
+        .id_file = "ID_quests.py",
+        .id_prefix = "qst_",
+    }),
+    kind<&ModuleStore::info_pages, load_info_pages, nullptr,
+         write_module_info_pages, IdsBy<&InfoPageRecord::id>>({
+        .input_file = "info_pages.txt",
+        .progress_name = "module_info_pages.py",
+        .modes = kReadableModeOnly,
+        .errors_end_run = false,
+        .id_file = "ID_info_pages.py",
+        .id_prefix = "ip_",
+    }),
+    kind<&ModuleStore::simple_triggers, load_simple_triggers,
+         resolve_simple_triggers, write_module_simple_triggers>({
+        .input_file = "simple_triggers.txt",
+        .progress_name = "module_simple_triggers.py",
+        .modes = kReadableModeOnly,
+        .errors_end_run = false,
+    }),
+    kind<&ModuleStore::postfx, load_postfx, nullptr, write_module_postfx,
+         IdsBy<&PostfxRecord::id>>({
+        .input_file = "postfx.txt",
+        .progress_name = "module_postfx.py",
+        .modes = kReadableModeOnly,
+        .errors_end_run = false,
+        .id_file = "ID_postfx_params.py",
+        .id_prefix = "pfx_",
+    }),
 };
+
+// ---- Checks of the table, when the program is built ----
+
+constexpr std::span<const FileKind> kRows(kFileKinds);
+
+// Whether `field` of two rows is never the same, leaving out those where
+// it is `none`.
+template <typename Field>
+constexpr bool distinct(Field FileKind::*field, Field none) {
+  for (size_t i = 0; i < kRows.size(); ++i) {
+    for (size_t j = i + 1; j < kRows.size(); ++j) {
+      if (kRows[i].*field != none && kRows[i].*field == kRows[j].*field) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Whether every entry of `order` is the input file of a row, each once.
+constexpr bool names_rows_once(std::span<const std::string_view> order) {
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (place_in(order, order[i]) != static_cast<int>(i)) return false;
+    bool found = false;
+    for (const FileKind& row : kRows) {
+      found = found || row.input_file == order[i];
+    }
+    if (!found) return false;
+  }
+  return true;
+}
+
+// Whether the rows that take part in an order (their place in it not -1)
+// are exactly those that `takes_part` says.
+template <typename TakesPart>
+constexpr bool takes_part_exactly(int FileKind::*place, TakesPart takes_part) {
+  for (const FileKind& row : kRows) {
+    if ((row.*place >= 0) != takes_part(row)) return false;
+  }
+  return true;
+}
+
+// Whether only rows with a resolver take part in the order `place`.
+constexpr bool only_with_resolver(int FileKind::*place) {
+  for (const FileKind& row : kRows) {
+    if (row.*place >= 0 && row.resolve == nullptr) return false;
+  }
+  return true;
+}
+
+constexpr bool ends_with(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() &&
+         text.substr(text.size() - end.size()) == end;
+}
+
+// Whether a row's ID constants hang together: an ID file "ID_*.py" with a
+// prefix "*_" and the ids to write, or none of them; a tag, a renaming
+// and an ID file of its own only with ids.
+constexpr bool ids_consistent(const FileKind& row) {
+  const bool has_ids = row.ids != nullptr;
+  if (row.id_file.empty() == has_ids || row.id_prefix.empty() == has_ids) {
+    return false;
+  }
+  if (has_ids && (!row.id_file.starts_with("ID_") ||
+                  !ends_with(row.id_file, ".py") ||
+                  !ends_with(row.id_prefix, "_"))) {
+    return false;
+  }
+  if (!has_ids && (row.tag >= 0 || row.set_id != nullptr ||
+                   row.write_ids != nullptr)) {
+    return false;
+  }
+  return row.tag < static_cast<int>(kOperandTagCount);
+}
+
+constexpr bool rows_complete() {
+  for (const FileKind& row : kRows) {
+    if (row.load == nullptr || row.write == nullptr ||
+        row.release == nullptr || row.modes == 0 || !ids_consistent(row)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+static_assert(rows_complete(), "every row loads, writes and frees its "
+                               "records, and its ID constants hang together");
+static_assert(distinct(&FileKind::input_file, std::string_view()) &&
+                  distinct(&FileKind::progress_name, std::string_view()) &&
+                  distinct(&FileKind::id_file, std::string_view()) &&
+                  distinct(&FileKind::id_prefix, std::string_view()) &&
+                  distinct(&FileKind::tag, -1),
+              "no two rows share an input file, a source, an ID file, a "
+              "prefix or a tag");
+static_assert(names_rows_once(kResolvingOrder) &&
+                  names_rows_once(kWritingOrder) &&
+                  names_rows_once(kAssignmentPass) &&
+                  names_rows_once(kReadPass),
+              "each order names input files of the table, each once");
+static_assert(takes_part_exactly(&FileKind::resolve_step,
+                                 [](const FileKind& row) {
+                                   return row.resolve != nullptr;
+                                 }),
+              "the resolving order holds every kind with a resolver");
+static_assert(takes_part_exactly(&FileKind::write_step,
+                                 [](const FileKind&) { return true; }),
+              "the writing order holds every kind");
+// The resolver counts for the build's passes what the build counts.
+static_assert(only_with_resolver(&FileKind::assignment_pass) &&
+                  only_with_resolver(&FileKind::read_pass),
+              "the build's passes hold kinds with a resolver only");
 
 }  // namespace
 

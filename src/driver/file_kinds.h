@@ -1,6 +1,11 @@
 #ifndef MSREVERSE_DRIVER_FILE_KINDS_H_
 #define MSREVERSE_DRIVER_FILE_KINDS_H_
 
+// The table of the compiled files that the tool converts, one row each.
+//
+// Per file kind what it reads and writes, in which modes, its converter's
+// phases and its places in the orders of the phases.
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -12,24 +17,25 @@
 #include "statements/statements.h"
 #include "tables/run_mode.h"
 
-// One row per compiled file that the tool converts: what it reads, what it
-// writes, in which modes, and its three phases. The driver runs the loads
-// in the order of the table; the resolving and writing orders are older
-// than the table and are part of what users see (the progress lines and
-// reports), so each row names its place in them. Adding a file kind is one
-// converter and one row.
+// One row per compiled file. The driver runs the loads in the order of the
+// table, and the other phases in the orders that file_kinds.cpp lists: they
+// are older than the table and part of what users see (the progress lines
+// and reports).
 struct FileKind {
   std::string_view input_file;
   std::string_view progress_name;  // what the writing progress line names
   uint8_t modes;                   // a bit per RunMode (see `converts_in`)
-  int resolve_step;                // place in the resolving order; -1: none
-  int write_step;                  // place in the writing order
   // Whether a file that cannot be read ends the run; otherwise its source
   // alone is left out, and a missing file is only a notice.
   bool errors_end_run;
-  void (*load)(ModuleStore& store, const LoadContext& context);
-  void (*resolve)(ModuleStore& store, const ResolveContext& context);
-  OutputFile (*write)(const ModuleStore& store, const WriteContext& context);
+
+  // The converter's phases over the kind's table in the store.
+  void (*load)(ModuleStore& store, const LoadContext& context) = nullptr;
+  // Null: the kind has nothing to resolve.
+  void (*resolve)(ModuleStore& store, const ResolveContext& context) =
+      nullptr;
+  OutputFile (*write)(const ModuleStore& store,
+                      const WriteContext& context) = nullptr;
   // Frees the kind's records once its source and ID file are written: the
   // next files are written in the memory that they held.
   void (*release)(ModuleStore& store) = nullptr;
@@ -53,10 +59,13 @@ struct FileKind {
   // "<prefix><id> = <position>" per record (null: those lines alone).
   OutputFile (*write_ids)(const ModuleStore& store) = nullptr;
 
-  // Mode 3: the kind's place in the build's pass that counts the
-  // assignments of globals and in its compiling pass, which reads them and
-  // makes the quick strings (-1: the pass skips the kind). The resolver
-  // counts for them what the build counts.
+  // The kind's places, counted from 0, in the orders of the phases after
+  // loading (-1: it takes no part): resolving and writing; and in mode 3
+  // the build's pass that counts the assignments of globals and its
+  // compiling pass, which reads them and makes the quick strings (the
+  // resolver counts for them what the build counts).
+  int resolve_step = -1;
+  int write_step = -1;
   int assignment_pass = -1;
   int read_pass = -1;
 };

@@ -1,6 +1,13 @@
 #ifndef MSREVERSE_DRIVER_OUTPUT_FOLDER_H_
 #define MSREVERSE_DRIVER_OUTPUT_FOLDER_H_
 
+// The folder "reversed" of a run: it holds the files of this run only.
+// Before a run writes, it removes the files of an earlier run that it will
+// not write again (only files of the tool's own names: a user's own files
+// stay), and each file is saved whole or not at all (see save_output_file).
+// A failure to write is told once per reason: the first file with its
+// reason, the others of that reason with their count.
+
 #include <map>
 #include <set>
 #include <string>
@@ -8,13 +15,6 @@
 
 #include "base/output.h"
 #include "base/reporter.h"
-
-// The folder "reversed" of a run: it holds the files of this run only.
-// Before a run writes, it removes the files of an earlier run that it will
-// not write again (only files of the tool's own names: a user's own files
-// stay), and each file is saved whole or not at all (see save_output_file).
-// A failure to write is told once per reason: the first file with its
-// reason, the others of that reason with their count.
 
 struct OutputFolder {
   std::string name = "reversed";

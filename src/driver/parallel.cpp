@@ -1,3 +1,4 @@
+// Worker threads for the files of a run, finished in the files' order.
 #include "driver/parallel.h"
 
 #include <algorithm>

@@ -1,16 +1,17 @@
 #ifndef MSREVERSE_DRIVER_PARALLEL_H_
 #define MSREVERSE_DRIVER_PARALLEL_H_
 
+// Worker threads for the files of a run, finished in the files' order.
+//
+// The files load and resolve apart, and the driver shows what each told
+// and takes what each made in the order of the files.
+
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
-
-// Work on the files of a run, spread over a few threads and finished in
-// their order: the files load and resolve apart, and the driver shows what
-// each told and takes what each made in the order of the files.
 
 // The number of threads for a run over `tasks` files: the environment
 // variable MSREVERSE_THREADS when it holds a number from 1 to 64, else the

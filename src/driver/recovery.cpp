@@ -1,3 +1,4 @@
+// What mode 3 adds to a conversion to make the sources a complete module.
 #include "driver/recovery.h"
 
 #include <algorithm>

@@ -1,17 +1,16 @@
 #ifndef MSREVERSE_DRIVER_RECOVERY_H_
 #define MSREVERSE_DRIVER_RECOVERY_H_
 
+// What mode 3 adds to a conversion to make the sources a complete module.
+//
+// The names of every record, the lists that the build makes from all
+// statements, and the modules that every source and build step imports.
+
 #include <vector>
 
-#include "converters/converters.h"
 #include "driver/file_kinds.h"
 #include "driver/run_state.h"
 #include "statements/statements.h"
-
-// What mode 3 adds to a conversion, so that the sources make a complete
-// module: the names of every record, the lists that the build makes from
-// all statements, and the modules that every source and build step
-// imports.
 
 // Whether the row `kind` was loaded in this run.
 bool was_converted(const RunState& state, const FileKind& kind);

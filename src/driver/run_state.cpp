@@ -1,3 +1,4 @@
+// The one state of the current run, made anew for each run.
 #include "driver/run_state.h"
 
 namespace {

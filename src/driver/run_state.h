@@ -1,6 +1,8 @@
 #ifndef MSREVERSE_DRIVER_RUN_STATE_H_
 #define MSREVERSE_DRIVER_RUN_STATE_H_
 
+// The state of one run of the tool, which every phase reads and fills.
+
 #include <set>
 
 #include "base/reporter.h"

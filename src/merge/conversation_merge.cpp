@@ -31,7 +31,7 @@
 #include "base/platform.h"
 #include "base/text.h"
 #include "base/tokens.h"
-#include "converters/converters.h"
+#include "converters/dialogs.h"
 #include "merge/merge.h"
 #include "statements/statements.h"
 

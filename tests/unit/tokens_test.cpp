@@ -1,5 +1,6 @@
 // Reading compiled files as the game reads them: tokens apart at any run of
 // blanks, tabs and line ends, numbers by their value, counts that hold.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,47 @@ TEST(Tokens, NumbersAreReadByTheirValue) {
       EXPECT_EQ(fixed6, c.fixed6) << c.token;
     }
   }
+}
+
+// A 64-bit word is read with its exact bit pattern, as compiled files
+// write such words unsigned; a whole number beyond 64 bits is refused.
+TEST(Tokens, WordsAreTheirExact64BitPattern) {
+  struct Case {
+    const char* token;
+    uint64_t word;
+    bool negative;
+  } cases[] = {
+      {"0", 0, false},
+      {"-0", 0, false},
+      {"+5", 5, false},
+      {"-1", UINT64_MAX, true},
+      {"-2", UINT64_MAX - 1, true},
+      {"9223372036854775807", 0x7FFFFFFFFFFFFFFF, false},
+      {"9223372036854775808", 0x8000000000000000, false},
+      {"18446744073709551615", UINT64_MAX, false},
+      {"-9223372036854775808", 0x8000000000000000, true},
+      {"0000000000000000000000000042", 42, false},
+  };
+  for (const Case& c : cases) {
+    TextFile file = file_of(c.token);
+    TokenReader reader = token_reader(file);
+    bool negative = !c.negative;
+    EXPECT_EQ(read_word64(reader, &negative), c.word) << c.token;
+    EXPECT_EQ(negative, c.negative) << c.token;
+  }
+  set_language(Language::kChinese);
+  for (const char* beyond : {"18446744073709551616", "-9223372036854775809",
+                             "99999999999999999999999999"}) {
+    TextFile file = file_of(beyond);
+    TokenReader reader = token_reader(file);
+    EXPECT_EQ(error_of([&] { read_word64(reader); }),
+              std::string("x.txt格式不正确（第1行：应为64位以内的整数，读到“") +
+                  beyond + "”）\n");
+  }
+  TextFile file = file_of("12abc");
+  TokenReader reader = token_reader(file);
+  EXPECT_EQ(error_of([&] { read_word64(reader); }),
+            "x.txt格式不正确（第1行：应为整数，读到“12abc”）\n");
 }
 
 // Every format error says where, what was expected and what was found.

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,15 +35,10 @@ class TroopsTest : public ModFolderTest {
     return error == "no error" ? "" : error;
   }
 
-  // Formats `troop` among the troops of table_.
-  void format(TroopRecord& troop) {
-    format_troop(troop, table_.troops, reporter_);
-  }
-
-  // The listing of table_, formatted, as it is saved (the coding line
-  // first, CR LF line ends).
+  // The listing of table_, after its resolving, as it is saved (the coding
+  // line first, CR LF line ends).
   std::string listing() {
-    format_troops(table_, reporter_);
+    resolve_troops(table_, resolve_context());
     const OutputFile file = write_troop_listing(table_);
     std::string text = std::string(coding_line(file.content)) + file.content;
     std::string saved;
@@ -55,87 +49,64 @@ class TroopsTest : public ModFolderTest {
     return saved;
   }
 
+  // The listing of the troops of table_ as written, line ends as LF.
+  std::string listing_text() {
+    resolve_troops(table_, resolve_context());
+    return write_troop_listing(table_).content;
+  }
+
   TroopTable table_;
 
-  // A record without upgrades and with empty number lists.
+  // A record without upgrades, with an empty inventory and zeros in its
+  // number lines.
   static TroopRecord record(const std::string& id) {
     TroopRecord troop;
     troop.id = id;
-    troop.upgrade1 = "0";
-    troop.upgrade2 = "0";
-    troop.image = "0";
+    for (std::string* field : {&troop.flags, &troop.scene, &troop.reserved,
+                               &troop.faction, &troop.upgrade1,
+                               &troop.upgrade2, &troop.image}) {
+      *field = "0";
+    }
     return troop;
   }
 };
 
-std::vector<std::string> tokens(const std::string& line) {
-  std::vector<std::string> result;
-  std::istringstream in(line);
-  for (std::string token; in >> token;) result.push_back(token);
-  return result;
-}
-
-TEST_F(TroopsTest, ExpressionsUseTheirTokensAndIgnoreTheRest) {
+// The listing spells each number line as the header's expression of the
+// numbers as loaded.
+TEST_F(TroopsTest, NumberLinesAreExpressionsOfTheirNumbers) {
   TroopRecord troop = record("a");
-  troop.attribute_tokens = tokens("9 8 4 5 3 77");
-  troop.proficiency_tokens = tokens("80 70 60 50 40 30 20 10");
-  troop.skill_tokens = tokens("0 0 0 0 0 0 9");
-  format(troop);
-  EXPECT_EQ(troop.attributes, "(9)|(8<<8)|(4<<16)|(5<<24)|level(3)");
-  EXPECT_EQ(troop.proficiencies,
-            "wp_one_handed(80)|wp_two_handed(70)|wp_polearm(60)|"
-            "wp_archery(50)|wp_crossbow(40)|wp_throwing(30)|wp_firearm(20)");
-  EXPECT_EQ(troop.skills, "(0)|(0<<32)|(0<<64)|(0<<96)|(0<<128)|(0<<160)");
+  troop.attributes = {9, 8, 4, -5, 3};
+  troop.proficiencies = {80, 70, 60, 50, 40, 30, 20};
+  troop.skill_words = {0, 0, 0, 0, 0, 4294967295};
+  table_.troops.push_back(troop);
+  EXPECT_NE(listing_text().find(
+                "  (9)|(8<<8)|(4<<16)|(-5<<24)|level(3),"
+                "wp_one_handed(80)|wp_two_handed(70)|wp_polearm(60)|"
+                "wp_archery(50)|wp_crossbow(40)|wp_throwing(30)|"
+                "wp_firearm(20),\n"
+                "  (0)|(0<<32)|(0<<64)|(0<<96)|(0<<128)|(4294967295<<160),\n"),
+            std::string::npos);
 }
 
-TEST(ParseFaceKeyWord, GivesTheExact64BitPattern) {
-  struct Case {
-    const char* token;
-    uint64_t word;
-  } cases[] = {
-      {"0", 0},
-      {"1", 1},
-      {"+5", 5},
-      {"-1", UINT64_MAX},
-      {"-2", UINT64_MAX - 1},
-      {"9223372036854775807", 0x7FFFFFFFFFFFFFFF},
-      {"9223372036854775808", 0x8000000000000000},
-      {"18446744073709551615", UINT64_MAX},
-      {"-9223372036854775808", 0x8000000000000000},
-      {"0000000000000000000000000042", 42},
-      {"12abc", 12},
-      {"abc", 0},
-      {"", 0},
-      {"-", 0},
-  };
-  for (const Case& c : cases) {
-    uint64_t word = 7;
-    EXPECT_TRUE(parse_face_key_word(c.token, &word)) << c.token;
-    EXPECT_EQ(word, c.word) << c.token;
-  }
-  for (const char* beyond : {"18446744073709551616", "-9223372036854775809",
-                             "99999999999999999999999999"}) {
-    uint64_t word = 7;
-    EXPECT_FALSE(parse_face_key_word(beyond, &word)) << beyond;
-    EXPECT_EQ(word, UINT64_MAX) << beyond;
-  }
-}
-
-TEST_F(TroopsTest, FaceKeysAreFourWordsEachFirstTokenFirst) {
+// Each face code is its four words in hexadecimal, the first word first;
+// an all-zero second code is left out.
+TEST_F(TroopsTest, FaceKeysAreFourWordsEachFirstWordFirst) {
   TroopRecord troop = record("a");
-  troop.face_key_tokens =
-      tokens("1 0 0 0 -1 18446744073709551615 255 9223372036854775808 77");
-  format(troop);
-  EXPECT_EQ(troop.face_key1, "0x0000000000000001" + kZeroWord + kZeroWord +
-                                 kZeroWord);
-  EXPECT_EQ(troop.face_key2,
-            "0xFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF00000000000000FF"
-            "8000000000000000");
-
-  troop.face_key_tokens = tokens("0 0 0 0 0 0 0 0");
-  format(troop);
-  EXPECT_EQ(troop.face_key1, "0x" + std::string(64, '0'));
-  EXPECT_EQ(troop.face_key2, troop.face_key1);
+  troop.face_words = {1, 0, 0, 0, UINT64_MAX, UINT64_MAX, 255,
+                      0x8000000000000000};
+  table_.troops.push_back(troop);
+  troop.face_words = {};
+  table_.troops.push_back(troop);
+  const std::string text = listing_text();
+  EXPECT_NE(text.find("\n  0x0000000000000001" + kZeroWord + kZeroWord +
+                      kZeroWord +
+                      ",0xFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF00000000000000FF"
+                      "8000000000000000],\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\n  0x" + std::string(64, '0') + "],\n"),
+            std::string::npos)
+      << text;
 }
 
 TEST_F(TroopsTest, UpgradesNameTheirTargets) {
@@ -143,25 +114,21 @@ TEST_F(TroopsTest, UpgradesNameTheirTargets) {
     const char* upgrade1;
     const char* upgrade2;
     const char* statement;
-    const char* new_upgrade1;
-    const char* new_upgrade2;
     const char* warnings;
   } cases[] = {
-      {"0", "0", "", "0", "0", ""},
-      {"0", "2", "", "0", "2", ""},
-      {"1", "0", "upgrade(troops,\"self\",\"militia\")", "militia", "0", ""},
-      {"1", "2", "upgrade2(troops,\"self\",\"militia\",\"knight\")", "militia",
-       "knight", ""},
-      {"3", "3", "upgrade2(troops,\"self\",\"self\",\"self\")", "self", "self",
-       ""},
-      {"00", "0", "upgrade(troops,\"self\",\"recruit\")", "recruit", "0", ""},
-      {"abc", "0", "upgrade(troops,\"self\",\"recruit\")", "recruit", "0", ""},
-      {"4", "0", "upgrade(troops,\"self\",\"4\")", "4", "0",
+      {"0", "0", "", ""},
+      {"0", "2", "", ""},
+      {"1", "0", "upgrade(troops,\"self\",\"militia\")\n", ""},
+      {"1", "2", "upgrade2(troops,\"self\",\"militia\",\"knight\")\n", ""},
+      {"3", "3", "upgrade2(troops,\"self\",\"self\",\"self\")\n", ""},
+      {"00", "0", "upgrade(troops,\"self\",\"recruit\")\n", ""},
+      {"abc", "0", "upgrade(troops,\"self\",\"recruit\")\n", ""},
+      {"4", "0", "upgrade(troops,\"self\",\"4\")\n",
        "注意：trp_self 的upgrade目标 4 越界，直接写出该数字。\n"},
-      {"1", "-1", "upgrade2(troops,\"self\",\"militia\",\"-1\")", "militia",
-       "-1", "注意：trp_self 的upgrade目标 -1 越界，直接写出该数字。\n"},
-      {"4294967296", "99", "upgrade2(troops,\"self\",\"4294967296\",\"99\")",
-       "4294967296", "99",
+      {"1", "-1", "upgrade2(troops,\"self\",\"militia\",\"-1\")\n",
+       "注意：trp_self 的upgrade目标 -1 越界，直接写出该数字。\n"},
+      {"4294967296", "99",
+       "upgrade2(troops,\"self\",\"4294967296\",\"99\")\n",
        "注意：trp_self 的upgrade目标 4294967296 越界，直接写出该数字。\n"
        "注意：trp_self 的upgrade目标 99 越界，直接写出该数字。\n"},
   };
@@ -171,38 +138,47 @@ TEST_F(TroopsTest, UpgradesNameTheirTargets) {
   }
   for (const Case& c : cases) {
     out_.clear();
-    TroopRecord& troop = troops[3];
-    troop.upgrade_statement.clear();
-    troop.upgrade1 = c.upgrade1;
-    troop.upgrade2 = c.upgrade2;
-    format(troop);
+    troops[3].upgrade1 = c.upgrade1;
+    troops[3].upgrade2 = c.upgrade2;
     SCOPED_TRACE(std::string(c.upgrade1) + " " + c.upgrade2);
-    EXPECT_EQ(troop.upgrade_statement, c.statement);
-    EXPECT_EQ(troop.upgrade1 == "0" ? "0" : troop.upgrade_target1,
-              c.new_upgrade1);
-    EXPECT_EQ(troop.upgrade1 == "0" || troop.upgrade2 == "0"
-                  ? troop.upgrade2
-                  : troop.upgrade_target2,
-              c.new_upgrade2);
+    const std::string text = listing_text();
+    // The upgrade statements follow the list of troops.
+    EXPECT_EQ(text.substr(text.find("]\n\n") + 3), c.statement);
     EXPECT_EQ(out_, c.warnings);
   }
 }
 
-TEST_F(TroopsTest, InventoryPiecesLoseTheirBlanksAndNothingElse) {
-  TroopRecord troop = record("a");
-  troop.inventory = {"12", " -1", " 57 3 58", " \\\"x"};
-  format(troop);
-  EXPECT_EQ(troop.inventory,
-            (std::vector<std::string>{"12", "-1", "57 3 58", "\\\"x"}));
-}
-
-TEST_F(TroopsTest, RecordWithShortListsReadsNoTokenPastTheEnd) {
-  TroopRecord troop = record("a");
-  troop.face_key_tokens = tokens("5");
-  format(troop);
-  EXPECT_EQ(troop.attributes, "()|(<<8)|(<<16)|(<<24)|level()");
-  EXPECT_EQ(troop.face_key1, "0x0000000000000005" + kZeroWord + kZeroWord +
-                                 kZeroWord);
+// The inventory line is the compiler's line of the pairs, padded to 64 with
+// empty slots, cut at " 0": an item with a modifier stays with the next
+// item, an item 0 after the first slot goes with its modifier, and the
+// empty slots are left out but for their commas.
+TEST_F(TroopsTest, InventoryIsTheCompilersLineCutAtZeros) {
+  struct Case {
+    std::vector<InventorySlot> slots;
+    const char* line;
+  } cases[] = {
+      {{}, "  [],\n"},
+      {{{12, 0}}, "  [12,],\n"},
+      {{{0, 0}, {7, 0}}, "  [0,7,],\n"},
+      {{{12, 0}, {57, 3}, {58, 0}, {0, 0}, {7, 0}}, "  [12,57 3 58,7,],\n"},
+      {{{12, 0}, {-1, 0}, {13, 0}}, "  [12,13,],\n"},
+  };
+  for (const Case& c : cases) {
+    table_.troops = {record("a")};
+    table_.troops[0].inventory = c.slots;
+    const std::string text = listing_text();
+    EXPECT_NE(text.find(",0,0,0,0,\n" + std::string(c.line)),
+              std::string::npos)
+        << c.line << "\n" << text;
+  }
+  // 64 items and more leave no empty slot, and the last has no comma.
+  table_.troops = {record("a")};
+  std::string want = "  [";
+  for (int64_t k = 1; k <= 65; ++k) {
+    table_.troops[0].inventory.push_back({k, 0});
+    want += std::to_string(k) + (k < 65 ? "," : "],\n");
+  }
+  EXPECT_NE(listing_text().find(want), std::string::npos);
 }
 
 TEST_F(TroopsTest, MissingFileReadsAsEmptyWithoutReport) {
@@ -276,15 +252,15 @@ TEST_F(TroopsTest, InventoryLinesOfMoreThan64PairsKeepEveryItem) {
       "troopsfile version 2\n1 \ntrp_a A As 0 0 0 0 0 0 0\n";
   ASSERT_EQ(load((head + troop_parts(items)).c_str()), "");
   ASSERT_EQ(table_.troops.size(), 1u);
-  EXPECT_EQ(table_.troops[0].items.size(), 65u);
-  EXPECT_EQ(table_.troops[0].items.back(), 65);
+  EXPECT_EQ(table_.troops[0].inventory.size(), 65u);
+  EXPECT_EQ(table_.troops[0].inventory.back().item, 65);
 
   std::string off_layout = items;
   off_layout.replace(off_layout.find(' '), 1, "\t");
   out_.clear();
   ASSERT_EQ(load((head + troop_parts(off_layout)).c_str()), "");
-  EXPECT_EQ(table_.troops[0].items.size(), 64u);
-  EXPECT_EQ(table_.troops[0].attribute_values[0], 65u);
+  EXPECT_EQ(table_.troops[0].inventory.size(), 64u);
+  EXPECT_EQ(table_.troops[0].attributes[0], 65);
   EXPECT_EQ(out_,
             "正在载入troops.txt............"
             "注意：troops.txt的记录数是1，第8行起余下的2个词没有转换\n");

@@ -1,0 +1,40 @@
+#ifndef MSREVERSE_CONVERTERS_MISSION_TEMPLATES_H_
+#define MSREVERSE_CONVERTERS_MISSION_TEMPLATES_H_
+
+// mission_templates.txt -> module_mission_templates.py.
+//
+// Each template holds its fields, its spawn records and its triggers.
+
+#include <string>
+#include <vector>
+
+#include "converters/contexts.h"
+#include "converters/triggers.h"
+
+struct SpawnRecord {
+  std::string entry_point;
+  std::string spawn_flags;
+  std::string alter_flags;
+  std::string ai_flags;
+  std::string troop_count;
+  std::vector<std::string> items;  // the overriding items, as many as listed
+};
+
+struct MissionTemplateRecord {
+  std::string id;    // token 0 of the template ("mst_...")
+  std::string name;  // token 1: what references spell as "mt_" + name
+  std::string flags;
+  std::string mission_type;
+  std::string description;
+  std::vector<SpawnRecord> spawn_records;
+  std::vector<TriggerRecord> triggers;
+};
+
+std::vector<MissionTemplateRecord> load_mission_templates(
+    const LoadContext& context);
+void resolve_mission_templates(std::vector<MissionTemplateRecord>& templates,
+                               const ResolveContext& context);
+OutputFile write_module_mission_templates(
+    const std::vector<MissionTemplateRecord>& templates);
+
+#endif  // MSREVERSE_CONVERTERS_MISSION_TEMPLATES_H_

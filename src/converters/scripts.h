@@ -1,0 +1,22 @@
+#ifndef MSREVERSE_CONVERTERS_SCRIPTS_H_
+#define MSREVERSE_CONVERTERS_SCRIPTS_H_
+
+// scripts.txt -> module_scripts.py, each script a name and a block.
+
+#include <string>
+#include <vector>
+
+#include "converters/contexts.h"
+#include "statements/statements.h"
+
+struct ScriptRecord {
+  std::string id;  // the script's name token
+  StatementBlock block;
+};
+
+std::vector<ScriptRecord> load_scripts(const LoadContext& context);
+void resolve_scripts(std::vector<ScriptRecord>& scripts,
+                     const ResolveContext& context);
+OutputFile write_module_scripts(const std::vector<ScriptRecord>& scripts);
+
+#endif  // MSREVERSE_CONVERTERS_SCRIPTS_H_
