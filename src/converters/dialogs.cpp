@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "converters/converters.h"
+#include "converters/source_imports.h"
 #include "base/input.h"
 #include "base/output.h"
 #include "base/text.h"
@@ -257,18 +258,12 @@ OutputFile write_module_dialogs(const DialogTable& dialogs) {
   }
   std::string out;
   out.reserve(estimate);
-  out.append(
-      "from header_common import *\n"
-      "from header_dialogs import *\n"
-      "from header_operations import *\n"
-      "from header_parties import *\n"
-      "from header_item_modifiers import *\n"
-      "from header_skills import *\n"
-      "from header_triggers import *\n"
-      "from ID_troops import *\n"
-      "from ID_party_templates import *\n\n"
-      "from marvek_constant import *\n\n\n"
-      "dialogs = [\n");
+  append_imports(out,
+                 {"header_common", "header_dialogs", "header_operations",
+                  "header_parties", "header_item_modifiers", "header_skills",
+                  "header_triggers", "ID_troops", "ID_party_templates"},
+                 ImportsEnd::kToolConstants);
+  out.append("dialogs = [\n");
   for (const DialogLineRecord& line : dialogs.lines) {
     out.append(kBannerEdge);
     out.append(kBannerTitle);

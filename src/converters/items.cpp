@@ -13,6 +13,7 @@
 #include "base/reporter.h"
 #include "base/text.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 namespace {
 
@@ -458,18 +459,12 @@ void resolve_items(std::vector<ItemRecord>& items,
 
 OutputFile write_module_items(const std::vector<ItemRecord>& items,
                               const WriteContext& context) {
-  std::string out(
-      "from header_common import *\n"
-      "from header_operations import *\n"
-      "from header_triggers import *\n"
-      "from header_items import *\n"
-      "from module_constants import *\n"
-      "from ID_factions import *\n"
-      "\n"
-      "from marvek_constant import *\n"
-      "\n"
-      "\n"
-      "items = [\n");
+  std::string out;
+  append_imports(out,
+                 {"header_common", "header_operations", "header_triggers",
+                  "header_items", kModuleConstants, "ID_factions"},
+                 ImportsEnd::kToolConstants);
+  out.append("items = [\n");
   for (const ItemRecord& item : items) {
     out.append("  [");
     append_quoted_bytes(out, item.id);

@@ -5,6 +5,7 @@
 
 #include "base/output.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 namespace {
 
@@ -137,17 +138,12 @@ void resolve_map_icons(std::vector<MapIconRecord>& icons,
 
 OutputFile write_module_map_icons(const std::vector<MapIconRecord>& icons,
                                   const WriteContext& context) {
-  std::string out(
-      "from header_common import *\n"
-      "from header_operations import *\n"
-      "from header_triggers import *\n"
-      "from module_constants import *\n"
-      "from ID_sounds import *\n"
-      "\n"
-      "from marvek_constant import *\n"
-      "\n"
-      "\n"
-      "map_icons = [\n");
+  std::string out;
+  append_imports(out,
+                 {"header_common", "header_operations", "header_triggers",
+                  kModuleConstants, "ID_sounds"},
+                 ImportsEnd::kToolConstants);
+  out.append("map_icons = [\n");
   for (const MapIconRecord& icon : icons) {
     out.append("  (");
     append_quoted_bytes(out, icon.id);

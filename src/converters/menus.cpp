@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "converters/converters.h"
+#include "converters/source_imports.h"
 #include "base/input.h"
 #include "base/output.h"
 #include "base/text.h"
@@ -94,16 +95,14 @@ void write_menu_option(const MenuOptionRecord& option, std::string& out) {
 }
 
 OutputFile write_module_game_menus(const std::vector<MenuRecord>& menus) {
-  std::string out(
-      "from header_game_menus import *\n"
-      "from header_parties import *\n"
-      "from header_items import *\n"
-      "from header_mission_templates import *\n"
-      "from header_music import *\n"
-      "from header_terrain_types import *\n\n"
-      "from module_constants import *\n\n"
-      "from marvek_constant import *\n\n\n"
-      "game_menus = [\n");
+  std::string out;
+  append_imports(out,
+                 {"header_game_menus", "header_parties", "header_items",
+                  "header_mission_templates", "header_music",
+                  "header_terrain_types"},
+                 ImportsEnd::kBlankLine);
+  append_imports(out, {kModuleConstants}, ImportsEnd::kToolConstants);
+  out.append("game_menus = [\n");
   constexpr std::string_view kBannerEdge =
       "#**************************************************\n";
   for (const MenuRecord& menu : menus) {

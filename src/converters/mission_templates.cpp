@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "converters/converters.h"
+#include "converters/source_imports.h"
 #include "base/input.h"
 #include "base/output.h"
 #include "base/text.h"
@@ -93,20 +94,14 @@ void resolve_mission_templates(std::vector<MissionTemplateRecord>& templates,
 
 OutputFile write_module_mission_templates(
     const std::vector<MissionTemplateRecord>& templates) {
-  std::string out(
-      "from header_common import *\n"
-      "from header_operations import *\n"
-      "from header_mission_templates import *\n"
-      "from header_animations import *\n"
-      "from header_sounds import *\n"
-      "from header_music import *\n"
-      "from header_items import *\n"
-      "from module_constants import *\n"
-      "\n"
-      "from marvek_constant import *\n"
-      "\n"
-      "\n"
-      "mission_templates = [\n");
+  std::string out;
+  append_imports(out,
+                 {"header_common", "header_operations",
+                  "header_mission_templates", "header_animations",
+                  "header_sounds", "header_music", "header_items",
+                  kModuleConstants},
+                 ImportsEnd::kToolConstants);
+  out.append("mission_templates = [\n");
   for (const MissionTemplateRecord& record : templates) {
     out.append(
         "#**************************************************\n"

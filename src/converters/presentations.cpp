@@ -3,6 +3,7 @@
 
 #include "base/output.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 namespace {
 
@@ -85,17 +86,12 @@ void resolve_presentations(std::vector<PresentationRecord>& presentations,
 OutputFile write_module_presentations(
     const std::vector<PresentationRecord>& presentations,
     const WriteContext& context) {
-  std::string out(
-      "from header_common import *\n"
-      "from header_operations import *\n"
-      "from header_triggers import *\n"
-      "from module_constants import *\n"
-      "from ID_meshes import *\n"
-      "\n"
-      "from marvek_constant import *\n"
-      "\n"
-      "\n"
-      "presentations = [\n");
+  std::string out;
+  append_imports(out,
+                 {"header_common", "header_operations", "header_triggers",
+                  kModuleConstants, "ID_meshes"},
+                 ImportsEnd::kToolConstants);
+  out.append("presentations = [\n");
   for (const PresentationRecord& presentation : presentations) {
     out.append("  (");
     append_quoted_bytes(out, presentation.id);

@@ -4,6 +4,7 @@
 #include "base/output.h"
 #include "base/text.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 namespace {
 
@@ -64,7 +65,9 @@ std::vector<QuestRecord> load_quests(const LoadContext& context) {
 
 OutputFile write_module_quests(const std::vector<QuestRecord>& quests,
                                const WriteContext& /*context*/) {
-  std::string out("from header_quests import *\n\nquests = [\n");
+  std::string out;
+  append_imports(out, {"header_quests"}, ImportsEnd::kBlankLine);
+  out.append("quests = [\n");
   for (const QuestRecord& quest : quests) {
     out.append("  (");
     append_quoted_bytes(out, quest.id);

@@ -6,6 +6,7 @@
 #include "base/output.h"
 #include "base/reporter.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 namespace {
 
@@ -116,17 +117,12 @@ void resolve_scene_props(std::vector<ScenePropRecord>& props,
 
 OutputFile write_module_scene_props(const std::vector<ScenePropRecord>& props,
                                     const WriteContext& /*context*/) {
-  std::string out(
-      "from header_common import *\n"
-      "from header_operations import *\n"
-      "from header_triggers import *\n"
-      "from header_scene_props import *\n"
-      "from module_constants import *\n"
-      "\n"
-      "from marvek_constant import *\n"
-      "\n"
-      "\n"
-      "scene_props = [\n");
+  std::string out;
+  append_imports(out,
+                 {"header_common", "header_operations", "header_triggers",
+                  "header_scene_props", kModuleConstants},
+                 ImportsEnd::kToolConstants);
+  out.append("scene_props = [\n");
   for (const ScenePropRecord& prop : props) {
     out.append("  (");
     append_quoted_bytes(out, prop.id);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "converters/converters.h"
+#include "converters/source_imports.h"
 #include "base/input.h"
 #include "base/output.h"
 #include "base/text.h"
@@ -41,24 +42,13 @@ void resolve_scripts(std::vector<ScriptRecord>& scripts,
 
 namespace {
 
-constexpr std::string_view kImportLines =
-    "from header_common import *\n"
-    "from header_operations import *\n"
-    "from module_constants import *\n"
-    "from module_constants import *\n"
-    "from header_parties import *\n"
-    "from header_skills import *\n"
-    "from header_mission_templates import *\n"
-    "from header_items import *\n"
-    "from header_triggers import *\n"
-    "from header_terrain_types import *\n"
-    "from header_music import *\n"
-    "from header_map_icons import *\n"
-    "from ID_animations import *\n"
-    "\n"
-    "from marvek_constant import *\n"
-    "\n"
-    "\n";
+// The module constants are imported twice, as the scripts' source always
+// has imported them.
+constexpr std::string_view kImportedModules[] = {
+    "header_common", "header_operations", kModuleConstants, kModuleConstants,
+    "header_parties", "header_skills", "header_mission_templates",
+    "header_items", "header_triggers", "header_terrain_types", "header_music",
+    "header_map_icons", "ID_animations"};
 
 constexpr std::string_view kBanner =
     "#**************************************************\n"
@@ -68,16 +58,16 @@ constexpr std::string_view kBanner =
 }  // namespace
 
 OutputFile write_module_scripts(const std::vector<ScriptRecord>& scripts) {
+  std::string out;
+  append_imports(out, kImportedModules, ImportsEnd::kToolConstants);
   // The file is the largest of the mod: reserved up front, it does not
   // pass through a copy of twice its size as it grows.
-  size_t estimate = kImportLines.size() + 16;
+  size_t estimate = out.size() + 16;
   for (const ScriptRecord& script : scripts) {
     estimate += kBanner.size() + 2 * script.id.size() + 12 +
                 written_size(script.block);
   }
-  std::string out;
   out.reserve(estimate);
-  out.append(kImportLines);
   out.append("scripts = [\n");
   for (const ScriptRecord& script : scripts) {
     out.append(kBanner);

@@ -2,6 +2,7 @@
 #include "converters/simple_triggers.h"
 
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 std::vector<SimpleTriggerRecord> load_simple_triggers(
     const LoadContext& context) {
@@ -26,16 +27,11 @@ OutputFile write_module_simple_triggers(
   }
   std::string out;
   out.reserve(estimate);
-  out.append(
-      "from header_common import *\n"
-      "from header_operations import *\n"
-      "from header_triggers import *\n"
-      "from module_constants import *\n"
-      "\n"
-      "from marvek_constant import *\n"
-      "\n"
-      "\n"
-      "simple_triggers = ");
+  append_imports(out,
+                 {"header_common", "header_operations", "header_triggers",
+                  kModuleConstants},
+                 ImportsEnd::kToolConstants);
+  out.append("simple_triggers = ");
   write_simple_triggers(triggers, out);
   out.push_back('\n');
   return {"module_simple_triggers.py", std::move(out)};

@@ -5,6 +5,7 @@
 
 #include "base/output.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 namespace {
 
@@ -683,10 +684,9 @@ std::vector<SkinRecord> load_skins(const LoadContext& context) {
 
 OutputFile write_module_skins(const std::vector<SkinRecord>& skins,
                               const WriteContext& context) {
-  std::string out(
-      "from ID_particle_systems import *\n"
-      "\n"
-      "skins = [\n");
+  std::string out;
+  append_imports(out, {"ID_particle_systems"}, ImportsEnd::kBlankLine);
+  out.append("skins = [\n");
   for (const SkinRecord& skin : skins) append_skin(out, skin, context);
   out.append("]\n");
   return {"module_skins.py", std::move(out)};

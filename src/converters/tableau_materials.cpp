@@ -3,6 +3,7 @@
 
 #include "base/output.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 namespace {
 
@@ -110,16 +111,11 @@ OutputFile write_module_tableau_materials(
   }
   std::string out;
   out.reserve(estimate);
-  out.append(
-      "from header_common import *\n"
-      "from header_operations import *\n"
-      "from header_triggers import *\n"
-      "from module_constants import *\n"
-      "\n"
-      "from marvek_constant import *\n"
-      "\n"
-      "\n"
-      "tableaus = [\n");
+  append_imports(out,
+                 {"header_common", "header_operations", "header_triggers",
+                  kModuleConstants},
+                 ImportsEnd::kToolConstants);
+  out.append("tableaus = [\n");
   for (const TableauMaterialRecord& tableau : tableaus) {
     out.append("  (");
     append_quoted_bytes(out, tableau.id);

@@ -7,6 +7,7 @@
 
 #include "converters/converters.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 #include "base/fatal_error.h"
 #include "base/input.h"
 #include "base/output.h"
@@ -112,20 +113,13 @@ void resolve_triggers(std::vector<TriggerRecord>& triggers,
 }
 
 OutputFile write_module_triggers(const std::vector<TriggerRecord>& triggers) {
-  std::string out(
-      "from header_common import *\n"
-      "from header_operations import *\n"
-      "from header_parties import *\n"
-      "from header_items import *\n"
-      "from header_skills import *\n"
-      "from header_triggers import *\n"
-      "from header_troops import *\n"
-      "from module_constants import *\n"
-      "\n"
-      "from marvek_constant import *\n"
-      "\n"
-      "\n"
-      "triggers = [\n");
+  std::string out;
+  append_imports(out,
+                 {"header_common", "header_operations", "header_parties",
+                  "header_items", "header_skills", "header_triggers",
+                  "header_troops", kModuleConstants},
+                 ImportsEnd::kToolConstants);
+  out.append("triggers = [\n");
   for (const TriggerRecord& trigger : triggers) {
     out.append(
         "#**************************************************\n"

@@ -22,6 +22,7 @@
 #include "base/output.h"
 #include "base/text.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 namespace {
 
@@ -318,16 +319,12 @@ TroopTable load_troops(const LoadContext& context) {
 }
 
 OutputFile write_troop_listing(const TroopTable& table) {
-  std::string out(
-      "import random\n\n"
-      "from header_common import *\n"
-      "from header_items import *\n"
-      "from header_troops import *\n"
-      "from header_skills import *\n"
-      "from ID_factions import *\n"
-      "from ID_items import *\n"
-      "from ID_scenes import *\n\n\n"
-      "troops = [\n");
+  std::string out("import random\n\n");
+  append_imports(out,
+                 {"header_common", "header_items", "header_troops",
+                  "header_skills", "ID_factions", "ID_items", "ID_scenes"},
+                 ImportsEnd::kBlankLine);
+  out.append("\ntroops = [\n");
   for (const TroopRecord& troop : table.troops) append_troop(troop, out);
   out.append("]\n\n");
   for (const TroopRecord& troop : table.troops) {
