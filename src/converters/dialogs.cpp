@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "converters/converters.h"
+#include "converters/counted_records.h"
 #include "converters/source_imports.h"
 #include "base/input.h"
 #include "base/output.h"
@@ -137,23 +138,19 @@ void read_dialog_line(TokenReader& reader, DialogLineTokens* line) {
 }
 
 DialogTable load_dialogs(const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  read_header_tokens(reader, kHeader, /*lenient=*/true);
-  const int64_t count = read_count(reader);
   DialogTable dialogs;
-  dialogs.lines.reserve(most_records(reader, count));
-  read_counted(reader, count, [&](int64_t) {
-    DialogLineTokens tokens;
-    read_dialog_line(reader, &tokens);
-    DialogLineRecord line = dialog_record(tokens);
-    name_states(dialogs, escape_quotes(tokens.id), line);
-    if (line.voice_over != kNoVoiceOver) {
-      report_once_per_kind(*context.reporter, MessageId::kVoiceOver);
-    }
-    dialogs.lines.push_back(std::move(line));
-  });
-  tell_left_over(reader, count, *context.reporter);
+  dialogs.lines = load_counted_records<DialogLineRecord>(
+      {.name = kFileName, .header = kHeader, .any_header_line = true},
+      *context.reporter, [&](TokenReader& reader) {
+        DialogLineTokens tokens;
+        read_dialog_line(reader, &tokens);
+        DialogLineRecord line = dialog_record(tokens);
+        name_states(dialogs, escape_quotes(tokens.id), line);
+        if (line.voice_over != kNoVoiceOver) {
+          report_once_per_kind(*context.reporter, MessageId::kVoiceOver);
+        }
+        return line;
+      });
   // In the readable mode the module's own list of states, when it fits,
   // gives every state exactly the name that the module gave it.
   if (context.mode == RunMode::kReadable) {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "base/output.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
 
 namespace {
@@ -150,32 +151,29 @@ void list_relations(std::vector<FactionRecord>& factions,
 }  // namespace
 
 std::vector<FactionRecord> load_factions(const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  const int64_t count = read_header_and_count(reader, kHeader);
-  std::vector<FactionRecord> factions;
-  std::vector<std::vector<std::string>> rows;
-  factions.reserve(most_records(reader, count));
-  rows.reserve(most_records(reader, count));
+  std::vector<std::vector<std::string>> rows;  // the relation matrix
   std::optional<FactionRecord> next;  // read with the ranks before it
-  read_counted(reader, count, [&](int64_t i) {
-    FactionRecord faction;
-    if (next) {
-      faction = std::move(*next);
-      next.reset();
-    } else {
-      read_head(reader, &faction);
-    }
-    // A row of the relation matrix: a number per faction.
-    std::vector<std::string> row;
-    row.reserve(most_records(reader, count));
-    for (int64_t k = 0; k < count; ++k) row.push_back(read_fixed6(reader));
-    faction.coherence = row[static_cast<size_t>(i)];
-    read_ranks(reader, i + 1 < count, &faction, &next);
-    rows.push_back(std::move(row));
-    factions.push_back(std::move(faction));
-  });
-  tell_left_over(reader, count, *context.reporter);
+  std::vector<FactionRecord> factions = load_counted_records<FactionRecord>(
+      {.name = kFileName, .header = kHeader}, *context.reporter,
+      [&](TokenReader& reader) {
+        const int64_t count = reader.record_count;
+        const int64_t i = reader.record - 1;
+        FactionRecord faction;
+        if (next) {
+          faction = std::move(*next);
+          next.reset();
+        } else {
+          read_head(reader, &faction);
+        }
+        // A row of the relation matrix: a number per faction.
+        std::vector<std::string> row;
+        row.reserve(most_records(reader, count));
+        for (int64_t k = 0; k < count; ++k) row.push_back(read_fixed6(reader));
+        faction.coherence = row[static_cast<size_t>(i)];
+        read_ranks(reader, i + 1 < count, &faction, &next);
+        rows.push_back(std::move(row));
+        return faction;
+      });
 
   for (const FactionRecord& faction : factions) {
     if (identifier_rule(faction.id) != faction.id) {

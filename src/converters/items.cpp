@@ -12,6 +12,7 @@
 #include "base/output.h"
 #include "base/reporter.h"
 #include "base/text.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
 #include "converters/source_imports.h"
 
@@ -439,13 +440,10 @@ void append_item_stats(std::string& out, const ItemStats& stats) {
 }
 
 std::vector<ItemRecord> load_items(const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  const int64_t count = read_header_and_count(reader, kHeader);
   Findings findings;
-  std::vector<ItemRecord> items = read_records<ItemRecord>(
-      reader, count, [&](TokenReader& r) { return read_item(r, &findings); });
-  tell_left_over(reader, count, *context.reporter);
+  std::vector<ItemRecord> items = load_counted_records<ItemRecord>(
+      {.name = kFileName, .header = kHeader}, *context.reporter,
+      [&](TokenReader& r) { return read_item(r, &findings); });
   report_findings(*context.reporter, findings);
   return items;
 }

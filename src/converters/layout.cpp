@@ -67,11 +67,6 @@ void move_to_layout_line(TokenReader& reader, const LayoutLines& lines) {
   reader.line = reader.line_start ? lines.line : lines.line - 1;
 }
 
-int64_t read_header_and_count(TokenReader& reader, std::string_view header) {
-  read_header_tokens(reader, header);
-  return read_count(reader);
-}
-
 std::string join_fields(std::span<const std::string_view> fields) {
   std::string joined;
   for (size_t i = 0; i < fields.size(); ++i) {

@@ -59,10 +59,6 @@ bool take_fitting_line(TokenReader& reader, std::string_view next_prefix,
   return true;
 }
 
-// Reads the header "NAME version N" and the count of records after it, and
-// returns the count.
-int64_t read_header_and_count(TokenReader& reader, std::string_view header);
-
 // The fit of a line that does not end its record: one with an empty text
 // is no fit, since the game reads the next token in the text's place, so
 // that the line is read as tokens.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/output.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
 #include "converters/source_imports.h"
 
@@ -119,14 +120,9 @@ void append_float(std::string& out, std::string_view fixed6) {
 }  // namespace
 
 std::vector<MapIconRecord> load_map_icons(const LoadContext& context) {
-  TextFile file = open_module_file("map_icons.txt");
-  TokenReader reader = token_reader(file);
-  const int64_t count =
-      read_header_and_count(reader, "map_icons_file version 1");
-  std::vector<MapIconRecord> icons =
-      read_records<MapIconRecord>(reader, count, read_icon);
-  tell_left_over(reader, count, *context.reporter);
-  return icons;
+  return load_counted_records<MapIconRecord>(
+      {.name = "map_icons.txt", .header = "map_icons_file version 1"},
+      *context.reporter, read_icon);
 }
 
 void resolve_map_icons(std::vector<MapIconRecord>& icons,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "converters/converters.h"
+#include "converters/counted_records.h"
 #include "converters/source_imports.h"
 #include "base/input.h"
 #include "base/output.h"
@@ -55,16 +56,11 @@ MenuRecord read_menu(TokenReader& reader) {
 }  // namespace
 
 std::vector<MenuRecord> load_menus(const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  // A file without a single token holds no menus.
-  if (at_end(reader)) return {};
-  read_header_tokens(reader, "menusfile version 1", /*lenient=*/true);
-  const int64_t count = read_count(reader);
-  std::vector<MenuRecord> menus =
-      read_records<MenuRecord>(reader, count, read_menu);
-  tell_left_over(reader, count, *context.reporter);
-  return menus;
+  return load_counted_records<MenuRecord>({.name = kFileName,
+                                          .header = "menusfile version 1",
+                                          .any_header_line = true,
+                                          .empty_holds_none = true},
+                                         *context.reporter, read_menu);
 }
 
 void resolve_menus(std::vector<MenuRecord>& menus,

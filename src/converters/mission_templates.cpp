@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "converters/converters.h"
+#include "converters/counted_records.h"
 #include "converters/source_imports.h"
 #include "base/input.h"
 #include "base/output.h"
@@ -72,15 +73,11 @@ void write_spawn_record(const SpawnRecord& spawn, std::string& out) {
 
 std::vector<MissionTemplateRecord> load_mission_templates(
     const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  read_header_tokens(reader, "missionsfile version 1", /*lenient=*/true);
-  const int64_t count = read_count(reader);
-  std::vector<MissionTemplateRecord> templates =
-      read_records<MissionTemplateRecord>(reader, count,
-                                          read_mission_template);
-  tell_left_over(reader, count, *context.reporter);
-  return templates;
+  return load_counted_records<MissionTemplateRecord>(
+      {.name = kFileName,
+       .header = "missionsfile version 1",
+       .any_header_line = true},
+      *context.reporter, read_mission_template);
 }
 
 void resolve_mission_templates(std::vector<MissionTemplateRecord>& templates,

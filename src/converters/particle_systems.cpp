@@ -5,6 +5,7 @@
 
 #include "base/output.h"
 #include "base/reporter.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
 
 namespace {
@@ -104,12 +105,10 @@ void append_triple(std::string& out, const std::array<std::string, 3>& v) {
 
 std::vector<ParticleSystemRecord> load_particle_systems(
     const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  const int64_t count = read_header_and_count(reader, kHeader);
   bool warned_rotation = false;
-  std::vector<ParticleSystemRecord> systems =
-      read_records<ParticleSystemRecord>(reader, count, [&](TokenReader& in) {
+  return load_counted_records<ParticleSystemRecord>(
+      {.name = kFileName, .header = kHeader}, *context.reporter,
+      [&](TokenReader& in) {
         ParticleSystemRecord system;
         read_head(in, &system);
         for (ParticleKey& key : system.keys) {
@@ -135,8 +134,6 @@ std::vector<ParticleSystemRecord> load_particle_systems(
         if (damping) system.rotation_damping = *damping;
         return system;
       });
-  tell_left_over(reader, count, *context.reporter);
-  return systems;
 }
 
 OutputFile write_module_particle_systems(

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/output.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
 #include "converters/references.h"
 
@@ -212,19 +213,20 @@ Bearing bearing_in_degrees(std::string_view radians) {
 }
 
 std::vector<PartyRecord> load_parties(const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  read_header_tokens(reader, kHeader);
-  const int64_t count = read_count(reader);
-  const int64_t count_copy = read_count(reader);
-  if (count != count_copy) {
-    report(*context.reporter, MessageId::kCountCopiesDiffer,
-           {kFileName, count, count_copy});
-  }
-
+  // The count stands twice; the first is the one that the game reads.
+  const auto read_counts = [&](TokenReader& reader) {
+    const int64_t count = read_count(reader);
+    const int64_t count_copy = read_count(reader);
+    if (count != count_copy) {
+      report(*context.reporter, MessageId::kCountCopiesDiffer,
+             {kFileName, count, count_copy});
+    }
+    return count;
+  };
   bool id_rule_told = false;
-  std::vector<PartyRecord> parties = read_records<PartyRecord>(
-      reader, count, [&](TokenReader& in) {
+  return load_counted_records<PartyRecord>(
+      {.name = kFileName, .header = kHeader}, *context.reporter,
+      [&](TokenReader& in) {
         CopyCheck copies;
         std::string radians;
         PartyRecord party = read_party(
@@ -251,9 +253,8 @@ std::vector<PartyRecord> load_parties(const LoadContext& context) {
           party.bearing = std::move(bearing.degrees);
         }
         return party;
-      });
-  tell_left_over(reader, count, *context.reporter);
-  return parties;
+      },
+      read_counts);
 }
 
 OutputFile write_module_parties(const std::vector<PartyRecord>& parties,

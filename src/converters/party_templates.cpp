@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/output.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
 #include "converters/references.h"
 
@@ -174,12 +175,10 @@ PartyTemplateRecord read_template(TokenReader& reader) {
 
 std::vector<PartyTemplateRecord> load_party_templates(
     const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  const int64_t count = read_header_and_count(reader, kHeader);
   std::vector<PartyTemplateRecord> templates =
-      read_records<PartyTemplateRecord>(reader, count, read_template);
-  tell_left_over(reader, count, *context.reporter);
+      load_counted_records<PartyTemplateRecord>(
+          {.name = kFileName, .header = kHeader}, *context.reporter,
+          read_template);
   for (const PartyTemplateRecord& record : templates) {
     if (identifier_rule(record.id) != record.id) {
       report(*context.reporter, MessageId::kIdOutsideIdentifierRule,

@@ -2,6 +2,7 @@
 #include "converters/presentations.h"
 
 #include "base/output.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
 #include "converters/source_imports.h"
 
@@ -66,14 +67,9 @@ PresentationRecord read_presentation(TokenReader& reader) {
 
 std::vector<PresentationRecord> load_presentations(
     const LoadContext& context) {
-  TextFile file = open_module_file("presentations.txt");
-  TokenReader reader = token_reader(file);
-  const int64_t count =
-      read_header_and_count(reader, "presentationsfile version 1");
-  std::vector<PresentationRecord> presentations =
-      read_records<PresentationRecord>(reader, count, read_presentation);
-  tell_left_over(reader, count, *context.reporter);
-  return presentations;
+  return load_counted_records<PresentationRecord>(
+      {.name = "presentations.txt", .header = "presentationsfile version 1"},
+      *context.reporter, read_presentation);
 }
 
 void resolve_presentations(std::vector<PresentationRecord>& presentations,

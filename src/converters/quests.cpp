@@ -3,6 +3,7 @@
 
 #include "base/output.h"
 #include "base/text.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
 #include "converters/source_imports.h"
 
@@ -54,13 +55,8 @@ QuestRecord read_quest(TokenReader& reader) {
 }  // namespace
 
 std::vector<QuestRecord> load_quests(const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  const int64_t count = read_header_and_count(reader, kHeader);
-  std::vector<QuestRecord> quests =
-      read_records<QuestRecord>(reader, count, read_quest);
-  tell_left_over(reader, count, *context.reporter);
-  return quests;
+  return load_counted_records<QuestRecord>(
+      {.name = kFileName, .header = kHeader}, *context.reporter, read_quest);
 }
 
 OutputFile write_module_quests(const std::vector<QuestRecord>& quests,

@@ -5,6 +5,7 @@
 
 #include "base/output.h"
 #include "base/reporter.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
 #include "converters/source_imports.h"
 
@@ -97,15 +98,10 @@ ScenePropRecord read_prop(TokenReader& reader, Reporter& reporter) {
 }  // namespace
 
 std::vector<ScenePropRecord> load_scene_props(const LoadContext& context) {
-  TextFile file = open_module_file("scene_props.txt");
-  TokenReader reader = token_reader(file);
-  const int64_t count =
-      read_header_and_count(reader, "scene_propsfile version 1");
-  std::vector<ScenePropRecord> props = read_records<ScenePropRecord>(
-      reader, count,
+  return load_counted_records<ScenePropRecord>(
+      {.name = "scene_props.txt", .header = "scene_propsfile version 1"},
+      *context.reporter,
       [&](TokenReader& r) { return read_prop(r, *context.reporter); });
-  tell_left_over(reader, count, *context.reporter);
-  return props;
 }
 
 void resolve_scene_props(std::vector<ScenePropRecord>& props,

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "base/output.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
 
 namespace {
@@ -194,6 +195,20 @@ std::optional<size_t> index_below(std::string_view number, size_t size) {
   return static_cast<size_t>(*value);
 }
 
+// Tells, once for the file, of a scene whose compiled id is not the one
+// that its source id gives.
+void tell_id_disagreement(const std::vector<SceneRead>& scenes,
+                          Reporter& reporter) {
+  for (const SceneRead& scene : scenes) {
+    if (scene.scene.id != scene.compiled_id) {
+      report(reporter, MessageId::kSceneIdsDisagree,
+             {MessageArg::input(scene.compiled_id),
+              MessageArg::input(scene.scene.source_id)});
+      return;
+    }
+  }
+}
+
 void append_name_list(std::string& out, const std::vector<std::string>& names) {
   out.push_back('[');
   for (size_t i = 0; i < names.size(); ++i) {
@@ -206,24 +221,14 @@ void append_name_list(std::string& out, const std::vector<std::string>& names) {
 }  // namespace
 
 std::vector<SceneRecord> load_scenes(const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  const int64_t count = read_header_and_count(reader, kHeader);
-  std::vector<SceneRead> read =
-      read_records<SceneRead>(reader, count, read_scene);
+  std::vector<SceneRead> read = load_counted_records<SceneRead>(
+      {.name = kFileName, .header = kHeader}, *context.reporter, read_scene,
+      ReadPlainCount(), [&](const std::vector<SceneRead>& scenes) {
+        tell_id_disagreement(scenes, *context.reporter);
+      });
   std::vector<SceneRecord> scenes;
   scenes.reserve(read.size());
-  bool told_ids = false;
-  for (SceneRead& scene : read) {
-    if (scene.scene.id != scene.compiled_id && !told_ids) {
-      report(*context.reporter, MessageId::kSceneIdsDisagree,
-             {MessageArg::input(scene.compiled_id),
-              MessageArg::input(scene.scene.source_id)});
-      told_ids = true;
-    }
-    scenes.push_back(std::move(scene.scene));
-  }
-  tell_left_over(reader, count, *context.reporter);
+  for (SceneRead& scene : read) scenes.push_back(std::move(scene.scene));
   return scenes;
 }
 

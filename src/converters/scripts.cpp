@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "converters/converters.h"
+#include "converters/counted_records.h"
 #include "converters/source_imports.h"
 #include "base/input.h"
 #include "base/output.h"
@@ -25,14 +26,11 @@ ScriptRecord read_script(TokenReader& reader) {
 }  // namespace
 
 std::vector<ScriptRecord> load_scripts(const LoadContext& context) {
-  TextFile file = open_module_file("scripts.txt");
-  TokenReader reader = token_reader(file);
-  read_header_tokens(reader, "scriptsfile version 1", /*lenient=*/true);
-  const int64_t count = read_count(reader);
-  std::vector<ScriptRecord> scripts =
-      read_records<ScriptRecord>(reader, count, read_script);
-  tell_left_over(reader, count, *context.reporter);
-  return scripts;
+  return load_counted_records<ScriptRecord>(
+      {.name = "scripts.txt",
+       .header = "scriptsfile version 1",
+       .any_header_line = true},
+      *context.reporter, read_script);
 }
 
 void resolve_scripts(std::vector<ScriptRecord>& scripts,

@@ -1,21 +1,17 @@
 // simple_triggers.txt -> reversed/module_simple_triggers.py
 #include "converters/simple_triggers.h"
 
+#include "converters/counted_records.h"
 #include "converters/layout.h"
 #include "converters/source_imports.h"
 
 std::vector<SimpleTriggerRecord> load_simple_triggers(
     const LoadContext& context) {
-  TextFile file = open_module_file("simple_triggers.txt");
-  TokenReader reader = token_reader(file);
-  const int64_t count =
-      read_header_and_count(reader, "simple_triggers_file version 1");
-  std::vector<SimpleTriggerRecord> triggers =
-      read_records<SimpleTriggerRecord>(reader, count, [](TokenReader& r) {
-        return read_simple_trigger(r);
-      });
-  tell_left_over(reader, count, *context.reporter);
-  return triggers;
+  return load_counted_records<SimpleTriggerRecord>(
+      {.name = "simple_triggers.txt",
+       .header = "simple_triggers_file version 1"},
+      *context.reporter,
+      [](TokenReader& r) { return read_simple_trigger(r); });
 }
 
 OutputFile write_module_simple_triggers(

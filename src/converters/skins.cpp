@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/output.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
 #include "converters/source_imports.h"
 
@@ -669,17 +670,19 @@ void append_skin(std::string& out, const SkinRecord& skin,
 }  // namespace
 
 std::vector<SkinRecord> load_skins(const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  const int64_t count = read_header_and_count(reader, kHeader);
-  if (count > kMostSkins) {
-    report(*context.reporter, MessageId::kSkinsBeyondLimit, {count});
-  }
-  std::vector<SkinRecord> skins =
-      read_records<SkinRecord>(reader, count, read_skin);
-  tell_key_ids(skins, *context.reporter);
-  tell_left_over(reader, count, *context.reporter);
-  return skins;
+  Reporter& reporter = *context.reporter;
+  return load_counted_records<SkinRecord>(
+      {.name = kFileName, .header = kHeader}, reporter, read_skin,
+      [&](TokenReader& reader) {
+        const int64_t count = read_count(reader);
+        if (count > kMostSkins) {
+          report(reporter, MessageId::kSkinsBeyondLimit, {count});
+        }
+        return count;
+      },
+      [&](const std::vector<SkinRecord>& skins) {
+        tell_key_ids(skins, reporter);
+      });
 }
 
 OutputFile write_module_skins(const std::vector<SkinRecord>& skins,

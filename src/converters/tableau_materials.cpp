@@ -2,6 +2,7 @@
 #include "converters/tableau_materials.h"
 
 #include "base/output.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
 #include "converters/source_imports.h"
 
@@ -85,13 +86,8 @@ TableauMaterialRecord read_tableau(TokenReader& reader) {
 
 std::vector<TableauMaterialRecord> load_tableau_materials(
     const LoadContext& context) {
-  TextFile file = open_module_file("tableau_materials.txt");
-  TokenReader reader = token_reader(file);
-  const int64_t count = read_count(reader);
-  std::vector<TableauMaterialRecord> tableaus =
-      read_records<TableauMaterialRecord>(reader, count, read_tableau);
-  tell_left_over(reader, count, *context.reporter);
-  return tableaus;
+  return load_counted_records<TableauMaterialRecord>(
+      {.name = "tableau_materials.txt"}, *context.reporter, read_tableau);
 }
 
 void resolve_tableau_materials(std::vector<TableauMaterialRecord>& tableaus,

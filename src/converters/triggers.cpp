@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "converters/converters.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
 #include "converters/source_imports.h"
 #include "base/fatal_error.h"
@@ -93,18 +94,15 @@ void write_simple_triggers(const std::vector<SimpleTrigger>& triggers,
 }
 
 std::vector<TriggerRecord> load_triggers(const LoadContext& context) {
-  TextFile file = open_module_file("triggers.txt");
-  TokenReader reader = token_reader(file);
-  read_header_tokens(reader, "triggersfile version 1", /*lenient=*/true);
-  const int64_t count = read_count(reader);
-  std::vector<TriggerRecord> triggers =
-      read_records<TriggerRecord>(reader, count, [](TokenReader& reader) {
+  return load_counted_records<TriggerRecord>(
+      {.name = "triggers.txt",
+       .header = "triggersfile version 1",
+       .any_header_line = true},
+      *context.reporter, [](TokenReader& reader) {
         TriggerRecord trigger;
         read_trigger(reader, &trigger);
         return trigger;
       });
-  tell_left_over(reader, count, *context.reporter);
-  return triggers;
 }
 
 void resolve_triggers(std::vector<TriggerRecord>& triggers,
