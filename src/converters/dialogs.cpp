@@ -130,10 +130,8 @@ void read_dialog_line(TokenReader& reader, DialogLineTokens* line) {
   line->id = read_token(reader);
   line->partner = read_integer(reader);
   line->start_state = read_integer(reader);
-  read_block(reader, &line->conditions);
-  line->text = read_token(reader);
-  line->end_state = read_integer(reader);
-  read_block(reader, &line->consequences);
+  read_block_text_block(reader, &line->conditions, &line->text,
+                        &line->end_state, &line->consequences);
   line->voice_over = read_token(reader);
 }
 

@@ -25,9 +25,10 @@ MenuOptionRecord read_menu_option(TokenReader& reader) {
   std::string_view id = read_token(reader);
   if (id.starts_with(kOptionPrefix)) id.remove_prefix(kOptionPrefix.size());
   option.id = escape_quotes(id);
-  read_block(reader, &option.conditions);
-  option.text = escape_quotes(read_token(reader));
-  read_block(reader, &option.consequences);
+  std::string_view text;
+  read_block_text_block(reader, &option.conditions, &text,
+                        /*number_after_text=*/nullptr, &option.consequences);
+  option.text = escape_quotes(text);
   option.door = escape_quotes(read_token(reader));
   return option;
 }

@@ -137,3 +137,13 @@ void read_block(TokenReader& reader, StatementBlock* block) {
   block->statement_ends.assign(read.statement_ends.begin(),
                                read.statement_ends.end());
 }
+
+void read_block_text_block(TokenReader& reader, StatementBlock* conditions,
+                           std::string_view* text,
+                           std::string* number_after_text,
+                           StatementBlock* consequences) {
+  read_block(reader, conditions);
+  *text = read_token(reader);
+  if (number_after_text != nullptr) *number_after_text = read_integer(reader);
+  read_block(reader, consequences);
+}
