@@ -206,12 +206,8 @@ OutputFile write_module_factions(const std::vector<FactionRecord>& factions,
       out.push_back(')');
     }
     // The ranks are always written, so that the colour can follow them.
-    out.append("], [");
-    for (size_t k = 0; k < faction.ranks.size(); ++k) {
-      if (k > 0) out.append(", ");
-      append_quoted_bytes(out, faction.ranks[k]);
-    }
-    out.push_back(']');
+    out.append("], ");
+    append_quoted_list(out, faction.ranks);
     if (faction.colour != kDefaultColour) {
       out.append(", ").append(faction.colour);
     }

@@ -188,6 +188,15 @@ bool append_float_literal(std::string& out, std::string_view fixed6) {
   return true;
 }
 
+void append_quoted_list(std::string& out, std::span<const std::string> texts) {
+  out.push_back('[');
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) out.append(", ");
+    append_quoted_bytes(out, texts[i]);
+  }
+  out.push_back(']');
+}
+
 std::string identifier_rule(std::string_view text) {
   std::string id;
   id.reserve(text.size());

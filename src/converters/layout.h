@@ -156,6 +156,10 @@ std::string fixed6_text(double value);
 
 // ---- Texts and ids ----
 
+// Appends `texts` (raw bytes) as a Python list of quoted texts, "[]" when
+// there are none: "['a', 'b']", each through append_quoted_bytes.
+void append_quoted_list(std::string& out, std::span<const std::string> texts);
+
 // The compiler's identifier rule: blanks, tabs, "'", "`", "(", ")" and "-"
 // become "_", "," and "|" are dropped, and letters are lower-cased.
 std::string identifier_rule(std::string_view text);

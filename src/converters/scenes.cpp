@@ -209,15 +209,6 @@ void tell_id_disagreement(const std::vector<SceneRead>& scenes,
   }
 }
 
-void append_name_list(std::string& out, const std::vector<std::string>& names) {
-  out.push_back('[');
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) out.append(", ");
-    append_quoted_bytes(out, names[i]);
-  }
-  out.push_back(']');
-}
-
 }  // namespace
 
 std::vector<SceneRecord> load_scenes(const LoadContext& context) {
@@ -314,9 +305,9 @@ OutputFile write_module_scenes(const std::vector<SceneRecord>& scenes,
     out.append(",\n   ");
     append_quoted_bytes(out, scene.terrain_code);
     out.append(", ");
-    append_name_list(out, scene.passage_names);
+    append_quoted_list(out, scene.passage_names);
     out.append(", ");
-    append_name_list(out, scene.chest_troop_names);
+    append_quoted_list(out, scene.chest_troop_names);
     if (scene.outer_terrain) {
       out.append(", ");
       append_quoted_bytes(out, *scene.outer_terrain);

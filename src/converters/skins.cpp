@@ -550,15 +550,6 @@ void tell_key_ids(const std::vector<SkinRecord>& skins, Reporter& reporter) {
   }
 }
 
-void append_text_list(std::string& out, const std::vector<std::string>& texts) {
-  out.push_back('[');
-  for (size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) out.append(", ");
-    append_quoted_bytes(out, texts[i]);
-  }
-  out.push_back(']');
-}
-
 void append_number_list(std::string& out,
                         const std::vector<std::string>& numbers) {
   out.push_back('[');
@@ -617,20 +608,20 @@ void append_skin(std::string& out, const SkinRecord& skin,
     out.push_back(')');
   });
   out.append(",\n   ");
-  append_text_list(out, skin.hair_meshes);
+  append_quoted_list(out, skin.hair_meshes);
   out.append(", ");
-  append_text_list(out, skin.beard_meshes);
+  append_quoted_list(out, skin.beard_meshes);
   out.append(", ");
-  append_text_list(out, skin.hair_textures);
+  append_quoted_list(out, skin.hair_textures);
   out.append(", ");
-  append_text_list(out, skin.beard_textures);
+  append_quoted_list(out, skin.beard_textures);
   out.append(",\n   ");
   append_item_list(out, skin.face_textures,
                    [&](const SkinFaceTexture& texture) {
                      out.push_back('(');
                      append_quoted_bytes(out, texture.name);
                      out.append(", ").append(texture.colour).append(", ");
-                     append_text_list(out, texture.hair_materials);
+                     append_quoted_list(out, texture.hair_materials);
                      out.append(", ");
                      append_number_list(out, texture.hair_colours);
                      out.push_back(')');
