@@ -289,51 +289,59 @@ std::vector<PartyRecord> load_parties(const LoadContext& context) {
       [&](TokenReader& in) { return read_party_count(in, reporter); });
 }
 
+namespace {
+
+// A party's line of the source, its references noted in `refs`.
+void append_party(std::string& body, const PartyRecord& party,
+                  ReferenceWriter& refs) {
+  body.append("  (");
+  append_quoted_bytes(body, party.id);
+  body.append(", ");
+  append_quoted_bytes(body, party.name);
+  body.append(", ").append(party.flags).append(", ");
+  // Menu 0 and AI target 0 are what the sources write for none.
+  if (party.menu == "0") {
+    body.push_back('0');
+  } else {
+    append_reference(body, refs, kMenuTag, party.menu);
+  }
+  body.append(", ");
+  append_reference(body, refs, kPartyTemplateTag, party.party_template);
+  body.append(", ");
+  append_reference(body, refs, kFactionTag, party.faction);
+  body.append(", ").append(party.personality);
+  body.append(", ").append(party.ai_behaviour).append(", ");
+  if (party.ai_target == "0") {
+    body.push_back('0');
+  } else {
+    append_reference(body, refs, kPartyTag, party.ai_target);
+  }
+  // The location is formatted as one argument, so it is a tuple.
+  body.append(", (");
+  append_float_literal(body, party.x);
+  body.append(", ");
+  append_float_literal(body, party.y);
+  body.append("), [");
+  for (size_t k = 0; k < party.members.size(); ++k) {
+    const PartyMember& member = party.members[k];
+    if (k > 0) body.append(", ");
+    body.push_back('(');
+    append_reference(body, refs, kTroopTag, member.troop);
+    body.append(", ").append(member.count);
+    body.append(", ").append(member.flags).push_back(')');
+  }
+  body.push_back(']');
+  if (!party.bearing.empty()) body.append(", ").append(party.bearing);
+  body.append("),\n");
+}
+
+}  // namespace
+
 OutputFile write_module_parties(const std::vector<PartyRecord>& parties,
                                 const WriteContext& context) {
   ReferenceWriter refs{context.ids};
   std::string body("parties = [\n");
-  for (const PartyRecord& party : parties) {
-    body.append("  (");
-    append_quoted_bytes(body, party.id);
-    body.append(", ");
-    append_quoted_bytes(body, party.name);
-    body.append(", ").append(party.flags).append(", ");
-    // Menu 0 and AI target 0 are what the sources write for none.
-    if (party.menu == "0") {
-      body.push_back('0');
-    } else {
-      append_reference(body, refs, kMenuTag, party.menu);
-    }
-    body.append(", ");
-    append_reference(body, refs, kPartyTemplateTag, party.party_template);
-    body.append(", ");
-    append_reference(body, refs, kFactionTag, party.faction);
-    body.append(", ").append(party.personality);
-    body.append(", ").append(party.ai_behaviour).append(", ");
-    if (party.ai_target == "0") {
-      body.push_back('0');
-    } else {
-      append_reference(body, refs, kPartyTag, party.ai_target);
-    }
-    // The location is formatted as one argument, so it is a tuple.
-    body.append(", (");
-    append_float_literal(body, party.x);
-    body.append(", ");
-    append_float_literal(body, party.y);
-    body.append("), [");
-    for (size_t k = 0; k < party.members.size(); ++k) {
-      const PartyMember& member = party.members[k];
-      if (k > 0) body.append(", ");
-      body.push_back('(');
-      append_reference(body, refs, kTroopTag, member.troop);
-      body.append(", ").append(member.count);
-      body.append(", ").append(member.flags).push_back(')');
-    }
-    body.push_back(']');
-    if (!party.bearing.empty()) body.append(", ").append(party.bearing);
-    body.append("),\n");
-  }
+  for (const PartyRecord& party : parties) append_party(body, party, refs);
   body.append("]\n");
   return {"module_parties.py", reference_imports(refs) + body};
 }
