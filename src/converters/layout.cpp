@@ -1,3 +1,5 @@
+// The shared pieces of the object files: lines and records read by the
+// compiler's layout, fields, numbers in the compiler's spelling, ids.
 #include "converters/layout.h"
 
 #include <charconv>

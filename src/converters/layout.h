@@ -1,6 +1,13 @@
 #ifndef MSREVERSE_CONVERTERS_LAYOUT_H_
 #define MSREVERSE_CONVERTERS_LAYOUT_H_
 
+// The shared pieces of the object files that mode 3 turns back into
+// complete sources (items, factions, scenes, ...). Their loaders read a file
+// as tokens (base/tokens.h), as the game does; a line that holds raw texts,
+// which may hold blanks, is read by the compiler's layout where it keeps it:
+// fields apart at single blanks, numbers in the compiler's own spelling,
+// texts as raw bytes.
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -11,13 +18,6 @@
 #include "base/input.h"
 #include "base/tokens.h"
 #include "converters/converters.h"
-
-// The shared pieces of the object files that mode 3 turns back into
-// complete sources (items, factions, scenes, ...). Their loaders read a file
-// as tokens (base/tokens.h), as the game does; a line that holds raw texts,
-// which may hold blanks, is read by the compiler's layout where it keeps it:
-// fields apart at single blanks, numbers in the compiler's own spelling,
-// texts as raw bytes.
 
 // ---- Lines read by their layout ----
 

@@ -1,3 +1,5 @@
+// The number fields of party templates and parties that refer to other
+// records, written as ID constants, and the ID files that they import.
 #include "converters/references.h"
 
 #include <optional>

@@ -1,3 +1,5 @@
+// Reading a compiled statement block, from a file's tokens or from a list
+// of tokens.
 #include <algorithm>
 
 #include "base/fatal_error.h"

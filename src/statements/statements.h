@@ -1,6 +1,10 @@
 #ifndef MSREVERSE_STATEMENTS_STATEMENTS_H_
 #define MSREVERSE_STATEMENTS_STATEMENTS_H_
 
+// The statement codec: reading a compiled statement block, spelling its
+// operations and operands as the Python sources need them, and writing it
+// as an indented list.
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -15,10 +19,6 @@
 #include "base/tokens.h"
 #include "tables/operand_kinds.h"
 #include "tables/run_mode.h"
-
-// The statement codec: reading a compiled statement block, spelling its
-// operations and operands as the Python sources need them, and writing it
-// as an indented list.
 
 struct StatementBlock;
 
