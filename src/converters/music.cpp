@@ -81,6 +81,24 @@ RawTrack read_track(TokenReader& reader) {
   return track;
 }
 
+// The track that `raw` gives: its continue flags are the bits of the
+// combined flags beyond its flags, or, told, the combined flags themselves
+// where those lack bits of the flags.
+TrackRecord track_of(RawTrack raw, Reporter& reporter) {
+  TrackRecord track;
+  track.file_name = std::move(raw.file_name);
+  std::optional<std::string> continue_flags =
+      continue_flags_of(raw.flags, raw.combined);
+  if (!continue_flags) {
+    report_once_per_kind(reporter, MessageId::kTrackFlagsLackBits,
+                         {MessageArg::input(track.file_name)});
+    continue_flags = raw.combined;
+  }
+  track.flags = std::move(raw.flags);
+  track.continue_flags = std::move(*continue_flags);
+  return track;
+}
+
 }  // namespace
 
 std::vector<std::string> invent_track_ids(
@@ -117,20 +135,7 @@ std::vector<std::string> invent_track_ids(
 std::vector<TrackRecord> load_music(const LoadContext& context) {
   std::vector<TrackRecord> tracks = load_counted_records<TrackRecord>(
       {.name = kFileName}, *context.reporter, [&](TokenReader& reader) {
-        RawTrack raw = read_track(reader);
-        TrackRecord track;
-        track.file_name = std::move(raw.file_name);
-        std::optional<std::string> continue_flags =
-            continue_flags_of(raw.flags, raw.combined);
-        if (!continue_flags) {
-          report_once_per_kind(*context.reporter,
-                               MessageId::kTrackFlagsLackBits,
-                               {MessageArg::input(track.file_name)});
-          continue_flags = raw.combined;
-        }
-        track.flags = std::move(raw.flags);
-        track.continue_flags = std::move(*continue_flags);
-        return track;
+        return track_of(read_track(reader), *context.reporter);
       });
   std::vector<std::string> file_names;
   file_names.reserve(tracks.size());
