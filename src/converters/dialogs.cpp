@@ -257,8 +257,7 @@ OutputFile write_module_dialogs(const DialogTable& dialogs) {
                  {"header_common", "header_dialogs", "header_operations",
                   "header_parties", "header_item_modifiers", "header_skills",
                   "header_triggers", "ID_troops", "ID_party_templates"},
-                 ImportsEnd::kToolConstants);
-  out.append("dialogs = [\n");
+                 ImportsEnd::kToolConstants, "dialogs = [\n");
   for (const DialogLineRecord& line : dialogs.lines) {
     out.append(kBannerEdge);
     out.append(kBannerTitle);

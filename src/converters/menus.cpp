@@ -97,9 +97,7 @@ OutputFile write_module_game_menus(const std::vector<MenuRecord>& menus) {
                  {"header_game_menus", "header_parties", "header_items",
                   "header_mission_templates", "header_music",
                   "header_terrain_types"},
-                 ImportsEnd::kBlankLine);
-  append_imports(out, {kModuleConstants}, ImportsEnd::kToolConstants);
-  out.append("game_menus = [\n");
+                 ImportsEnd::kConstantsApart, "game_menus = [\n");
   constexpr std::string_view kBannerEdge =
       "#**************************************************\n";
   for (const MenuRecord& menu : menus) {

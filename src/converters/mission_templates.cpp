@@ -97,8 +97,7 @@ OutputFile write_module_mission_templates(
                   "header_mission_templates", "header_animations",
                   "header_sounds", "header_music", "header_items",
                   kModuleConstants},
-                 ImportsEnd::kToolConstants);
-  out.append("mission_templates = [\n");
+                 ImportsEnd::kToolConstants, "mission_templates = [\n");
   for (const MissionTemplateRecord& record : templates) {
     out.append(
         "#**************************************************\n"

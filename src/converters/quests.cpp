@@ -62,8 +62,7 @@ std::vector<QuestRecord> load_quests(const LoadContext& context) {
 OutputFile write_module_quests(const std::vector<QuestRecord>& quests,
                                const WriteContext& /*context*/) {
   std::string out;
-  append_imports(out, {"header_quests"}, ImportsEnd::kBlankLine);
-  out.append("quests = [\n");
+  append_imports(out, {"header_quests"}, ImportsEnd::kBlankLine, "quests = [\n");
   for (const QuestRecord& quest : quests) {
     out.append("  (");
     append_quoted_bytes(out, quest.id);

@@ -62,7 +62,7 @@ std::string reference_imports(const ReferenceWriter& writer) {
   }
   std::string lines;
   if (!modules.empty()) {
-    append_imports(lines, modules, ImportsEnd::kBlankLine);
+    append_imports(lines, modules, ImportsEnd::kBlankLine, {});
   }
   return lines;
 }

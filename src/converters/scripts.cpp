@@ -57,16 +57,16 @@ constexpr std::string_view kBanner =
 
 OutputFile write_module_scripts(const std::vector<ScriptRecord>& scripts) {
   std::string out;
-  append_imports(out, kImportedModules, ImportsEnd::kToolConstants);
+  append_imports(out, kImportedModules, ImportsEnd::kToolConstants,
+                 "scripts = [\n");
   // The file is the largest of the mod: reserved up front, it does not
   // pass through a copy of twice its size as it grows.
-  size_t estimate = out.size() + 16;
+  size_t estimate = out.size() + 4;
   for (const ScriptRecord& script : scripts) {
     estimate += kBanner.size() + 2 * script.id.size() + 12 +
                 written_size(script.block);
   }
   out.reserve(estimate);
-  out.append("scripts = [\n");
   for (const ScriptRecord& script : scripts) {
     out.append(kBanner);
     out.append("  (");

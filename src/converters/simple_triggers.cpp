@@ -26,8 +26,7 @@ OutputFile write_module_simple_triggers(
   append_imports(out,
                  {"header_common", "header_operations", "header_triggers",
                   kModuleConstants},
-                 ImportsEnd::kToolConstants);
-  out.append("simple_triggers = ");
+                 ImportsEnd::kToolConstants, "simple_triggers = ");
   write_simple_triggers(triggers, out);
   out.push_back('\n');
   return {"module_simple_triggers.py", std::move(out)};

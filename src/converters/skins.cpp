@@ -684,8 +684,7 @@ std::vector<SkinRecord> load_skins(const LoadContext& context) {
 OutputFile write_module_skins(const std::vector<SkinRecord>& skins,
                               const WriteContext& context) {
   std::string out;
-  append_imports(out, {"ID_particle_systems"}, ImportsEnd::kBlankLine);
-  out.append("skins = [\n");
+  append_imports(out, {"ID_particle_systems"}, ImportsEnd::kBlankLine, "skins = [\n");
   for (const SkinRecord& skin : skins) append_skin(out, skin, context);
   out.append("]\n");
   return {"module_skins.py", std::move(out)};

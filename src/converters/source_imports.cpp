@@ -12,17 +12,26 @@ void append_import(std::string& out, std::string_view module) {
 }  // namespace
 
 void append_imports(std::string& out, std::span<const std::string_view> modules,
-                    ImportsEnd end) {
-  for (std::string_view module : modules) append_import(out, module);
-  out.push_back('\n');
-  if (end == ImportsEnd::kToolConstants) {
-    append_import(out, kToolConstants);
-    out.append("\n\n");
+                    ImportsEnd end, std::string_view list_start) {
+  std::string opening;
+  for (std::string_view module : modules) append_import(opening, module);
+  opening.push_back('\n');
+  if (end == ImportsEnd::kConstantsApart) {
+    append_import(opening, kModuleConstants);
+    opening.push_back('\n');
   }
+  if (end != ImportsEnd::kBlankLine) {
+    append_import(opening, kToolConstants);
+    opening.append("\n\n");
+  }
+  opening.append(list_start);
+  out.reserve(out.size() + opening.size());
+  out.append(opening);
 }
 
 void append_imports(std::string& out,
                     std::initializer_list<std::string_view> modules,
-                    ImportsEnd end) {
-  append_imports(out, std::span(modules.begin(), modules.size()), end);
+                    ImportsEnd end, std::string_view list_start) {
+  append_imports(out, std::span(modules.begin(), modules.size()), end,
+                 list_start);
 }

@@ -110,8 +110,7 @@ OutputFile write_module_tableau_materials(
   append_imports(out,
                  {"header_common", "header_operations", "header_triggers",
                   kModuleConstants},
-                 ImportsEnd::kToolConstants);
-  out.append("tableaus = [\n");
+                 ImportsEnd::kToolConstants, "tableaus = [\n");
   for (const TableauMaterialRecord& tableau : tableaus) {
     out.append("  (");
     append_quoted_bytes(out, tableau.id);

@@ -116,8 +116,7 @@ OutputFile write_module_triggers(const std::vector<TriggerRecord>& triggers) {
                  {"header_common", "header_operations", "header_parties",
                   "header_items", "header_skills", "header_triggers",
                   "header_troops", kModuleConstants},
-                 ImportsEnd::kToolConstants);
-  out.append("triggers = [\n");
+                 ImportsEnd::kToolConstants, "triggers = [\n");
   for (const TriggerRecord& trigger : triggers) {
     out.append(
         "#**************************************************\n"

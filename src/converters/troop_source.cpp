@@ -124,8 +124,7 @@ OutputFile write_module_troops(const TroopTable& table,
   append_imports(out,
                  {"header_common", "header_troops", "header_skills",
                   "ID_factions", "ID_items", "ID_scenes", "ID_troops"},
-                 ImportsEnd::kBlankLine);
-  out.append("troops = [\n");
+                 ImportsEnd::kBlankLine, "troops = [\n");
   for (const TroopRecord& troop : table.troops) {
     out.append("  [");
     append_quoted(out, troop.id);

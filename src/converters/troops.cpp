@@ -323,8 +323,7 @@ OutputFile write_troop_listing(const TroopTable& table) {
   append_imports(out,
                  {"header_common", "header_items", "header_troops",
                   "header_skills", "ID_factions", "ID_items", "ID_scenes"},
-                 ImportsEnd::kBlankLine);
-  out.append("\ntroops = [\n");
+                 ImportsEnd::kBlankLine, "\ntroops = [\n");
   for (const TroopRecord& troop : table.troops) append_troop(troop, out);
   out.append("]\n\n");
   for (const TroopRecord& troop : table.troops) {
