@@ -73,7 +73,6 @@ struct Allowed {
 
 const Allowed& allowed() {
   static const Allowed* table = [] {
-    build_name_tables();
     Allowed* made = new Allowed;
     for (const char* name : kFixedNames) made->names.insert(name);
     for (const OperandKind& kind : operand_kinds()) {

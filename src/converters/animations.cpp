@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "base/output.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
 
 namespace {
@@ -254,33 +255,38 @@ void append_sequence(std::string& out, const AnimationSequence& sequence) {
   out.push_back(']');
 }
 
-}  // namespace
-
-std::vector<AnimationRecord> load_animations(const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  const int64_t count = read_count(reader);
-  std::vector<ActionRead> read =
-      read_records<ActionRead>(reader, count, read_action);
-  std::vector<AnimationRecord> animations;
-  animations.reserve(read.size());
-  std::unordered_set<std::string> names;
+// Tells, once each, of an action without its count of sequences and of an
+// action name that an earlier action has.
+void tell_action_notices(const std::vector<ActionRead>& actions,
+                         Reporter& reporter) {
+  std::unordered_set<std::string_view> names;
   bool told_repeat = false;
   bool told_countless = false;
-  for (ActionRead& action : read) {
+  for (const ActionRead& action : actions) {
     if (action.countless_line > 0 && !told_countless) {
-      report_once_per_kind(*context.reporter, MessageId::kActionWithoutSequenceCount,
-             {action.countless_line});
+      report_once_per_kind(reporter, MessageId::kActionWithoutSequenceCount,
+                           {action.countless_line});
       told_countless = true;
     }
     if (!names.insert(action.action.id).second && !told_repeat) {
-      report_once_per_kind(*context.reporter, MessageId::kActionNameRepeated,
-             {MessageArg::input(action.action.id)});
+      report_once_per_kind(reporter, MessageId::kActionNameRepeated,
+                           {MessageArg::input(action.action.id)});
       told_repeat = true;
     }
-    animations.push_back(std::move(action.action));
   }
-  tell_left_over(reader, count, *context.reporter);
+}
+
+}  // namespace
+
+std::vector<AnimationRecord> load_animations(const LoadContext& context) {
+  std::vector<ActionRead> read = load_counted_records<ActionRead>(
+      {.name = kFileName}, *context.reporter, read_action, ReadPlainCount(),
+      [&](const std::vector<ActionRead>& actions) {
+        tell_action_notices(actions, *context.reporter);
+      });
+  std::vector<AnimationRecord> animations;
+  animations.reserve(read.size());
+  for (ActionRead& action : read) animations.push_back(std::move(action.action));
   return animations;
 }
 

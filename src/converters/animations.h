@@ -1,14 +1,14 @@
 #ifndef MSREVERSE_CONVERTERS_ANIMATIONS_H_
 #define MSREVERSE_CONVERTERS_ANIMATIONS_H_
 
+// actions.txt -> module_animations.py (mode 3).
+
 #include <array>
 #include <string>
 #include <vector>
 
 #include "converters/contexts.h"
 
-// actions.txt -> module_animations.py (mode 3).
-//
 // A count line (no header line), then per action the line
 // " NAME FLAGS MASTER_FLAGS  N" and N sequence lines
 // "  DURATION RESOURCE FIRST LAST FLAGS PACK TAIL", where the tail is the

@@ -1,3 +1,6 @@
+// The lists that the build makes from the statements of the whole module
+// (the globals with their use counts, the quick strings), and the list of
+// globals that it starts from.
 #include "converters/build_lists.h"
 
 #include <algorithm>

@@ -1,6 +1,13 @@
 #ifndef MSREVERSE_CONVERTERS_BUILD_LISTS_H_
 #define MSREVERSE_CONVERTERS_BUILD_LISTS_H_
 
+// The lists that the Module System's build makes from the statements of
+// the whole module rather than from one file: the globals with their use
+// counts (variables.txt and variable_uses.txt) and the quick strings. Mode 3
+// names every global and quick string in its sources, and the build then
+// numbers them as the original build did, provided that it starts from the
+// same list of globals: `infer_initial_globals` finds that list.
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,13 +15,6 @@
 
 #include "base/input.h"
 #include "statements/statements.h"
-
-// The lists that the Module System's build makes from the statements of
-// the whole module rather than from one file: the globals with their use
-// counts (variables.txt and variable_uses.txt) and the quick strings. Mode 3
-// names every global and quick string in its sources, and the build then
-// numbers them as the original build did, provided that it starts from the
-// same list of globals: `infer_initial_globals` finds that list.
 
 // The list of globals that the build starts from, found from the compiled
 // list `names` (variables.txt, raw lines), its use counts `uses`

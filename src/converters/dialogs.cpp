@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "converters/dialogs.h"
+#include "converters/counted_records.h"
+#include "converters/source_imports.h"
 #include "base/input.h"
 #include "base/output.h"
 #include "base/text.h"
@@ -128,31 +130,25 @@ void read_dialog_line(TokenReader& reader, DialogLineTokens* line) {
   line->id = read_token(reader);
   line->partner = read_integer(reader);
   line->start_state = read_integer(reader);
-  read_block(reader, &line->conditions);
-  line->text = read_token(reader);
-  line->end_state = read_integer(reader);
-  read_block(reader, &line->consequences);
+  read_block_text_block(reader, &line->conditions, &line->text,
+                        &line->end_state, &line->consequences);
   line->voice_over = read_token(reader);
 }
 
 DialogTable load_dialogs(const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  read_header_tokens(reader, kHeader, /*lenient=*/true);
-  const int64_t count = read_count(reader);
   DialogTable dialogs;
-  dialogs.lines.reserve(most_records(reader, count));
-  read_counted(reader, count, [&](int64_t) {
-    DialogLineTokens tokens;
-    read_dialog_line(reader, &tokens);
-    DialogLineRecord line = dialog_record(tokens);
-    name_states(dialogs, escape_quotes(tokens.id), line);
-    if (line.voice_over != kNoVoiceOver) {
-      report_once_per_kind(*context.reporter, MessageId::kVoiceOver);
-    }
-    dialogs.lines.push_back(std::move(line));
-  });
-  tell_left_over(reader, count, *context.reporter);
+  dialogs.lines = load_counted_records<DialogLineRecord>(
+      {.name = kFileName, .header = kHeader, .any_header_line = true},
+      *context.reporter, [&](TokenReader& reader) {
+        DialogLineTokens tokens;
+        read_dialog_line(reader, &tokens);
+        DialogLineRecord line = dialog_record(tokens);
+        name_states(dialogs, escape_quotes(tokens.id), line);
+        if (line.voice_over != kNoVoiceOver) {
+          report_once_per_kind(*context.reporter, MessageId::kVoiceOver);
+        }
+        return line;
+      });
   // In the readable mode the module's own list of states, when it fits,
   // gives every state exactly the name that the module gave it.
   if (context.mode == RunMode::kReadable) {
@@ -257,18 +253,11 @@ OutputFile write_module_dialogs(const DialogTable& dialogs) {
   }
   std::string out;
   out.reserve(estimate);
-  out.append(
-      "from header_common import *\n"
-      "from header_dialogs import *\n"
-      "from header_operations import *\n"
-      "from header_parties import *\n"
-      "from header_item_modifiers import *\n"
-      "from header_skills import *\n"
-      "from header_triggers import *\n"
-      "from ID_troops import *\n"
-      "from ID_party_templates import *\n\n"
-      "from marvek_constant import *\n\n\n"
-      "dialogs = [\n");
+  append_imports(out,
+                 {"header_common", "header_dialogs", "header_operations",
+                  "header_parties", "header_item_modifiers", "header_skills",
+                  "header_triggers", "ID_troops", "ID_party_templates"},
+                 ImportsEnd::kToolConstants, "dialogs = [\n");
   for (const DialogLineRecord& line : dialogs.lines) {
     out.append(kBannerEdge);
     out.append(kBannerTitle);

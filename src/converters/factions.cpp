@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "base/output.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
 
 namespace {
@@ -114,6 +115,31 @@ void read_ranks(TokenReader& reader, bool next_may_follow,
   }
 }
 
+// Reads the faction that is the reader's record, its row of the relation
+// matrix (a number per faction) into `rows`. Its first line may have been
+// read already, with the ranks before it, into `next`; the first line of
+// the faction after it may be read with its ranks, into `next` again.
+FactionRecord read_faction(TokenReader& reader,
+                           std::optional<FactionRecord>* next,
+                           std::vector<std::vector<std::string>>* rows) {
+  const int64_t count = reader.record_count;
+  const int64_t i = reader.record - 1;
+  FactionRecord faction;
+  if (*next) {
+    faction = std::move(**next);
+    next->reset();
+  } else {
+    read_head(reader, &faction);
+  }
+  std::vector<std::string> row;
+  row.reserve(most_records(reader, count));
+  for (int64_t k = 0; k < count; ++k) row.push_back(read_fixed6(reader));
+  faction.coherence = row[static_cast<size_t>(i)];
+  read_ranks(reader, i + 1 < count, &faction, next);
+  rows->push_back(std::move(row));
+  return faction;
+}
+
 // Lists each pair of the matrix once, under a faction whose list names the
 // other one by an id that reaches it: relations look the id up exactly, and
 // the last faction with it wins.
@@ -150,32 +176,11 @@ void list_relations(std::vector<FactionRecord>& factions,
 }  // namespace
 
 std::vector<FactionRecord> load_factions(const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  const int64_t count = read_header_and_count(reader, kHeader);
-  std::vector<FactionRecord> factions;
-  std::vector<std::vector<std::string>> rows;
-  factions.reserve(most_records(reader, count));
-  rows.reserve(most_records(reader, count));
+  std::vector<std::vector<std::string>> rows;  // the relation matrix
   std::optional<FactionRecord> next;  // read with the ranks before it
-  read_counted(reader, count, [&](int64_t i) {
-    FactionRecord faction;
-    if (next) {
-      faction = std::move(*next);
-      next.reset();
-    } else {
-      read_head(reader, &faction);
-    }
-    // A row of the relation matrix: a number per faction.
-    std::vector<std::string> row;
-    row.reserve(most_records(reader, count));
-    for (int64_t k = 0; k < count; ++k) row.push_back(read_fixed6(reader));
-    faction.coherence = row[static_cast<size_t>(i)];
-    read_ranks(reader, i + 1 < count, &faction, &next);
-    rows.push_back(std::move(row));
-    factions.push_back(std::move(faction));
-  });
-  tell_left_over(reader, count, *context.reporter);
+  std::vector<FactionRecord> factions = load_counted_records<FactionRecord>(
+      {.name = kFileName, .header = kHeader}, *context.reporter,
+      [&](TokenReader& reader) { return read_faction(reader, &next, &rows); });
 
   for (const FactionRecord& faction : factions) {
     if (identifier_rule(faction.id) != faction.id) {
@@ -208,12 +213,8 @@ OutputFile write_module_factions(const std::vector<FactionRecord>& factions,
       out.push_back(')');
     }
     // The ranks are always written, so that the colour can follow them.
-    out.append("], [");
-    for (size_t k = 0; k < faction.ranks.size(); ++k) {
-      if (k > 0) out.append(", ");
-      append_quoted_bytes(out, faction.ranks[k]);
-    }
-    out.push_back(']');
+    out.append("], ");
+    append_quoted_list(out, faction.ranks);
     if (faction.colour != kDefaultColour) {
       out.append(", ").append(faction.colour);
     }

@@ -1,13 +1,13 @@
 #ifndef MSREVERSE_CONVERTERS_FACTIONS_H_
 #define MSREVERSE_CONVERTERS_FACTIONS_H_
 
+// factions.txt -> module_factions.py (mode 3).
+
 #include <string>
 #include <vector>
 
 #include "converters/contexts.h"
 
-// factions.txt -> module_factions.py (mode 3).
-//
 // Per faction the file holds "fac_ID NAME FLAGS COLOUR ", the faction's row
 // of the relation matrix (" %f " per faction) and its ranks ("%d " and
 // " %s " per rank), read as the game reads them, as tokens. The compiler

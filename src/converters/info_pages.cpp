@@ -2,6 +2,7 @@
 #include "converters/info_pages.h"
 
 #include "base/output.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
 
 namespace {
@@ -44,13 +45,8 @@ InfoPageRecord read_info_page(TokenReader& reader) {
 }  // namespace
 
 std::vector<InfoPageRecord> load_info_pages(const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  const int64_t count = read_header_and_count(reader, kHeader);
-  std::vector<InfoPageRecord> pages =
-      read_records<InfoPageRecord>(reader, count, read_info_page);
-  tell_left_over(reader, count, *context.reporter);
-  return pages;
+  return load_counted_records<InfoPageRecord>(
+      {.name = kFileName, .header = kHeader}, *context.reporter, read_info_page);
 }
 
 OutputFile write_module_info_pages(const std::vector<InfoPageRecord>& pages,

@@ -1,13 +1,13 @@
 #ifndef MSREVERSE_CONVERTERS_INFO_PAGES_H_
 #define MSREVERSE_CONVERTERS_INFO_PAGES_H_
 
+// info_pages.txt -> module_info_pages.py (mode 3).
+
 #include <string>
 #include <vector>
 
 #include "converters/contexts.h"
 
-// info_pages.txt -> module_info_pages.py (mode 3).
-//
 // A header line, a count line, then one line per page, "ip_ID NAME TEXT"
 // without a trailing blank. The id is raw and may hold blanks; the name and
 // the text had their blanks turned into "_" (tabs stay), so the line is read

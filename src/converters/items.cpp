@@ -12,7 +12,9 @@
 #include "base/output.h"
 #include "base/reporter.h"
 #include "base/text.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 namespace {
 
@@ -438,13 +440,10 @@ void append_item_stats(std::string& out, const ItemStats& stats) {
 }
 
 std::vector<ItemRecord> load_items(const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  const int64_t count = read_header_and_count(reader, kHeader);
   Findings findings;
-  std::vector<ItemRecord> items = read_records<ItemRecord>(
-      reader, count, [&](TokenReader& r) { return read_item(r, &findings); });
-  tell_left_over(reader, count, *context.reporter);
+  std::vector<ItemRecord> items = load_counted_records<ItemRecord>(
+      {.name = kFileName, .header = kHeader}, *context.reporter,
+      [&](TokenReader& r) { return read_item(r, &findings); });
   report_findings(*context.reporter, findings);
   return items;
 }
@@ -458,18 +457,11 @@ void resolve_items(std::vector<ItemRecord>& items,
 
 OutputFile write_module_items(const std::vector<ItemRecord>& items,
                               const WriteContext& context) {
-  std::string out(
-      "from header_common import *\n"
-      "from header_operations import *\n"
-      "from header_triggers import *\n"
-      "from header_items import *\n"
-      "from module_constants import *\n"
-      "from ID_factions import *\n"
-      "\n"
-      "from marvek_constant import *\n"
-      "\n"
-      "\n"
-      "items = [\n");
+  std::string out;
+  append_imports(out,
+                 {"header_common", "header_operations", "header_triggers",
+                  "header_items", kModuleConstants, "ID_factions"},
+                 ImportsEnd::kToolConstants, "items = [\n");
   for (const ItemRecord& item : items) {
     out.append("  [");
     append_quoted_bytes(out, item.id);

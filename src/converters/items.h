@@ -1,6 +1,8 @@
 #ifndef MSREVERSE_CONVERTERS_ITEMS_H_
 #define MSREVERSE_CONVERTERS_ITEMS_H_
 
+// item_kinds1.txt -> module_items.py (mode 3).
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,8 +10,6 @@
 
 #include "converters/triggers.h"
 
-// item_kinds1.txt -> module_items.py (mode 3).
-//
 // A header and a count, then per item:
 //   " itm_ID NAME NAME MESHES " and per mesh " MESH BITS ", then
 //   " FLAGS CAPABILITIES VALUE MODIFIERS" and the thirteen stats, on one line;

@@ -1,3 +1,5 @@
+// The shared pieces of the object files: lines and records read by the
+// compiler's layout, fields, numbers in the compiler's spelling, ids.
 #include "converters/layout.h"
 
 #include <charconv>
@@ -65,11 +67,6 @@ void move_to_layout_line(TokenReader& reader, const LayoutLines& lines) {
   // After a last line without a line feed the reader stays on that line.
   reader.line_start = lines.at > 0 && lines.content[lines.at - 1] == '\n';
   reader.line = reader.line_start ? lines.line : lines.line - 1;
-}
-
-int64_t read_header_and_count(TokenReader& reader, std::string_view header) {
-  read_header_tokens(reader, header);
-  return read_count(reader);
 }
 
 std::string join_fields(std::span<const std::string_view> fields) {
@@ -191,6 +188,15 @@ bool append_float_literal(std::string& out, std::string_view fixed6) {
   }
   append_python_repr(out, value);
   return true;
+}
+
+void append_quoted_list(std::string& out, std::span<const std::string> texts) {
+  out.push_back('[');
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) out.append(", ");
+    append_quoted_bytes(out, texts[i]);
+  }
+  out.push_back(']');
 }
 
 std::string identifier_rule(std::string_view text) {

@@ -1,6 +1,13 @@
 #ifndef MSREVERSE_CONVERTERS_LAYOUT_H_
 #define MSREVERSE_CONVERTERS_LAYOUT_H_
 
+// The shared pieces of the object files that mode 3 turns back into
+// complete sources (items, factions, scenes, ...). Their loaders read a file
+// as tokens (base/tokens.h), as the game does; a line that holds raw texts,
+// which may hold blanks, is read by the compiler's layout where it keeps it:
+// fields apart at single blanks, numbers in the compiler's own spelling,
+// texts as raw bytes.
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -11,13 +18,6 @@
 #include "base/input.h"
 #include "base/tokens.h"
 #include "converters/contexts.h"
-
-// The shared pieces of the object files that mode 3 turns back into
-// complete sources (items, factions, scenes, ...). Their loaders read a file
-// as tokens (base/tokens.h), as the game does; a line that holds raw texts,
-// which may hold blanks, is read by the compiler's layout where it keeps it:
-// fields apart at single blanks, numbers in the compiler's own spelling,
-// texts as raw bytes.
 
 // ---- Lines read by their layout ----
 
@@ -58,10 +58,6 @@ bool take_fitting_line(TokenReader& reader, std::string_view next_prefix,
   reader = after;
   return true;
 }
-
-// Reads the header "NAME version N" and the count of records after it, and
-// returns the count.
-int64_t read_header_and_count(TokenReader& reader, std::string_view header);
 
 // The fit of a line that does not end its record: one with an empty text
 // is no fit, since the game reads the next token in the text's place, so
@@ -159,6 +155,10 @@ bool append_float_literal(std::string& out, std::string_view fixed6);
 std::string fixed6_text(double value);
 
 // ---- Texts and ids ----
+
+// Appends `texts` (raw bytes) as a Python list of quoted texts, "[]" when
+// there are none: "['a', 'b']", each through append_quoted_bytes.
+void append_quoted_list(std::string& out, std::span<const std::string> texts);
 
 // The compiler's identifier rule: blanks, tabs, "'", "`", "(", ")" and "-"
 // become "_", "," and "|" are dropped, and letters are lower-cased.

@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "base/output.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 namespace {
 
@@ -118,14 +120,9 @@ void append_float(std::string& out, std::string_view fixed6) {
 }  // namespace
 
 std::vector<MapIconRecord> load_map_icons(const LoadContext& context) {
-  TextFile file = open_module_file("map_icons.txt");
-  TokenReader reader = token_reader(file);
-  const int64_t count =
-      read_header_and_count(reader, "map_icons_file version 1");
-  std::vector<MapIconRecord> icons =
-      read_records<MapIconRecord>(reader, count, read_icon);
-  tell_left_over(reader, count, *context.reporter);
-  return icons;
+  return load_counted_records<MapIconRecord>(
+      {.name = "map_icons.txt", .header = "map_icons_file version 1"},
+      *context.reporter, read_icon);
 }
 
 void resolve_map_icons(std::vector<MapIconRecord>& icons,
@@ -137,17 +134,11 @@ void resolve_map_icons(std::vector<MapIconRecord>& icons,
 
 OutputFile write_module_map_icons(const std::vector<MapIconRecord>& icons,
                                   const WriteContext& context) {
-  std::string out(
-      "from header_common import *\n"
-      "from header_operations import *\n"
-      "from header_triggers import *\n"
-      "from module_constants import *\n"
-      "from ID_sounds import *\n"
-      "\n"
-      "from marvek_constant import *\n"
-      "\n"
-      "\n"
-      "map_icons = [\n");
+  std::string out;
+  append_imports(out,
+                 {"header_common", "header_operations", "header_triggers",
+                  kModuleConstants, "ID_sounds"},
+                 ImportsEnd::kToolConstants, "map_icons = [\n");
   for (const MapIconRecord& icon : icons) {
     out.append("  (");
     append_quoted_bytes(out, icon.id);

@@ -1,13 +1,13 @@
 #ifndef MSREVERSE_CONVERTERS_MAP_ICONS_H_
 #define MSREVERSE_CONVERTERS_MAP_ICONS_H_
 
+// map_icons.txt -> module_map_icons.py (mode 3).
+
 #include <string>
 #include <vector>
 
 #include "converters/triggers.h"
 
-// map_icons.txt -> module_map_icons.py (mode 3).
-//
 // A header and a count, then per icon the line
 // "ID FLAGS MESH SCALE SOUND X Y Z TRIGGER_COUNT", the trigger lines of its
 // simple trigger list, the empty line that ends the list and one more. The

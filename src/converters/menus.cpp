@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "converters/menus.h"
+#include "converters/counted_records.h"
+#include "converters/source_imports.h"
 #include "base/input.h"
 #include "base/output.h"
 #include "base/text.h"
@@ -23,9 +25,10 @@ MenuOptionRecord read_menu_option(TokenReader& reader) {
   std::string_view id = read_token(reader);
   if (id.starts_with(kOptionPrefix)) id.remove_prefix(kOptionPrefix.size());
   option.id = escape_quotes(id);
-  read_block(reader, &option.conditions);
-  option.text = escape_quotes(read_token(reader));
-  read_block(reader, &option.consequences);
+  std::string_view text;
+  read_block_text_block(reader, &option.conditions, &text,
+                        /*number_after_text=*/nullptr, &option.consequences);
+  option.text = escape_quotes(text);
   option.door = escape_quotes(read_token(reader));
   return option;
 }
@@ -54,16 +57,11 @@ MenuRecord read_menu(TokenReader& reader) {
 }  // namespace
 
 std::vector<MenuRecord> load_menus(const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  // A file without a single token holds no menus.
-  if (at_end(reader)) return {};
-  read_header_tokens(reader, "menusfile version 1", /*lenient=*/true);
-  const int64_t count = read_count(reader);
-  std::vector<MenuRecord> menus =
-      read_records<MenuRecord>(reader, count, read_menu);
-  tell_left_over(reader, count, *context.reporter);
-  return menus;
+  return load_counted_records<MenuRecord>({.name = kFileName,
+                                          .header = "menusfile version 1",
+                                          .any_header_line = true,
+                                          .empty_holds_none = true},
+                                         *context.reporter, read_menu);
 }
 
 void resolve_menus(std::vector<MenuRecord>& menus,
@@ -94,16 +92,12 @@ void write_menu_option(const MenuOptionRecord& option, std::string& out) {
 }
 
 OutputFile write_module_game_menus(const std::vector<MenuRecord>& menus) {
-  std::string out(
-      "from header_game_menus import *\n"
-      "from header_parties import *\n"
-      "from header_items import *\n"
-      "from header_mission_templates import *\n"
-      "from header_music import *\n"
-      "from header_terrain_types import *\n\n"
-      "from module_constants import *\n\n"
-      "from marvek_constant import *\n\n\n"
-      "game_menus = [\n");
+  std::string out;
+  append_imports(out,
+                 {"header_game_menus", "header_parties", "header_items",
+                  "header_mission_templates", "header_music",
+                  "header_terrain_types"},
+                 ImportsEnd::kConstantsApart, "game_menus = [\n");
   constexpr std::string_view kBannerEdge =
       "#**************************************************\n";
   for (const MenuRecord& menu : menus) {

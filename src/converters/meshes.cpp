@@ -2,6 +2,7 @@
 #include "converters/meshes.h"
 
 #include "base/output.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
 
 namespace {
@@ -57,13 +58,8 @@ MeshRecord read_mesh(TokenReader& reader) {
 }  // namespace
 
 std::vector<MeshRecord> load_meshes(const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  const int64_t count = read_count(reader);
-  std::vector<MeshRecord> meshes =
-      read_records<MeshRecord>(reader, count, read_mesh);
-  tell_left_over(reader, count, *context.reporter);
-  return meshes;
+  return load_counted_records<MeshRecord>({.name = kFileName},
+                                         *context.reporter, read_mesh);
 }
 
 OutputFile write_module_meshes(const std::vector<MeshRecord>& meshes,

@@ -1,14 +1,14 @@
 #ifndef MSREVERSE_CONVERTERS_MESHES_H_
 #define MSREVERSE_CONVERTERS_MESHES_H_
 
+// meshes.txt -> module_meshes.py (mode 3).
+
 #include <array>
 #include <string>
 #include <vector>
 
 #include "converters/contexts.h"
 
-// meshes.txt -> module_meshes.py (mode 3).
-//
 // The file has no header line: a count, then per mesh "mesh_ID FLAGS
 // RESOURCE" and nine numbers (position, rotation in degrees, scale), which
 // the compiler writes on a line of its own with "%f". The id is raw and may

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "converters/mission_templates.h"
+#include "converters/counted_records.h"
+#include "converters/source_imports.h"
 #include "base/input.h"
 #include "base/output.h"
 #include "base/text.h"
@@ -71,15 +73,11 @@ void write_spawn_record(const SpawnRecord& spawn, std::string& out) {
 
 std::vector<MissionTemplateRecord> load_mission_templates(
     const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  read_header_tokens(reader, "missionsfile version 1", /*lenient=*/true);
-  const int64_t count = read_count(reader);
-  std::vector<MissionTemplateRecord> templates =
-      read_records<MissionTemplateRecord>(reader, count,
-                                          read_mission_template);
-  tell_left_over(reader, count, *context.reporter);
-  return templates;
+  return load_counted_records<MissionTemplateRecord>(
+      {.name = kFileName,
+       .header = "missionsfile version 1",
+       .any_header_line = true},
+      *context.reporter, read_mission_template);
 }
 
 void resolve_mission_templates(std::vector<MissionTemplateRecord>& templates,
@@ -93,20 +91,13 @@ void resolve_mission_templates(std::vector<MissionTemplateRecord>& templates,
 
 OutputFile write_module_mission_templates(
     const std::vector<MissionTemplateRecord>& templates) {
-  std::string out(
-      "from header_common import *\n"
-      "from header_operations import *\n"
-      "from header_mission_templates import *\n"
-      "from header_animations import *\n"
-      "from header_sounds import *\n"
-      "from header_music import *\n"
-      "from header_items import *\n"
-      "from module_constants import *\n"
-      "\n"
-      "from marvek_constant import *\n"
-      "\n"
-      "\n"
-      "mission_templates = [\n");
+  std::string out;
+  append_imports(out,
+                 {"header_common", "header_operations",
+                  "header_mission_templates", "header_animations",
+                  "header_sounds", "header_music", "header_items",
+                  kModuleConstants},
+                 ImportsEnd::kToolConstants, "mission_templates = [\n");
   for (const MissionTemplateRecord& record : templates) {
     out.append(
         "#**************************************************\n"

@@ -8,6 +8,7 @@
 #include "base/output.h"
 #include "base/reporter.h"
 #include "base/text.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
 
 namespace {
@@ -80,6 +81,24 @@ RawTrack read_track(TokenReader& reader) {
   return track;
 }
 
+// The track that `raw` gives: its continue flags are the bits of the
+// combined flags beyond its flags, or, told, the combined flags themselves
+// where those lack bits of the flags.
+TrackRecord track_of(RawTrack raw, Reporter& reporter) {
+  TrackRecord track;
+  track.file_name = std::move(raw.file_name);
+  std::optional<std::string> continue_flags =
+      continue_flags_of(raw.flags, raw.combined);
+  if (!continue_flags) {
+    report_once_per_kind(reporter, MessageId::kTrackFlagsLackBits,
+                         {MessageArg::input(track.file_name)});
+    continue_flags = raw.combined;
+  }
+  track.flags = std::move(raw.flags);
+  track.continue_flags = std::move(*continue_flags);
+  return track;
+}
+
 }  // namespace
 
 std::vector<std::string> invent_track_ids(
@@ -114,27 +133,10 @@ std::vector<std::string> invent_track_ids(
 }
 
 std::vector<TrackRecord> load_music(const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  const int64_t count = read_count(reader);
-  std::vector<TrackRecord> tracks;
-  tracks.reserve(most_records(reader, count));
-  read_counted(reader, count, [&](int64_t) {
-    RawTrack raw = read_track(reader);
-    TrackRecord track;
-    track.file_name = std::move(raw.file_name);
-    std::optional<std::string> continue_flags =
-        continue_flags_of(raw.flags, raw.combined);
-    if (!continue_flags) {
-      report_once_per_kind(*context.reporter, MessageId::kTrackFlagsLackBits,
-             {MessageArg::input(track.file_name)});
-      continue_flags = raw.combined;
-    }
-    track.flags = std::move(raw.flags);
-    track.continue_flags = std::move(*continue_flags);
-    tracks.push_back(std::move(track));
-  });
-  tell_left_over(reader, count, *context.reporter);
+  std::vector<TrackRecord> tracks = load_counted_records<TrackRecord>(
+      {.name = kFileName}, *context.reporter, [&](TokenReader& reader) {
+        return track_of(read_track(reader), *context.reporter);
+      });
   std::vector<std::string> file_names;
   file_names.reserve(tracks.size());
   for (const TrackRecord& track : tracks) file_names.push_back(track.file_name);

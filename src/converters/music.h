@@ -1,13 +1,13 @@
 #ifndef MSREVERSE_CONVERTERS_MUSIC_H_
 #define MSREVERSE_CONVERTERS_MUSIC_H_
 
+// music.txt -> module_music.py (mode 3).
+
 #include <string>
 #include <vector>
 
 #include "converters/contexts.h"
 
-// music.txt -> module_music.py (mode 3).
-//
 // The file has no header line: a count, then per track "FILE FLAGS
 // FLAGS|CONTINUE", which the compiler writes on a line of its own. The file
 // name is raw and may hold blanks, so the two numbers of such a line are

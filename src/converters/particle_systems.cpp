@@ -5,6 +5,7 @@
 
 #include "base/output.h"
 #include "base/reporter.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
 
 namespace {
@@ -85,6 +86,32 @@ std::optional<std::string> read_rotation_field(TokenReader& reader) {
   return value;
 }
 
+// Reads a particle system. A rotation damping without a rotation speed is
+// told once, where `told_rotation` is not set yet, which it then is.
+ParticleSystemRecord read_system(TokenReader& reader, Reporter& reporter,
+                                 bool* told_rotation) {
+  ParticleSystemRecord system;
+  read_head(reader, &system);
+  for (ParticleKey& key : system.keys) {
+    key.time = read_fixed6(reader);
+    key.value = read_fixed6(reader);
+  }
+  for (std::string& value : system.emit_box) value = read_fixed6(reader);
+  for (std::string& value : system.emit_velocity) value = read_fixed6(reader);
+  system.emit_randomness = read_fixed6(reader);
+
+  const std::optional<std::string> speed = read_rotation_field(reader);
+  const std::optional<std::string> damping = read_rotation_field(reader);
+  if (damping && !speed && !*told_rotation) {
+    report(reporter, MessageId::kParticleRotationSpeedMissing,
+           {MessageArg::input(system.id)});
+    *told_rotation = true;
+  }
+  if (speed || damping) system.rotation_speed = speed.value_or("0.000000");
+  if (damping) system.rotation_damping = *damping;
+  return system;
+}
+
 void append_float(std::string& out, std::string_view fixed6) {
   out.append(", ");
   append_float_literal(out, fixed6);
@@ -104,39 +131,12 @@ void append_triple(std::string& out, const std::array<std::string, 3>& v) {
 
 std::vector<ParticleSystemRecord> load_particle_systems(
     const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  const int64_t count = read_header_and_count(reader, kHeader);
-  bool warned_rotation = false;
-  std::vector<ParticleSystemRecord> systems =
-      read_records<ParticleSystemRecord>(reader, count, [&](TokenReader& in) {
-        ParticleSystemRecord system;
-        read_head(in, &system);
-        for (ParticleKey& key : system.keys) {
-          key.time = read_fixed6(in);
-          key.value = read_fixed6(in);
-        }
-        for (std::string& value : system.emit_box) value = read_fixed6(in);
-        for (std::string& value : system.emit_velocity) {
-          value = read_fixed6(in);
-        }
-        system.emit_randomness = read_fixed6(in);
-
-        const std::optional<std::string> speed = read_rotation_field(in);
-        const std::optional<std::string> damping = read_rotation_field(in);
-        if (damping && !speed && !warned_rotation) {
-          report(*context.reporter, MessageId::kParticleRotationSpeedMissing,
-                 {MessageArg::input(system.id)});
-          warned_rotation = true;
-        }
-        if (speed || damping) {
-          system.rotation_speed = speed.value_or("0.000000");
-        }
-        if (damping) system.rotation_damping = *damping;
-        return system;
+  bool told_rotation = false;
+  return load_counted_records<ParticleSystemRecord>(
+      {.name = kFileName, .header = kHeader}, *context.reporter,
+      [&](TokenReader& reader) {
+        return read_system(reader, *context.reporter, &told_rotation);
       });
-  tell_left_over(reader, count, *context.reporter);
-  return systems;
 }
 
 OutputFile write_module_particle_systems(

@@ -1,14 +1,14 @@
 #ifndef MSREVERSE_CONVERTERS_PARTICLE_SYSTEMS_H_
 #define MSREVERSE_CONVERTERS_PARTICLE_SYSTEMS_H_
 
+// particle_systems.txt -> module_particle_systems.py (mode 3).
+
 #include <array>
 #include <string>
 #include <vector>
 
 #include "converters/contexts.h"
 
-// particle_systems.txt -> module_particle_systems.py (mode 3).
-//
 // A header, a count, then per system what the compiler writes on eight
 // lines:
 //   "psys_ID FLAGS MESH  PER_SECOND LIFE DAMPING GRAVITY TURBULENCE_SIZE

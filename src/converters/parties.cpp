@@ -3,9 +3,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <span>
 
 #include "base/output.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
+#include "converters/party_opening.h"
 #include "converters/references.h"
 
 namespace {
@@ -70,52 +73,31 @@ enum PartyField : size_t {
 };
 constexpr size_t kMemberFields = 4;
 
-// A party line as the compiler lays it out, " 1 POSITION POSITION p_ID NAME
-// ... " (see parties.h), which ends in a blank. The name may be empty (a
-// doubled blank) or hold a carriage return, which the game reads
-// otherwise; the line keeps the compiler's meaning where it keeps to its
-// layout.
-LineFit fit_party_line(std::string_view line, size_t position,
-                       PartyRecord* party, CopyCheck* copies) {
-  std::vector<std::string_view> fields = split_fields(line);
-  const size_t n = fields.size();
-  if (n < kFirstMember + 1 || !fields[0].empty() ||
-      fields[kLiteralOne] != "1" || !fields[kId].starts_with(kPrefix) ||
-      !fields[n - 1].empty() || !is_fixed6(fields[kX]) ||
-      !is_fixed6(fields[kY])) {
-    return LineFit::kNo;
-  }
-  for (size_t k : {kPosition, kPositionCopy, kFlags, kMenu, kTemplate,
-                   kFaction, kPersonality, kPersonalityCopy, kBehaviour,
-                   kTarget, kTargetCopy, kMemberCount}) {
-    if (!is_decimal(fields[k])) return LineFit::kNo;
-  }
-  const size_t member_fields = n - kFirstMember - 1;
+// The member count and the members "TROOP NUMBER 0 FLAGS" of a party line,
+// which `fields` holds exactly; false unless the count is theirs and every
+// member field but the literal 0 is a number.
+bool fit_members(std::span<const std::string_view> fields,
+                 std::vector<PartyMember>* members) {
+  const size_t member_fields = fields.size() - 1;
   if (member_fields % kMemberFields != 0 ||
-      fields[kMemberCount] != std::to_string(member_fields / kMemberFields)) {
-    return LineFit::kNo;
+      fields[0] != std::to_string(member_fields / kMemberFields)) {
+    return false;
   }
-  for (size_t k = kFirstMember; k + 1 < n; k += kMemberFields) {
+  for (size_t k = 1; k < fields.size(); k += kMemberFields) {
     if (!is_decimal(fields[k]) || !is_decimal(fields[k + 1]) ||
         !is_decimal(fields[k + 3])) {
-      return LineFit::kNo;
+      return false;
     }
-    party->members.push_back({std::string(fields[k]),
-                              std::string(fields[k + 1]),
-                              std::string(fields[k + 3])});
+    members->push_back({std::string(fields[k]), std::string(fields[k + 1]),
+                        std::string(fields[k + 3])});
   }
-  party->id = fields[kId].substr(kPrefix.size());
-  party->name = fields[kName];
-  party->flags = fields[kFlags];
-  party->menu = fields[kMenu];
-  party->party_template = fields[kTemplate];
-  party->faction = fields[kFaction];
-  party->personality = fields[kPersonality];
-  party->ai_behaviour = fields[kBehaviour];
-  party->ai_target = fields[kTarget];
-  party->x = fields[kX];
-  party->y = fields[kY];
+  return true;
+}
 
+// Notes, in the order of the line, the copies among the fields of the
+// party line at `position` that differ from what they copy.
+void expect_line_copies(std::span<const std::string_view> fields,
+                        size_t position, CopyCheck* copies) {
   const std::string place = std::to_string(position);
   copies->expect(place, fields[kPosition]);
   copies->expect(place, fields[kPositionCopy]);
@@ -125,9 +107,44 @@ LineFit fit_party_line(std::string_view line, size_t position,
     copies->expect(fields[(k - kX) % 2 == 0 ? kX : kY], fields[k]);
   }
   copies->expect(kLiteralZero, fields[kLiteralZeroField]);
-  for (size_t k = kFirstMember; k + 1 < n; k += kMemberFields) {
+  for (size_t k = kFirstMember; k + 1 < fields.size(); k += kMemberFields) {
     copies->expect(kMemberZero, fields[k + 2]);
   }
+}
+
+// A party line as the compiler lays it out, " 1 POSITION POSITION p_ID NAME
+// ... " (see parties.h), which ends in a blank. The name may be empty (a
+// doubled blank) or hold a carriage return, which the game reads
+// otherwise; the line keeps the compiler's meaning where it keeps to its
+// layout.
+LineFit fit_party_line(std::string_view line, size_t position,
+                       PartyRecord* party, CopyCheck* copies) {
+  std::vector<std::string_view> fields = split_fields(line);
+  const size_t n = fields.size();
+  const std::span<const std::string_view> all(fields);
+  if (n < kFirstMember + 1 || !fields[0].empty() ||
+      fields[kLiteralOne] != "1" || !fields[n - 1].empty() ||
+      !is_fixed6(fields[kX]) || !is_fixed6(fields[kY]) ||
+      !fit_party_opening(all.subspan(kId), kPrefix, party)) {
+    return LineFit::kNo;
+  }
+  for (size_t k : {kPosition, kPositionCopy, kTemplate, kFaction,
+                   kPersonality, kPersonalityCopy, kBehaviour, kTarget,
+                   kTargetCopy}) {
+    if (!is_decimal(fields[k])) return LineFit::kNo;
+  }
+  if (!fit_members(all.subspan(kMemberCount, n - 1 - kMemberCount),
+                   &party->members)) {
+    return LineFit::kNo;
+  }
+  party->party_template = fields[kTemplate];
+  party->faction = fields[kFaction];
+  party->personality = fields[kPersonality];
+  party->ai_behaviour = fields[kBehaviour];
+  party->ai_target = fields[kTarget];
+  party->x = fields[kX];
+  party->y = fields[kY];
+  expect_line_copies(fields, position, copies);
   return LineFit::kYes;
 }
 
@@ -143,39 +160,27 @@ void expect_one(TokenReader& reader) {
   }
 }
 
-// Reads a party at `position` of the file, its bearing included; the copies
-// go to `copies`, the compiled bearing to `radians`.
-PartyRecord read_party(TokenReader& reader, size_t position,
-                       CopyCheck* copies, std::string* radians) {
-  PartyRecord party;
-  if (take_fitting_line(reader, kPrefix, [&](std::string_view line) {
-        return fit_party_line(line, position, &party, copies);
-      })) {
-    *radians = read_fixed6(reader);
-    return party;
-  }
-  party = PartyRecord();
-  *copies = CopyCheck();
+// Reads the party at `position` of the file as the game reads it, as
+// tokens, up to its bearing; the copies go to `copies`.
+void read_party_tokens(TokenReader& reader, size_t position,
+                       PartyRecord* party, CopyCheck* copies) {
   const std::string place = std::to_string(position);
   expect_one(reader);
   copies->expect(place, read_integer(reader));
   copies->expect(place, read_integer(reader));
-  party.id = read_prefixed(reader, kPrefix);
-  party.name = read_token(reader);
-  party.flags = read_integer(reader);
-  party.menu = read_integer(reader);
-  party.party_template = read_integer(reader);
-  party.faction = read_integer(reader);
-  party.personality = read_integer(reader);
-  copies->expect(party.personality, read_integer(reader));
-  party.ai_behaviour = read_integer(reader);
-  party.ai_target = read_integer(reader);
-  copies->expect(party.ai_target, read_integer(reader));
-  party.x = read_fixed6(reader);
-  party.y = read_fixed6(reader);
+  read_party_opening(reader, kPrefix, party);
+  party->party_template = read_integer(reader);
+  party->faction = read_integer(reader);
+  party->personality = read_integer(reader);
+  copies->expect(party->personality, read_integer(reader));
+  party->ai_behaviour = read_integer(reader);
+  party->ai_target = read_integer(reader);
+  copies->expect(party->ai_target, read_integer(reader));
+  party->x = read_fixed6(reader);
+  party->y = read_fixed6(reader);
   for (int k = 0; k < 2; ++k) {
-    copies->expect(party.x, read_fixed6(reader));
-    copies->expect(party.y, read_fixed6(reader));
+    copies->expect(party->x, read_fixed6(reader));
+    copies->expect(party->y, read_fixed6(reader));
   }
   // A literal, not a value: compared as written.
   copies->expect(kLiteralZero, read_token(reader, MessageId::kExpectNumber));
@@ -186,7 +191,21 @@ PartyRecord read_party(TokenReader& reader, size_t position,
     member.count = read_integer(reader);
     copies->expect(kMemberZero, read_integer(reader));
     member.flags = read_integer(reader);
-    party.members.push_back(std::move(member));
+    party->members.push_back(std::move(member));
+  }
+}
+
+// Reads a party at `position` of the file, its bearing included; the copies
+// go to `copies`, the compiled bearing to `radians`.
+PartyRecord read_party(TokenReader& reader, size_t position,
+                       CopyCheck* copies, std::string* radians) {
+  PartyRecord party;
+  if (!take_fitting_line(reader, kPrefix, [&](std::string_view line) {
+        return fit_party_line(line, position, &party, copies);
+      })) {
+    party = PartyRecord();
+    *copies = CopyCheck();
+    read_party_tokens(reader, position, &party, copies);
   }
   *radians = read_fixed6(reader);
   return party;
@@ -211,96 +230,118 @@ Bearing bearing_in_degrees(std::string_view radians) {
   return {std::string(buffer, end), false};
 }
 
-std::vector<PartyRecord> load_parties(const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  read_header_tokens(reader, kHeader);
+namespace {
+
+// The count of parties, which the file holds twice: the first is the one
+// that the game reads, and a copy that differs is told.
+int64_t read_party_count(TokenReader& reader, Reporter& reporter) {
   const int64_t count = read_count(reader);
   const int64_t count_copy = read_count(reader);
   if (count != count_copy) {
-    report(*context.reporter, MessageId::kCountCopiesDiffer,
+    report(reporter, MessageId::kCountCopiesDiffer,
            {kFileName, count, count_copy});
   }
+  return count;
+}
 
+// Sets the bearing in degrees that the source gives `party`, whose
+// compiled bearing is `radians`; tells where no such bearing prints the
+// same radians.
+void set_bearing(std::string_view radians, Reporter& reporter,
+                 PartyRecord* party) {
+  // "0.000000" is what no bearing at all prints.
+  if (radians == "0.000000") return;
+  Bearing bearing = bearing_in_degrees(radians);
+  if (!bearing.exact) {
+    report_once_per_kind(reporter, MessageId::kBearingNotExact,
+                         {MessageArg::input(party->id), radians});
+  }
+  party->bearing = std::move(bearing.degrees);
+}
+
+}  // namespace
+
+std::vector<PartyRecord> load_parties(const LoadContext& context) {
+  Reporter& reporter = *context.reporter;
   bool id_rule_told = false;
-  std::vector<PartyRecord> parties = read_records<PartyRecord>(
-      reader, count, [&](TokenReader& in) {
+  return load_counted_records<PartyRecord>(
+      {.name = kFileName, .header = kHeader}, reporter,
+      [&](TokenReader& in) {
         CopyCheck copies;
         std::string radians;
         PartyRecord party = read_party(
             in, static_cast<size_t>(in.record - 1), &copies, &radians);
         if (copies.differs) {
-          report_once_per_kind(*context.reporter, MessageId::kPartyCopiesDiffer,
-                 {MessageArg::input(party.id),
-                  MessageArg::input(copies.first),
-                  MessageArg::input(copies.copy)});
+          report_once_per_kind(reporter, MessageId::kPartyCopiesDiffer,
+                               {MessageArg::input(party.id),
+                                MessageArg::input(copies.first),
+                                MessageArg::input(copies.copy)});
         }
         if (!id_rule_told && identifier_rule(party.id) != party.id) {
-          report(*context.reporter, MessageId::kIdOutsideIdentifierRule,
+          report(reporter, MessageId::kIdOutsideIdentifierRule,
                  {kFileName,
                   MessageArg::input(std::string(kPrefix) + party.id)});
           id_rule_told = true;
         }
-        // "0.000000" is what no bearing at all prints.
-        if (radians != "0.000000") {
-          Bearing bearing = bearing_in_degrees(radians);
-          if (!bearing.exact) {
-            report_once_per_kind(*context.reporter, MessageId::kBearingNotExact,
-                   {MessageArg::input(party.id), radians});
-          }
-          party.bearing = std::move(bearing.degrees);
-        }
+        set_bearing(radians, reporter, &party);
         return party;
-      });
-  tell_left_over(reader, count, *context.reporter);
-  return parties;
+      },
+      [&](TokenReader& in) { return read_party_count(in, reporter); });
 }
+
+namespace {
+
+// A party's line of the source, its references noted in `refs`.
+void append_party(std::string& body, const PartyRecord& party,
+                  ReferenceWriter& refs) {
+  body.append("  (");
+  append_quoted_bytes(body, party.id);
+  body.append(", ");
+  append_quoted_bytes(body, party.name);
+  body.append(", ").append(party.flags).append(", ");
+  // Menu 0 and AI target 0 are what the sources write for none.
+  if (party.menu == "0") {
+    body.push_back('0');
+  } else {
+    append_reference(body, refs, kMenuTag, party.menu);
+  }
+  body.append(", ");
+  append_reference(body, refs, kPartyTemplateTag, party.party_template);
+  body.append(", ");
+  append_reference(body, refs, kFactionTag, party.faction);
+  body.append(", ").append(party.personality);
+  body.append(", ").append(party.ai_behaviour).append(", ");
+  if (party.ai_target == "0") {
+    body.push_back('0');
+  } else {
+    append_reference(body, refs, kPartyTag, party.ai_target);
+  }
+  // The location is formatted as one argument, so it is a tuple.
+  body.append(", (");
+  append_float_literal(body, party.x);
+  body.append(", ");
+  append_float_literal(body, party.y);
+  body.append("), [");
+  for (size_t k = 0; k < party.members.size(); ++k) {
+    const PartyMember& member = party.members[k];
+    if (k > 0) body.append(", ");
+    body.push_back('(');
+    append_reference(body, refs, kTroopTag, member.troop);
+    body.append(", ").append(member.count);
+    body.append(", ").append(member.flags).push_back(')');
+  }
+  body.push_back(']');
+  if (!party.bearing.empty()) body.append(", ").append(party.bearing);
+  body.append("),\n");
+}
+
+}  // namespace
 
 OutputFile write_module_parties(const std::vector<PartyRecord>& parties,
                                 const WriteContext& context) {
   ReferenceWriter refs{context.ids};
   std::string body("parties = [\n");
-  for (const PartyRecord& party : parties) {
-    body.append("  (");
-    append_quoted_bytes(body, party.id);
-    body.append(", ");
-    append_quoted_bytes(body, party.name);
-    body.append(", ").append(party.flags).append(", ");
-    // Menu 0 and AI target 0 are what the sources write for none.
-    if (party.menu == "0") {
-      body.push_back('0');
-    } else {
-      append_reference(body, refs, kMenuTag, party.menu);
-    }
-    body.append(", ");
-    append_reference(body, refs, kPartyTemplateTag, party.party_template);
-    body.append(", ");
-    append_reference(body, refs, kFactionTag, party.faction);
-    body.append(", ").append(party.personality);
-    body.append(", ").append(party.ai_behaviour).append(", ");
-    if (party.ai_target == "0") {
-      body.push_back('0');
-    } else {
-      append_reference(body, refs, kPartyTag, party.ai_target);
-    }
-    // The location is formatted as one argument, so it is a tuple.
-    body.append(", (");
-    append_float_literal(body, party.x);
-    body.append(", ");
-    append_float_literal(body, party.y);
-    body.append("), [");
-    for (size_t k = 0; k < party.members.size(); ++k) {
-      const PartyMember& member = party.members[k];
-      if (k > 0) body.append(", ");
-      body.push_back('(');
-      append_reference(body, refs, kTroopTag, member.troop);
-      body.append(", ").append(member.count);
-      body.append(", ").append(member.flags).push_back(')');
-    }
-    body.push_back(']');
-    if (!party.bearing.empty()) body.append(", ").append(party.bearing);
-    body.append("),\n");
-  }
+  for (const PartyRecord& party : parties) append_party(body, party, refs);
   body.append("]\n");
   return {"module_parties.py", reference_imports(refs) + body};
 }

@@ -1,14 +1,14 @@
 #ifndef MSREVERSE_CONVERTERS_PARTIES_H_
 #define MSREVERSE_CONVERTERS_PARTIES_H_
 
+// parties.txt -> module_parties.py (mode 3).
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "converters/contexts.h"
 
-// parties.txt -> module_parties.py (mode 3).
-//
 // A header, the count of parties twice, then per party " 1 POSITION
 // POSITION p_ID NAME FLAGS MENU TEMPLATE FACTION PERSONALITY PERSONALITY
 // BEHAVIOUR TARGET TARGET X Y X Y X Y 0.0 COUNT" with "TROOP NUMBER 0 FLAGS"

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "base/output.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
+#include "converters/party_opening.h"
 #include "converters/references.h"
 
 namespace {
@@ -65,17 +67,11 @@ bool fit_slots(std::span<const std::string_view> fields, size_t slots,
 // its layout.
 LineFit fit_template_line(std::string_view line, PartyTemplateRecord* record) {
   std::vector<std::string_view> fields = split_fields(line);
-  if (fields.size() < kLeadingFields + 1 || !fields[0].starts_with(kPrefix) ||
-      !fields.back().empty()) {
+  if (fields.size() < kLeadingFields + 1 || !fields.back().empty() ||
+      !fit_party_opening(fields, kPrefix, record) || !is_decimal(fields[4]) ||
+      !is_decimal(fields[5])) {
     return LineFit::kNo;
   }
-  for (size_t k = 2; k < kLeadingFields; ++k) {
-    if (!is_decimal(fields[k])) return LineFit::kNo;
-  }
-  record->id = fields[0].substr(kPrefix.size());
-  record->name = fields[1];
-  record->flags = fields[2];
-  record->menu = fields[3];
   record->faction = fields[4];
   record->personality = fields[5];
   std::span<const std::string_view> slots(fields);
@@ -158,10 +154,7 @@ PartyTemplateRecord read_template(TokenReader& reader) {
     return drop_trailing_empty_slots(std::move(record));
   }
   record = PartyTemplateRecord();
-  record.id = read_prefixed(reader, kPrefix);
-  record.name = read_token(reader);
-  record.flags = read_integer(reader);
-  record.menu = read_integer(reader);
+  read_party_opening(reader, kPrefix, &record);
   record.faction = read_integer(reader);
   record.personality = read_integer(reader);
   if (!read_slots_to_next(reader, kTemplateSlots, &record.members)) {
@@ -174,12 +167,10 @@ PartyTemplateRecord read_template(TokenReader& reader) {
 
 std::vector<PartyTemplateRecord> load_party_templates(
     const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  const int64_t count = read_header_and_count(reader, kHeader);
   std::vector<PartyTemplateRecord> templates =
-      read_records<PartyTemplateRecord>(reader, count, read_template);
-  tell_left_over(reader, count, *context.reporter);
+      load_counted_records<PartyTemplateRecord>(
+          {.name = kFileName, .header = kHeader}, *context.reporter,
+          read_template);
   for (const PartyTemplateRecord& record : templates) {
     if (identifier_rule(record.id) != record.id) {
       report(*context.reporter, MessageId::kIdOutsideIdentifierRule,

@@ -1,13 +1,13 @@
 #ifndef MSREVERSE_CONVERTERS_PARTY_TEMPLATES_H_
 #define MSREVERSE_CONVERTERS_PARTY_TEMPLATES_H_
 
+// party_templates.txt -> module_party_templates.py (mode 3).
+
 #include <string>
 #include <vector>
 
 #include "converters/contexts.h"
 
-// party_templates.txt -> module_party_templates.py (mode 3).
-//
 // Per template "pt_ID NAME FLAGS MENU FACTION PERSONALITY ", then six member
 // slots, each "TROOP MIN MAX FLAGS " or "-1 " when empty, read as the game
 // reads them, as tokens. The compiler writes a template on a line of its

@@ -2,6 +2,7 @@
 #include "converters/postfx.h"
 
 #include "base/output.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
 
 namespace {
@@ -62,13 +63,8 @@ PostfxRecord read_postfx(TokenReader& reader) {
 }  // namespace
 
 std::vector<PostfxRecord> load_postfx(const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  const int64_t count = read_header_and_count(reader, kHeader);
-  std::vector<PostfxRecord> entries =
-      read_records<PostfxRecord>(reader, count, read_postfx);
-  tell_left_over(reader, count, *context.reporter);
-  return entries;
+  return load_counted_records<PostfxRecord>(
+      {.name = kFileName, .header = kHeader}, *context.reporter, read_postfx);
 }
 
 OutputFile write_module_postfx(const std::vector<PostfxRecord>& entries,

@@ -1,14 +1,14 @@
 #ifndef MSREVERSE_CONVERTERS_POSTFX_H_
 #define MSREVERSE_CONVERTERS_POSTFX_H_
 
+// postfx.txt -> module_postfx.py (mode 3).
+
 #include <array>
 #include <string>
 #include <vector>
 
 #include "converters/contexts.h"
 
-// postfx.txt -> module_postfx.py (mode 3).
-//
 // A header, a count, then per entry "pfx_ID FLAGS OPERATOR" and three
 // groups of four numbers, which the compiler writes on a line of its own
 // with "%f" and two blanks before each group. The id is raw and may hold

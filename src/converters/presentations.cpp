@@ -2,7 +2,9 @@
 #include "converters/presentations.h"
 
 #include "base/output.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 namespace {
 
@@ -65,14 +67,9 @@ PresentationRecord read_presentation(TokenReader& reader) {
 
 std::vector<PresentationRecord> load_presentations(
     const LoadContext& context) {
-  TextFile file = open_module_file("presentations.txt");
-  TokenReader reader = token_reader(file);
-  const int64_t count =
-      read_header_and_count(reader, "presentationsfile version 1");
-  std::vector<PresentationRecord> presentations =
-      read_records<PresentationRecord>(reader, count, read_presentation);
-  tell_left_over(reader, count, *context.reporter);
-  return presentations;
+  return load_counted_records<PresentationRecord>(
+      {.name = "presentations.txt", .header = "presentationsfile version 1"},
+      *context.reporter, read_presentation);
 }
 
 void resolve_presentations(std::vector<PresentationRecord>& presentations,
@@ -85,17 +82,11 @@ void resolve_presentations(std::vector<PresentationRecord>& presentations,
 OutputFile write_module_presentations(
     const std::vector<PresentationRecord>& presentations,
     const WriteContext& context) {
-  std::string out(
-      "from header_common import *\n"
-      "from header_operations import *\n"
-      "from header_triggers import *\n"
-      "from module_constants import *\n"
-      "from ID_meshes import *\n"
-      "\n"
-      "from marvek_constant import *\n"
-      "\n"
-      "\n"
-      "presentations = [\n");
+  std::string out;
+  append_imports(out,
+                 {"header_common", "header_operations", "header_triggers",
+                  kModuleConstants, "ID_meshes"},
+                 ImportsEnd::kToolConstants, "presentations = [\n");
   for (const PresentationRecord& presentation : presentations) {
     out.append("  (");
     append_quoted_bytes(out, presentation.id);

@@ -1,13 +1,13 @@
 #ifndef MSREVERSE_CONVERTERS_PRESENTATIONS_H_
 #define MSREVERSE_CONVERTERS_PRESENTATIONS_H_
 
+// presentations.txt -> module_presentations.py (mode 3).
+
 #include <string>
 #include <vector>
 
 #include "converters/triggers.h"
 
-// presentations.txt -> module_presentations.py (mode 3).
-//
 // A header and a count, then per presentation the line
 // "prsnt_ID FLAGS MESH TRIGGER_COUNT", the trigger lines of its simple
 // trigger list, the empty line that ends the list and one more. The file is

@@ -3,7 +3,9 @@
 
 #include "base/output.h"
 #include "base/text.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 namespace {
 
@@ -53,18 +55,14 @@ QuestRecord read_quest(TokenReader& reader) {
 }  // namespace
 
 std::vector<QuestRecord> load_quests(const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  const int64_t count = read_header_and_count(reader, kHeader);
-  std::vector<QuestRecord> quests =
-      read_records<QuestRecord>(reader, count, read_quest);
-  tell_left_over(reader, count, *context.reporter);
-  return quests;
+  return load_counted_records<QuestRecord>(
+      {.name = kFileName, .header = kHeader}, *context.reporter, read_quest);
 }
 
 OutputFile write_module_quests(const std::vector<QuestRecord>& quests,
                                const WriteContext& /*context*/) {
-  std::string out("from header_quests import *\n\nquests = [\n");
+  std::string out;
+  append_imports(out, {"header_quests"}, ImportsEnd::kBlankLine, "quests = [\n");
   for (const QuestRecord& quest : quests) {
     out.append("  (");
     append_quoted_bytes(out, quest.id);

@@ -1,13 +1,13 @@
 #ifndef MSREVERSE_CONVERTERS_QUESTS_H_
 #define MSREVERSE_CONVERTERS_QUESTS_H_
 
+// quests.txt -> module_quests.py (mode 3).
+
 #include <string>
 #include <vector>
 
 #include "converters/contexts.h"
 
-// quests.txt -> module_quests.py (mode 3).
-//
 // A header line, a count line, then one line per quest, "qst_ID NAME FLAGS
 // DESCRIPTION " (the line ends in a blank). The id is raw and may hold
 // blanks; the name and the description had their blanks turned into "_"

@@ -1,8 +1,12 @@
+// The number fields of party templates and parties that refer to other
+// records, written as ID constants, and the ID files that they import.
 #include "converters/references.h"
 
 #include <optional>
+#include <vector>
 
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 namespace {
 
@@ -50,12 +54,15 @@ void append_reference(std::string& out, ReferenceWriter& writer, int tag,
 }
 
 std::string reference_imports(const ReferenceWriter& writer) {
-  std::string lines;
+  std::vector<std::string_view> modules;
   for (const ReferencedKind& kind : kReferencedKinds) {
     if (writer.imported[static_cast<size_t>(kind.tag)]) {
-      lines.append("from ").append(kind.id_module).append(" import *\n");
+      modules.push_back(kind.id_module);
     }
   }
-  if (!lines.empty()) lines.push_back('\n');
+  std::string lines;
+  if (!modules.empty()) {
+    append_imports(lines, modules, ImportsEnd::kBlankLine, {});
+  }
   return lines;
 }

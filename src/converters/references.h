@@ -1,17 +1,18 @@
 #ifndef MSREVERSE_CONVERTERS_REFERENCES_H_
 #define MSREVERSE_CONVERTERS_REFERENCES_H_
 
+// The number fields of party templates and parties that refer to troops,
+// factions, party templates, parties and menus.
+
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "converters/contexts.h"
 
-// The number fields of party templates and parties that refer to troops,
-// factions, party templates, parties and menus. Each is written as the ID
-// constant of its record where that constant names it, otherwise as the
-// number; the source then star-imports the ID files of the constants that
-// it wrote.
+// Each is written as the ID constant of its record where that constant
+// names it, otherwise as the number; the source then star-imports the ID
+// files of the constants that it wrote.
 
 struct ReferenceWriter {
   const ModuleIds* ids = nullptr;  // null: every field stays a number

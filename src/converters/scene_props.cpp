@@ -5,7 +5,9 @@
 
 #include "base/output.h"
 #include "base/reporter.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 namespace {
 
@@ -96,15 +98,10 @@ ScenePropRecord read_prop(TokenReader& reader, Reporter& reporter) {
 }  // namespace
 
 std::vector<ScenePropRecord> load_scene_props(const LoadContext& context) {
-  TextFile file = open_module_file("scene_props.txt");
-  TokenReader reader = token_reader(file);
-  const int64_t count =
-      read_header_and_count(reader, "scene_propsfile version 1");
-  std::vector<ScenePropRecord> props = read_records<ScenePropRecord>(
-      reader, count,
+  return load_counted_records<ScenePropRecord>(
+      {.name = "scene_props.txt", .header = "scene_propsfile version 1"},
+      *context.reporter,
       [&](TokenReader& r) { return read_prop(r, *context.reporter); });
-  tell_left_over(reader, count, *context.reporter);
-  return props;
 }
 
 void resolve_scene_props(std::vector<ScenePropRecord>& props,
@@ -116,17 +113,11 @@ void resolve_scene_props(std::vector<ScenePropRecord>& props,
 
 OutputFile write_module_scene_props(const std::vector<ScenePropRecord>& props,
                                     const WriteContext& /*context*/) {
-  std::string out(
-      "from header_common import *\n"
-      "from header_operations import *\n"
-      "from header_triggers import *\n"
-      "from header_scene_props import *\n"
-      "from module_constants import *\n"
-      "\n"
-      "from marvek_constant import *\n"
-      "\n"
-      "\n"
-      "scene_props = [\n");
+  std::string out;
+  append_imports(out,
+                 {"header_common", "header_operations", "header_triggers",
+                  "header_scene_props", kModuleConstants},
+                 ImportsEnd::kToolConstants, "scene_props = [\n");
   for (const ScenePropRecord& prop : props) {
     out.append("  (");
     append_quoted_bytes(out, prop.id);

@@ -1,14 +1,14 @@
 #ifndef MSREVERSE_CONVERTERS_SCENE_PROPS_H_
 #define MSREVERSE_CONVERTERS_SCENE_PROPS_H_
 
+// scene_props.txt -> module_scene_props.py (mode 3).
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "converters/triggers.h"
 
-// scene_props.txt -> module_scene_props.py (mode 3).
-//
 // A header and a count, then per prop the line
 // "spr_ID FLAGS HIT_POINTS MESH PHYSICS_OBJECT TRIGGER_COUNT", the trigger
 // lines of its simple trigger list, the empty line that ends the list and

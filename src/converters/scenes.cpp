@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "base/output.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
 
 namespace {
@@ -194,94 +195,120 @@ std::optional<size_t> index_below(std::string_view number, size_t size) {
   return static_cast<size_t>(*value);
 }
 
-void append_name_list(std::string& out, const std::vector<std::string>& names) {
-  out.push_back('[');
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) out.append(", ");
-    append_quoted_bytes(out, names[i]);
+// Tells, once for the file, of a scene whose compiled id is not the one
+// that its source id gives.
+void tell_id_disagreement(const std::vector<SceneRead>& scenes,
+                          Reporter& reporter) {
+  for (const SceneRead& scene : scenes) {
+    if (scene.scene.id != scene.compiled_id) {
+      report(reporter, MessageId::kSceneIdsDisagree,
+             {MessageArg::input(scene.compiled_id),
+              MessageArg::input(scene.scene.source_id)});
+      return;
+    }
   }
-  out.push_back(']');
 }
 
 }  // namespace
 
 std::vector<SceneRecord> load_scenes(const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  const int64_t count = read_header_and_count(reader, kHeader);
-  std::vector<SceneRead> read =
-      read_records<SceneRead>(reader, count, read_scene);
+  std::vector<SceneRead> read = load_counted_records<SceneRead>(
+      {.name = kFileName, .header = kHeader}, *context.reporter, read_scene,
+      ReadPlainCount(), [&](const std::vector<SceneRead>& scenes) {
+        tell_id_disagreement(scenes, *context.reporter);
+      });
   std::vector<SceneRecord> scenes;
   scenes.reserve(read.size());
-  bool told_ids = false;
-  for (SceneRead& scene : read) {
-    if (scene.scene.id != scene.compiled_id && !told_ids) {
-      report(*context.reporter, MessageId::kSceneIdsDisagree,
-             {MessageArg::input(scene.compiled_id),
-              MessageArg::input(scene.scene.source_id)});
-      told_ids = true;
-    }
-    scenes.push_back(std::move(scene.scene));
-  }
-  tell_left_over(reader, count, *context.reporter);
+  for (SceneRead& scene : read) scenes.push_back(std::move(scene.scene));
   return scenes;
 }
+
+namespace {
+
+// What naming the passages and chest troops of the scenes looks up: the
+// first record that each name reaches, as the compiler looks names up.
+struct SceneNaming {
+  const std::vector<SceneRecord>& scenes;
+  std::span<const std::string> troop_ids;
+  std::unordered_map<std::string_view, size_t> first_scene;  // source ids
+  std::unordered_map<std::string_view, size_t> first_troop;
+  Reporter& reporter;
+};
+
+// The name by which the source writes `passage`, a passage of `scene` (see
+// resolve_scenes).
+std::string passage_name(const SceneNaming& naming, const SceneRecord& scene,
+                         const std::string& passage) {
+  const std::optional<int64_t> value = decimal_value(passage);
+  if (value == kNoPassage) return {};
+  if (value == kExitPassage) return std::string(kExitName);
+  const std::optional<size_t> target =
+      index_below(passage, naming.scenes.size());
+  const std::string* name =
+      target ? &naming.scenes[*target].source_id : nullptr;
+  if (name == nullptr || name->empty() || *name == kExitName) {
+    report_once_per_kind(naming.reporter, MessageId::kScenePassageUnnamed,
+                         {MessageArg::input(scene.source_id),
+                          MessageArg::input(passage)});
+    return {};
+  }
+  if (naming.first_scene.at(*name) != *target) {
+    report_once_per_kind(naming.reporter,
+                         MessageId::kScenePassageReachesEarlier,
+                         {MessageArg::input(scene.source_id),
+                          MessageArg::input(passage),
+                          MessageArg::input(*name)});
+  }
+  return *name;
+}
+
+// The name by which the source writes `troop`, a chest troop of `scene`
+// (see resolve_scenes).
+std::string chest_troop_name(const SceneNaming& naming,
+                             const SceneRecord& scene,
+                             const std::string& troop) {
+  const std::optional<size_t> target =
+      index_below(troop, naming.troop_ids.size());
+  if (!target) {
+    report_once_per_kind(naming.reporter, MessageId::kSceneChestTroopUnnamed,
+                         {MessageArg::input(scene.source_id),
+                          MessageArg::input(troop)});
+    return {};
+  }
+  const std::string& name = naming.troop_ids[*target];
+  if (naming.first_troop.at(name) != *target) {
+    report_once_per_kind(naming.reporter,
+                         MessageId::kSceneChestTroopReachesEarlier,
+                         {MessageArg::input(scene.source_id),
+                          MessageArg::input(troop), MessageArg::input(name)});
+  }
+  return name;
+}
+
+}  // namespace
 
 void resolve_scenes(std::vector<SceneRecord>& scenes,
                     std::span<const std::string> troop_ids,
                     Reporter& reporter) {
-  const auto first_scene = first_positions(
-      scenes, [](const SceneRecord& s) -> std::string_view {
-        return s.source_id;
-      });
-  const auto first_troop = first_positions(
-      troop_ids, [](const std::string& id) -> std::string_view { return id; });
-
+  const SceneNaming naming{
+      scenes, troop_ids,
+      first_positions(scenes,
+                      [](const SceneRecord& s) -> std::string_view {
+                        return s.source_id;
+                      }),
+      first_positions(troop_ids,
+                      [](const std::string& id) -> std::string_view {
+                        return id;
+                      }),
+      reporter};
   for (SceneRecord& scene : scenes) {
-    const MessageArg scene_name = MessageArg::input(scene.source_id);
     scene.passage_names.clear();
     for (const std::string& passage : scene.passages) {
-      std::optional<int64_t> value = decimal_value(passage);
-      if (value == kNoPassage) {
-        scene.passage_names.emplace_back();
-        continue;
-      }
-      if (value == kExitPassage) {
-        scene.passage_names.emplace_back(kExitName);
-        continue;
-      }
-      std::optional<size_t> target = index_below(passage, scenes.size());
-      const std::string* name =
-          target ? &scenes[*target].source_id : nullptr;
-      if (name == nullptr || name->empty() || *name == kExitName) {
-        report_once_per_kind(reporter, MessageId::kScenePassageUnnamed,
-               {scene_name, MessageArg::input(passage)});
-        scene.passage_names.emplace_back();
-        continue;
-      }
-      if (first_scene.at(*name) != *target) {
-        report_once_per_kind(reporter, MessageId::kScenePassageReachesEarlier,
-               {scene_name, MessageArg::input(passage),
-                MessageArg::input(*name)});
-      }
-      scene.passage_names.push_back(*name);
+      scene.passage_names.push_back(passage_name(naming, scene, passage));
     }
-
     scene.chest_troop_names.clear();
     for (const std::string& troop : scene.chest_troops) {
-      std::optional<size_t> target = index_below(troop, troop_ids.size());
-      if (!target) {
-        report_once_per_kind(reporter, MessageId::kSceneChestTroopUnnamed,
-               {scene_name, MessageArg::input(troop)});
-        scene.chest_troop_names.emplace_back();
-        continue;
-      }
-      const std::string& name = troop_ids[*target];
-      if (first_troop.at(name) != *target) {
-        report_once_per_kind(reporter, MessageId::kSceneChestTroopReachesEarlier,
-               {scene_name, MessageArg::input(troop), MessageArg::input(name)});
-      }
-      scene.chest_troop_names.push_back(name);
+      scene.chest_troop_names.push_back(chest_troop_name(naming, scene, troop));
     }
   }
 }
@@ -309,9 +336,9 @@ OutputFile write_module_scenes(const std::vector<SceneRecord>& scenes,
     out.append(",\n   ");
     append_quoted_bytes(out, scene.terrain_code);
     out.append(", ");
-    append_name_list(out, scene.passage_names);
+    append_quoted_list(out, scene.passage_names);
     out.append(", ");
-    append_name_list(out, scene.chest_troop_names);
+    append_quoted_list(out, scene.chest_troop_names);
     if (scene.outer_terrain) {
       out.append(", ");
       append_quoted_bytes(out, *scene.outer_terrain);

@@ -1,6 +1,8 @@
 #ifndef MSREVERSE_CONVERTERS_SCENES_H_
 #define MSREVERSE_CONVERTERS_SCENES_H_
 
+// scenes.txt -> module_scenes.py (mode 3).
+
 #include <optional>
 #include <span>
 #include <string>
@@ -9,8 +11,6 @@
 #include "base/reporter.h"
 #include "converters/contexts.h"
 
-// scenes.txt -> module_scenes.py (mode 3).
-//
 // A header line, a count line that starts with a blank, then four lines per
 // scene:
 //   "scn_ID SOURCE_ID FLAGS MESH BODY MINX MINY MAXX MAXY WATER TERRAIN "

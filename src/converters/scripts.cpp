@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "converters/scripts.h"
+#include "converters/counted_records.h"
+#include "converters/source_imports.h"
 #include "base/input.h"
 #include "base/output.h"
 #include "base/text.h"
@@ -24,14 +26,11 @@ ScriptRecord read_script(TokenReader& reader) {
 }  // namespace
 
 std::vector<ScriptRecord> load_scripts(const LoadContext& context) {
-  TextFile file = open_module_file("scripts.txt");
-  TokenReader reader = token_reader(file);
-  read_header_tokens(reader, "scriptsfile version 1", /*lenient=*/true);
-  const int64_t count = read_count(reader);
-  std::vector<ScriptRecord> scripts =
-      read_records<ScriptRecord>(reader, count, read_script);
-  tell_left_over(reader, count, *context.reporter);
-  return scripts;
+  return load_counted_records<ScriptRecord>(
+      {.name = "scripts.txt",
+       .header = "scriptsfile version 1",
+       .any_header_line = true},
+      *context.reporter, read_script);
 }
 
 void resolve_scripts(std::vector<ScriptRecord>& scripts,
@@ -41,24 +40,13 @@ void resolve_scripts(std::vector<ScriptRecord>& scripts,
 
 namespace {
 
-constexpr std::string_view kImportLines =
-    "from header_common import *\n"
-    "from header_operations import *\n"
-    "from module_constants import *\n"
-    "from module_constants import *\n"
-    "from header_parties import *\n"
-    "from header_skills import *\n"
-    "from header_mission_templates import *\n"
-    "from header_items import *\n"
-    "from header_triggers import *\n"
-    "from header_terrain_types import *\n"
-    "from header_music import *\n"
-    "from header_map_icons import *\n"
-    "from ID_animations import *\n"
-    "\n"
-    "from marvek_constant import *\n"
-    "\n"
-    "\n";
+// The module constants are imported twice, as the scripts' source always
+// has imported them.
+constexpr std::string_view kImportedModules[] = {
+    "header_common", "header_operations", kModuleConstants, kModuleConstants,
+    "header_parties", "header_skills", "header_mission_templates",
+    "header_items", "header_triggers", "header_terrain_types", "header_music",
+    "header_map_icons", "ID_animations"};
 
 constexpr std::string_view kBanner =
     "#**************************************************\n"
@@ -68,17 +56,17 @@ constexpr std::string_view kBanner =
 }  // namespace
 
 OutputFile write_module_scripts(const std::vector<ScriptRecord>& scripts) {
+  std::string out;
+  append_imports(out, kImportedModules, ImportsEnd::kToolConstants,
+                 "scripts = [\n");
   // The file is the largest of the mod: reserved up front, it does not
   // pass through a copy of twice its size as it grows.
-  size_t estimate = kImportLines.size() + 16;
+  size_t estimate = out.size() + 4;
   for (const ScriptRecord& script : scripts) {
     estimate += kBanner.size() + 2 * script.id.size() + 12 +
                 written_size(script.block);
   }
-  std::string out;
   out.reserve(estimate);
-  out.append(kImportLines);
-  out.append("scripts = [\n");
   for (const ScriptRecord& script : scripts) {
     out.append(kBanner);
     out.append("  (");

@@ -1,20 +1,17 @@
 // simple_triggers.txt -> reversed/module_simple_triggers.py
 #include "converters/simple_triggers.h"
 
+#include "converters/counted_records.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 std::vector<SimpleTriggerRecord> load_simple_triggers(
     const LoadContext& context) {
-  TextFile file = open_module_file("simple_triggers.txt");
-  TokenReader reader = token_reader(file);
-  const int64_t count =
-      read_header_and_count(reader, "simple_triggers_file version 1");
-  std::vector<SimpleTriggerRecord> triggers =
-      read_records<SimpleTriggerRecord>(reader, count, [](TokenReader& r) {
-        return read_simple_trigger(r);
-      });
-  tell_left_over(reader, count, *context.reporter);
-  return triggers;
+  return load_counted_records<SimpleTriggerRecord>(
+      {.name = "simple_triggers.txt",
+       .header = "simple_triggers_file version 1"},
+      *context.reporter,
+      [](TokenReader& r) { return read_simple_trigger(r); });
 }
 
 OutputFile write_module_simple_triggers(
@@ -26,16 +23,10 @@ OutputFile write_module_simple_triggers(
   }
   std::string out;
   out.reserve(estimate);
-  out.append(
-      "from header_common import *\n"
-      "from header_operations import *\n"
-      "from header_triggers import *\n"
-      "from module_constants import *\n"
-      "\n"
-      "from marvek_constant import *\n"
-      "\n"
-      "\n"
-      "simple_triggers = ");
+  append_imports(out,
+                 {"header_common", "header_operations", "header_triggers",
+                  kModuleConstants},
+                 ImportsEnd::kToolConstants, "simple_triggers = ");
   write_simple_triggers(triggers, out);
   out.push_back('\n');
   return {"module_simple_triggers.py", std::move(out)};

@@ -1,12 +1,12 @@
 #ifndef MSREVERSE_CONVERTERS_SIMPLE_TRIGGERS_H_
 #define MSREVERSE_CONVERTERS_SIMPLE_TRIGGERS_H_
 
+// simple_triggers.txt -> module_simple_triggers.py (mode 3).
+
 #include <vector>
 
 #include "converters/triggers.h"
 
-// simple_triggers.txt -> module_simple_triggers.py (mode 3).
-//
 // A header and a count, then one line per trigger: "%f " and a statement
 // block, as a trigger of a simple trigger list has it; but unlike such a
 // list, no empty line follows the last trigger. The file is read as the game

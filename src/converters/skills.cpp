@@ -2,6 +2,7 @@
 #include "converters/skills.h"
 
 #include "base/output.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
 
 namespace {
@@ -49,13 +50,8 @@ SkillRecord read_skill(TokenReader& reader) {
 }  // namespace
 
 std::vector<SkillRecord> load_skills(const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  const int64_t count = read_count(reader);
-  std::vector<SkillRecord> skills =
-      read_records<SkillRecord>(reader, count, read_skill);
-  tell_left_over(reader, count, *context.reporter);
-  return skills;
+  return load_counted_records<SkillRecord>({.name = kFileName},
+                                          *context.reporter, read_skill);
 }
 
 OutputFile write_module_skills(const std::vector<SkillRecord>& skills) {

@@ -1,13 +1,13 @@
 #ifndef MSREVERSE_CONVERTERS_SKILLS_H_
 #define MSREVERSE_CONVERTERS_SKILLS_H_
 
+// skills.txt -> module_skills.py (mode 3).
+
 #include <string>
 #include <vector>
 
 #include "converters/contexts.h"
 
-// skills.txt -> module_skills.py (mode 3).
-//
 // The file has no header line: a count, then per skill "skl_ID NAME FLAGS
 // MAXIMUM DESCRIPTION", which the compiler writes on a line of its own. The
 // id is raw and may hold blanks; the name and the description had their

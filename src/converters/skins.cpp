@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "base/output.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 namespace {
 
@@ -13,8 +15,6 @@ constexpr std::string_view kHeader = "skins_file version 1";
 
 // A source with more skins than this compiles to its first 15 only.
 constexpr int64_t kMostSkins = 16;
-
-// The particle systems tag of the blood fields' ID constants.
 
 constexpr std::string_view kKeyPrefix = "skinkey_";
 
@@ -548,15 +548,6 @@ void tell_key_ids(const std::vector<SkinRecord>& skins, Reporter& reporter) {
   }
 }
 
-void append_text_list(std::string& out, const std::vector<std::string>& texts) {
-  out.push_back('[');
-  for (size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) out.append(", ");
-    append_quoted_bytes(out, texts[i]);
-  }
-  out.push_back(']');
-}
-
 void append_number_list(std::string& out,
                         const std::vector<std::string>& numbers) {
   out.push_back('[');
@@ -580,18 +571,61 @@ void append_blood(std::string& out, std::string_view number,
 }
 
 // Appends `items` as a list with one item per line, indented under the
-// skin's fields.
+// skin's fields, each by `append_item(out, item)`.
 template <typename Item, typename AppendItem>
 void append_item_list(std::string& out, const std::vector<Item>& items,
                       AppendItem append_item) {
   out.push_back('[');
   for (size_t i = 0; i < items.size(); ++i) {
     if (i > 0) out.append(",\n    ");
-    append_item(items[i]);
+    append_item(out, items[i]);
   }
   out.push_back(']');
 }
 
+void append_face_key(std::string& out, const SkinFaceKey& key) {
+  out.push_back('(');
+  out.append(key.first_number).append(", ");
+  out.append(key.second_number).append(", ");
+  append_float_literal(out, key.first_value);
+  out.append(", ");
+  append_float_literal(out, key.second_value);
+  out.append(", ");
+  append_quoted_bytes(out, key.name);
+  out.push_back(')');
+}
+
+void append_face_texture(std::string& out, const SkinFaceTexture& texture) {
+  out.push_back('(');
+  append_quoted_bytes(out, texture.name);
+  out.append(", ").append(texture.colour).append(", ");
+  append_quoted_list(out, texture.hair_materials);
+  out.append(", ");
+  append_number_list(out, texture.hair_colours);
+  out.push_back(')');
+}
+
+void append_voice(std::string& out, const SkinVoice& voice) {
+  out.push_back('(');
+  out.append(voice.type).append(", ");
+  append_quoted_bytes(out, voice.sound);
+  out.push_back(')');
+}
+
+void append_constraint(std::string& out, const SkinConstraint& constraint) {
+  out.push_back('[');
+  append_float_literal(out, constraint.value);
+  out.append(", ").append(constraint.comparison);
+  for (const SkinConstraintTerm& term : constraint.terms) {
+    out.append(", (");
+    append_float_literal(out, term.coefficient);
+    out.append(", ").append(term.key_position);
+    out.push_back(')');
+  }
+  out.push_back(']');
+}
+
+// A skin with all its 18 fields, a line for each group of them.
 void append_skin(std::string& out, const SkinRecord& skin,
                  const WriteContext& context) {
   out.append("  (");
@@ -603,43 +637,19 @@ void append_skin(std::string& out, const SkinRecord& skin,
     append_quoted_bytes(out, *mesh);
   }
   out.append(",\n   ");
-  append_item_list(out, skin.face_keys, [&](const SkinFaceKey& key) {
-    out.push_back('(');
-    out.append(key.first_number).append(", ");
-    out.append(key.second_number).append(", ");
-    append_float_literal(out, key.first_value);
-    out.append(", ");
-    append_float_literal(out, key.second_value);
-    out.append(", ");
-    append_quoted_bytes(out, key.name);
-    out.push_back(')');
-  });
+  append_item_list(out, skin.face_keys, append_face_key);
   out.append(",\n   ");
-  append_text_list(out, skin.hair_meshes);
+  append_quoted_list(out, skin.hair_meshes);
   out.append(", ");
-  append_text_list(out, skin.beard_meshes);
+  append_quoted_list(out, skin.beard_meshes);
   out.append(", ");
-  append_text_list(out, skin.hair_textures);
+  append_quoted_list(out, skin.hair_textures);
   out.append(", ");
-  append_text_list(out, skin.beard_textures);
+  append_quoted_list(out, skin.beard_textures);
   out.append(",\n   ");
-  append_item_list(out, skin.face_textures,
-                   [&](const SkinFaceTexture& texture) {
-                     out.push_back('(');
-                     append_quoted_bytes(out, texture.name);
-                     out.append(", ").append(texture.colour).append(", ");
-                     append_text_list(out, texture.hair_materials);
-                     out.append(", ");
-                     append_number_list(out, texture.hair_colours);
-                     out.push_back(')');
-                   });
+  append_item_list(out, skin.face_textures, append_face_texture);
   out.append(",\n   ");
-  append_item_list(out, skin.voices, [&](const SkinVoice& voice) {
-    out.push_back('(');
-    out.append(voice.type).append(", ");
-    append_quoted_bytes(out, voice.sound);
-    out.push_back(')');
-  });
+  append_item_list(out, skin.voices, append_voice);
   out.append(",\n   ");
   append_quoted_bytes(out, skin.skeleton);
   out.append(", ");
@@ -649,44 +659,32 @@ void append_skin(std::string& out, const SkinRecord& skin,
   out.append(", ");
   append_blood(out, skin.blood_particles_2, context);
   out.append(",\n   ");
-  append_item_list(out, skin.constraints,
-                   [&](const SkinConstraint& constraint) {
-                     out.push_back('[');
-                     append_float_literal(out, constraint.value);
-                     out.append(", ").append(constraint.comparison);
-                     for (const SkinConstraintTerm& term : constraint.terms) {
-                       out.append(", (");
-                       append_float_literal(out, term.coefficient);
-                       out.append(", ").append(term.key_position);
-                       out.push_back(')');
-                     }
-                     out.push_back(']');
-                   });
+  append_item_list(out, skin.constraints, append_constraint);
   out.append("),\n");
 }
 
 }  // namespace
 
 std::vector<SkinRecord> load_skins(const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  const int64_t count = read_header_and_count(reader, kHeader);
-  if (count > kMostSkins) {
-    report(*context.reporter, MessageId::kSkinsBeyondLimit, {count});
-  }
-  std::vector<SkinRecord> skins =
-      read_records<SkinRecord>(reader, count, read_skin);
-  tell_key_ids(skins, *context.reporter);
-  tell_left_over(reader, count, *context.reporter);
-  return skins;
+  Reporter& reporter = *context.reporter;
+  return load_counted_records<SkinRecord>(
+      {.name = kFileName, .header = kHeader}, reporter, read_skin,
+      [&](TokenReader& reader) {
+        const int64_t count = read_count(reader);
+        if (count > kMostSkins) {
+          report(reporter, MessageId::kSkinsBeyondLimit, {count});
+        }
+        return count;
+      },
+      [&](const std::vector<SkinRecord>& skins) {
+        tell_key_ids(skins, reporter);
+      });
 }
 
 OutputFile write_module_skins(const std::vector<SkinRecord>& skins,
                               const WriteContext& context) {
-  std::string out(
-      "from ID_particle_systems import *\n"
-      "\n"
-      "skins = [\n");
+  std::string out;
+  append_imports(out, {"ID_particle_systems"}, ImportsEnd::kBlankLine, "skins = [\n");
   for (const SkinRecord& skin : skins) append_skin(out, skin, context);
   out.append("]\n");
   return {"module_skins.py", std::move(out)};

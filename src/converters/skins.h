@@ -1,13 +1,13 @@
 #ifndef MSREVERSE_CONVERTERS_SKINS_H_
 #define MSREVERSE_CONVERTERS_SKINS_H_
 
+// skins.txt -> module_skins.py (mode 3).
+
 #include <string>
 #include <vector>
 
 #include "converters/contexts.h"
 
-// skins.txt -> module_skins.py (mode 3).
-//
 // A header line and a count line, then per skin these lines:
 //   "NAME FLAGS"
 //   " BODY CALF HAND"                        meshes

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "base/output.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
 
 namespace {
@@ -145,6 +146,27 @@ RawSound read_sound(TokenReader& reader) {
   return sound;
 }
 
+// The sound that `raw` gives, its samples looked up in `table`; a sample
+// beyond the table is told and left out.
+SoundRecord sound_of(RawSound raw, const std::vector<TableEntry>& table,
+                     Reporter& reporter) {
+  SoundRecord sound;
+  sound.id = std::move(raw.id);
+  sound.flags = std::move(raw.flags);
+  for (SamplePlace& sample : raw.samples) {
+    std::optional<int64_t> index = decimal_value(sample.position);
+    if (!index || *index < 0 || *index >= static_cast<int64_t>(table.size())) {
+      report_once_per_kind(reporter, MessageId::kSoundSampleOutOfRange,
+                           {MessageArg::input(sound.id),
+                            MessageArg::input(sample.position)});
+      continue;
+    }
+    sound.samples.push_back({table[static_cast<size_t>(*index)].file_name,
+                             std::move(sample.variant)});
+  }
+  return sound;
+}
+
 // Warns, once, when `table` is not what the compiler derives from `sounds`:
 // the file names in order of first use, each with the flags of the sound
 // that uses it first.
@@ -174,34 +196,19 @@ void check_table_derivation(const std::vector<TableEntry>& table,
 }  // namespace
 
 std::vector<SoundRecord> load_sounds(const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  const int64_t sample_count = read_header_and_count(reader, kHeader);
-  const std::vector<TableEntry> table =
-      read_records<TableEntry>(reader, sample_count, read_table_entry);
-
-  const int64_t sound_count = read_count(reader);
-  std::vector<SoundRecord> sounds;
-  sounds.reserve(most_records(reader, sound_count));
-  read_counted(reader, sound_count, [&](int64_t) {
-    RawSound raw = read_sound(reader);
-    SoundRecord sound;
-    sound.id = std::move(raw.id);
-    sound.flags = std::move(raw.flags);
-    for (SamplePlace& sample : raw.samples) {
-      std::optional<int64_t> index = decimal_value(sample.position);
-      if (!index || *index < 0 || *index >= static_cast<int64_t>(table.size())) {
-        report_once_per_kind(*context.reporter, MessageId::kSoundSampleOutOfRange,
-               {MessageArg::input(sound.id),
-                MessageArg::input(sample.position)});
-        continue;
-      }
-      sound.samples.push_back({table[static_cast<size_t>(*index)].file_name,
-                               std::move(sample.variant)});
-    }
-    sounds.push_back(std::move(sound));
-  });
-  tell_left_over(reader, sound_count, *context.reporter);
+  // The sample table stands between the header and the sounds' count.
+  std::vector<TableEntry> table;
+  const auto read_table_and_count = [&](TokenReader& reader) {
+    const int64_t samples = read_count(reader);
+    table = read_records<TableEntry>(reader, samples, read_table_entry);
+    return read_count(reader);
+  };
+  std::vector<SoundRecord> sounds = load_counted_records<SoundRecord>(
+      {.name = kFileName, .header = kHeader}, *context.reporter,
+      [&](TokenReader& reader) {
+        return sound_of(read_sound(reader), table, *context.reporter);
+      },
+      read_table_and_count);
   check_table_derivation(table, sounds, *context.reporter);
   return sounds;
 }

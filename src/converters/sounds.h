@@ -1,13 +1,13 @@
 #ifndef MSREVERSE_CONVERTERS_SOUNDS_H_
 #define MSREVERSE_CONVERTERS_SOUNDS_H_
 
+// sounds.txt -> module_sounds.py (mode 3).
+
 #include <string>
 #include <vector>
 
 #include "converters/contexts.h"
 
-// sounds.txt -> module_sounds.py (mode 3).
-//
 // The file holds a table of samples (" FILE_NAME FLAGS" lines, the file
 // name raw, so it may hold blanks), then the sounds ("snd_ID FLAGS COUNT"
 // and a position into the table and a variant word per sample, a line per

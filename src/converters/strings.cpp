@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "converters/strings.h"
+#include "converters/counted_records.h"
 #include "base/input.h"
 #include "base/output.h"
 #include "base/text.h"
@@ -65,18 +66,13 @@ StringRecord read_string(TokenReader& reader, Reporter& reporter) {
 }  // namespace
 
 std::vector<StringRecord> load_strings(const LoadContext& context) {
-  TextFile file = open_module_file(kFileName);
-  TokenReader reader = token_reader(file);
-  // The header is not checked (hand-edited files have their own), and an
-  // empty file holds no strings.
-  if (at_end(reader)) return {};
-  read_header_tokens(reader, kHeader, /*lenient=*/true);
-  const int64_t count = read_count(reader);
-  std::vector<StringRecord> strings = read_records<StringRecord>(
-      reader, count,
+  return load_counted_records<StringRecord>(
+      {.name = kFileName,
+       .header = kHeader,
+       .any_header_line = true,
+       .empty_holds_none = true},
+      *context.reporter,
       [&](TokenReader& r) { return read_string(r, *context.reporter); });
-  tell_left_over(reader, count, *context.reporter);
-  return strings;
 }
 
 OutputFile write_module_strings(const std::vector<StringRecord>& strings) {

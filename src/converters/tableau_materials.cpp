@@ -2,7 +2,9 @@
 #include "converters/tableau_materials.h"
 
 #include "base/output.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 namespace {
 
@@ -84,13 +86,8 @@ TableauMaterialRecord read_tableau(TokenReader& reader) {
 
 std::vector<TableauMaterialRecord> load_tableau_materials(
     const LoadContext& context) {
-  TextFile file = open_module_file("tableau_materials.txt");
-  TokenReader reader = token_reader(file);
-  const int64_t count = read_count(reader);
-  std::vector<TableauMaterialRecord> tableaus =
-      read_records<TableauMaterialRecord>(reader, count, read_tableau);
-  tell_left_over(reader, count, *context.reporter);
-  return tableaus;
+  return load_counted_records<TableauMaterialRecord>(
+      {.name = "tableau_materials.txt"}, *context.reporter, read_tableau);
 }
 
 void resolve_tableau_materials(std::vector<TableauMaterialRecord>& tableaus,
@@ -110,16 +107,10 @@ OutputFile write_module_tableau_materials(
   }
   std::string out;
   out.reserve(estimate);
-  out.append(
-      "from header_common import *\n"
-      "from header_operations import *\n"
-      "from header_triggers import *\n"
-      "from module_constants import *\n"
-      "\n"
-      "from marvek_constant import *\n"
-      "\n"
-      "\n"
-      "tableaus = [\n");
+  append_imports(out,
+                 {"header_common", "header_operations", "header_triggers",
+                  kModuleConstants},
+                 ImportsEnd::kToolConstants, "tableaus = [\n");
   for (const TableauMaterialRecord& tableau : tableaus) {
     out.append("  (");
     append_quoted_bytes(out, tableau.id);

@@ -1,14 +1,14 @@
 #ifndef MSREVERSE_CONVERTERS_TABLEAU_MATERIALS_H_
 #define MSREVERSE_CONVERTERS_TABLEAU_MATERIALS_H_
 
+// tableau_materials.txt -> module_tableau_materials.py (mode 3).
+
 #include <string>
 #include <vector>
 
 #include "converters/contexts.h"
 #include "statements/statements.h"
 
-// tableau_materials.txt -> module_tableau_materials.py (mode 3).
-//
 // No header: a count, then one line per tableau,
 // "tab_ID FLAGS MATERIAL WIDTH HEIGHT MIN_X MIN_Y MAX_X MAX_Y" and its
 // statement block, which ends the line with a blank. The file is read as

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "converters/triggers.h"
+#include "converters/counted_records.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 #include "base/fatal_error.h"
 #include "base/input.h"
 #include "base/output.h"
@@ -92,18 +94,15 @@ void write_simple_triggers(const std::vector<SimpleTrigger>& triggers,
 }
 
 std::vector<TriggerRecord> load_triggers(const LoadContext& context) {
-  TextFile file = open_module_file("triggers.txt");
-  TokenReader reader = token_reader(file);
-  read_header_tokens(reader, "triggersfile version 1", /*lenient=*/true);
-  const int64_t count = read_count(reader);
-  std::vector<TriggerRecord> triggers =
-      read_records<TriggerRecord>(reader, count, [](TokenReader& reader) {
+  return load_counted_records<TriggerRecord>(
+      {.name = "triggers.txt",
+       .header = "triggersfile version 1",
+       .any_header_line = true},
+      *context.reporter, [](TokenReader& reader) {
         TriggerRecord trigger;
         read_trigger(reader, &trigger);
         return trigger;
       });
-  tell_left_over(reader, count, *context.reporter);
-  return triggers;
 }
 
 void resolve_triggers(std::vector<TriggerRecord>& triggers,
@@ -112,20 +111,12 @@ void resolve_triggers(std::vector<TriggerRecord>& triggers,
 }
 
 OutputFile write_module_triggers(const std::vector<TriggerRecord>& triggers) {
-  std::string out(
-      "from header_common import *\n"
-      "from header_operations import *\n"
-      "from header_parties import *\n"
-      "from header_items import *\n"
-      "from header_skills import *\n"
-      "from header_triggers import *\n"
-      "from header_troops import *\n"
-      "from module_constants import *\n"
-      "\n"
-      "from marvek_constant import *\n"
-      "\n"
-      "\n"
-      "triggers = [\n");
+  std::string out;
+  append_imports(out,
+                 {"header_common", "header_operations", "header_parties",
+                  "header_items", "header_skills", "header_triggers",
+                  "header_troops", kModuleConstants},
+                 ImportsEnd::kToolConstants, "triggers = [\n");
   for (const TriggerRecord& trigger : triggers) {
     out.append(
         "#**************************************************\n"

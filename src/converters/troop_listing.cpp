@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "converters/troops.h"
+#include "converters/source_imports.h"
 #include "base/output.h"
 #include "base/text.h"
 
@@ -177,16 +178,11 @@ void append_troop(std::string& out, const TroopRecord& troop) {
 }  // namespace
 
 OutputFile write_troop_listing(const TroopTable& table) {
-  std::string out(
-      "import random\n\n"
-      "from header_common import *\n"
-      "from header_items import *\n"
-      "from header_troops import *\n"
-      "from header_skills import *\n"
-      "from ID_factions import *\n"
-      "from ID_items import *\n"
-      "from ID_scenes import *\n\n\n"
-      "troops = [\n");
+  std::string out("import random\n\n");
+  append_imports(out,
+                 {"header_common", "header_items", "header_troops",
+                  "header_skills", "ID_factions", "ID_items", "ID_scenes"},
+                 ImportsEnd::kBlankLine, "\ntroops = [\n");
   for (const TroopRecord& troop : table.troops) append_troop(out, troop);
   out.append("]\n\n");
   for (const TroopRecord& troop : table.troops) {

@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "converters/troops.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 namespace {
 
@@ -132,16 +133,11 @@ OutputFile write_module_troops(const TroopTable& table,
   const IdConstants& troops = ids.by_tag[kTroopTag];
   const IdConstants& factions = ids.by_tag[kFactionTag];
   const IdConstants& scenes = ids.by_tag[kSceneTag];
-  std::string out(
-      "from header_common import *\n"
-      "from header_troops import *\n"
-      "from header_skills import *\n"
-      "from ID_factions import *\n"
-      "from ID_items import *\n"
-      "from ID_scenes import *\n"
-      "from ID_troops import *\n"
-      "\n"
-      "troops = [\n");
+  std::string out;
+  append_imports(out,
+                 {"header_common", "header_troops", "header_skills",
+                  "ID_factions", "ID_items", "ID_scenes", "ID_troops"},
+                 ImportsEnd::kBlankLine, "troops = [\n");
   for (const TroopRecord& troop : table.troops) {
     out.append("  [");
     append_quoted(out, troop.id);

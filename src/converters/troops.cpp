@@ -22,6 +22,7 @@
 #include "base/text.h"
 #include "base/tokens.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 namespace {
 

@@ -466,7 +466,6 @@ void print_lookup_reports(const RunState& state) {
 // Modes 0, 1 and 3. Returns whether every file was read and written.
 bool convert_mod_folder(RunState& state) {
   open_output_folder(state.output, state.reporter);
-  build_name_tables();
   // The constants module has no progress line; only a failure is told.
   save(state, {"marvek_constant.py",
                constants_module_text(state.mode == RunMode::kReadable)});

@@ -1,3 +1,5 @@
+// Reading a compiled statement block, from a file's tokens or from a list
+// of tokens.
 #include <algorithm>
 
 #include "base/fatal_error.h"
@@ -136,4 +138,14 @@ void read_block(TokenReader& reader, StatementBlock* block) {
   block->text.assign(read.text);
   block->statement_ends.assign(read.statement_ends.begin(),
                                read.statement_ends.end());
+}
+
+void read_block_text_block(TokenReader& reader, StatementBlock* conditions,
+                           std::string_view* text,
+                           std::string* number_after_text,
+                           StatementBlock* consequences) {
+  read_block(reader, conditions);
+  *text = read_token(reader);
+  if (number_after_text != nullptr) *number_after_text = read_integer(reader);
+  read_block(reader, consequences);
 }

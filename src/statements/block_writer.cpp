@@ -1,3 +1,4 @@
+// Writing a resolved statement block as an indented Python list.
 #include <string_view>
 
 #include "statements/statements.h"

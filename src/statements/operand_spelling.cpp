@@ -169,45 +169,50 @@ const std::string_view* repeated_quick_string(uint64_t index,
   return &names[index];
 }
 
-// Spells the operand `token`; returns its number.
-int64_t resolve_operand(std::string_view token, const ResolveContext& context,
-                        std::string& out) {
-  const int64_t v = parse_int64(token);
-  const OperandKind* kind = v < 0 ? nullptr : operand_kind(v >> kTagShift);
-  if (kind == nullptr) {
-    append_number(out, {}, v);
-    return v;
-  }
+// Appends the name that spells operand `v` of `kind`, which `choice` writes
+// by name, and returns true: the name of its entry where one reaches the
+// record, or a quick string's repeated text. A reference beyond its list
+// is reported and written as its number (true as well). Returns false,
+// appending nothing, where the operand is spelled as its kind spells
+// numbers instead.
+bool append_by_name(const OperandKind& kind, const NameChoice& choice,
+                    int64_t v, const ResolveContext& context,
+                    std::string& out) {
   const int64_t n = value_proper(v);
-  const NameChoice choice = name_choice(*kind, context.mode);
-  if (choice.by_name) {
-    const uint64_t index = choice.reference ? static_cast<uint32_t>(v)
-                           : n < 0          ? UINT64_MAX
-                                            : static_cast<uint64_t>(n);
-    if (const std::string_view* name = name_at(*kind, index, context)) {
-      append_name(out, *kind, index, *name, context);
-      return v;
-    }
-    const std::string_view* repeated =
-        kind->tag == kQuickStringTag ? repeated_quick_string(index, context)
-                                     : nullptr;
-    if (repeated != nullptr) {
-      append_name(out, *kind, index, *repeated, context);
-      if (context.counts != nullptr) ++context.counts->repeated_quick_strings;
-      return v;
-    }
-    if (choice.reference) {
-      // The full number compiles back to the same value.
-      report_out_of_range(*context.reporter, kind->name_prefix,
-                          kind->report_line, n);
-      append_number(out, {}, v);
-      return v;
-    }
+  const uint64_t index = choice.reference ? static_cast<uint32_t>(v)
+                         : n < 0          ? UINT64_MAX
+                                          : static_cast<uint64_t>(n);
+  if (const std::string_view* name = name_at(kind, index, context)) {
+    append_name(out, kind, index, *name, context);
+    return true;
   }
-  switch (kind->spelling) {
+  const std::string_view* repeated =
+      kind.tag == kQuickStringTag ? repeated_quick_string(index, context)
+                                  : nullptr;
+  if (repeated != nullptr) {
+    append_name(out, kind, index, *repeated, context);
+    if (context.counts != nullptr) ++context.counts->repeated_quick_strings;
+    return true;
+  }
+  if (choice.reference) {
+    // The full number compiles back to the same value.
+    report_out_of_range(*context.reporter, kind.name_prefix, kind.report_line,
+                        n);
+    append_number(out, {}, v);
+    return true;
+  }
+  return false;
+}
+
+// Appends operand `v` of `kind` as the kind spells its numbers: the whole
+// number, a register, a local or the kind's constant plus the value.
+void append_by_spelling(const OperandKind& kind, int64_t v,
+                        const ResolveContext& context, std::string& out) {
+  const int64_t n = value_proper(v);
+  switch (kind.spelling) {
     case OperandSpelling::kNumber:
       append_number(out, {}, v);
-      return v;
+      return;
     case OperandSpelling::kRegister:
       if (headers_name_register(n)) {
         append_number(out, "reg", n);
@@ -217,15 +222,30 @@ int64_t resolve_operand(std::string_view token, const ResolveContext& context,
       } else {
         append_number(out, {}, v);
       }
-      return v;
+      return;
     case OperandSpelling::kLocal:
       append_number(out, "\":local_", n);
       out.push_back('"');
-      return v;
+      return;
     case OperandSpelling::kConstant:
-      out.append(kind->constant);
+      out.append(kind.constant);
       append_number(out, "+", n);
-      return v;
+      return;
+  }
+}
+
+// Spells the operand `token`; returns its number.
+int64_t resolve_operand(std::string_view token, const ResolveContext& context,
+                        std::string& out) {
+  const int64_t v = parse_int64(token);
+  const OperandKind* kind = v < 0 ? nullptr : operand_kind(v >> kTagShift);
+  if (kind == nullptr) {
+    append_number(out, {}, v);
+    return v;
+  }
+  const NameChoice choice = name_choice(*kind, context.mode);
+  if (!choice.by_name || !append_by_name(*kind, choice, v, context, out)) {
+    append_by_spelling(*kind, v, context, out);
   }
   return v;
 }

@@ -1,6 +1,10 @@
 #ifndef MSREVERSE_STATEMENTS_STATEMENTS_H_
 #define MSREVERSE_STATEMENTS_STATEMENTS_H_
 
+// The statement codec: reading a compiled statement block, spelling its
+// operations and operands as the Python sources need them, and writing it
+// as an indented list.
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -15,10 +19,6 @@
 #include "base/tokens.h"
 #include "tables/operand_kinds.h"
 #include "tables/run_mode.h"
-
-// The statement codec: reading a compiled statement block, spelling its
-// operations and operands as the Python sources need them, and writing it
-// as an indented list.
 
 struct StatementBlock;
 
@@ -98,6 +98,17 @@ std::optional<size_t> take_block(std::span<const std::string_view> tokens,
 // count below 0, the cut-short error when the file ends inside the block,
 // and the block-too-large error past 4 GiB.
 void read_block(TokenReader& reader, StatementBlock* block);
+
+// Reads a block, a text token and a block: the conditions, the text and the
+// consequences that a dialog line and a menu option hold alike. A dialog
+// line has its end state, a whole number, between the text and the
+// consequences; it is read into `number_after_text` where that is given.
+// `text` views the reader's content; both blocks must be empty. Throws as
+// read_block and the field readers of base/tokens.h do.
+void read_block_text_block(TokenReader& reader, StatementBlock* conditions,
+                           std::string_view* text,
+                           std::string* number_after_text,
+                           StatementBlock* consequences);
 
 // The names that operands may be spelled by, one list per operand tag:
 // entry k names value k. The texts are escaped for a quoted text and must

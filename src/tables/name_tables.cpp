@@ -1,3 +1,5 @@
+// The names of operations and of trigger timings, looked up by their values:
+// tables built from the rows on first use.
 #include <map>
 #include <vector>
 
@@ -5,17 +7,6 @@
 #include "tables/tables.h"
 
 namespace {
-
-struct NameTables {
-  // Indexed by operation code: the resolver looks up every statement.
-  std::vector<std::string_view> operation_names;
-  std::map<double, std::string_view> trigger_interval_names;
-};
-
-NameTables& name_tables() {
-  static NameTables tables;
-  return tables;
-}
 
 struct TriggerIntervalRow {
   int value;
@@ -67,31 +58,43 @@ constexpr TriggerIntervalRow kTriggerIntervalRows[] = {
     {100000000, "ti_once"},
 };
 
-}  // namespace
-
-void build_name_tables() {
-  NameTables& tables = name_tables();
-  if (!tables.operation_names.empty()) return;
-  int32_t highest = kOperationNameRows[kOperationNameRowCount - 1].code;
-  tables.operation_names.resize(static_cast<size_t>(highest) + 1);
-  for (size_t i = 0; i < kOperationNameRowCount; ++i) {
-    tables.operation_names[kOperationNameRows[i].code] =
-        kOperationNameRows[i].name;
-  }
-  for (const TriggerIntervalRow& row : kTriggerIntervalRows) {
-    tables.trigger_interval_names.emplace(static_cast<double>(row.value),
-                                          row.name);
-  }
+// Indexed by operation code: the resolver looks up every statement. Built
+// once, on the first lookup, by whichever thread makes it (a function-local
+// static is initialised once and thread-safely).
+const std::vector<std::string_view>& operation_names() {
+  static const std::vector<std::string_view> names = [] {
+    const int32_t highest = kOperationNameRows[kOperationNameRowCount - 1].code;
+    std::vector<std::string_view> made(static_cast<size_t>(highest) + 1);
+    for (size_t i = 0; i < kOperationNameRowCount; ++i) {
+      made[static_cast<size_t>(kOperationNameRows[i].code)] =
+          kOperationNameRows[i].name;
+    }
+    return made;
+  }();
+  return names;
 }
 
+const std::map<double, std::string_view>& trigger_interval_names() {
+  static const std::map<double, std::string_view> names = [] {
+    std::map<double, std::string_view> made;
+    for (const TriggerIntervalRow& row : kTriggerIntervalRows) {
+      made.emplace(static_cast<double>(row.value), row.name);
+    }
+    return made;
+  }();
+  return names;
+}
+
+}  // namespace
+
 std::string_view operation_name(int32_t code) {
-  const std::vector<std::string_view>& names = name_tables().operation_names;
+  const std::vector<std::string_view>& names = operation_names();
   if (code < 0 || static_cast<size_t>(code) >= names.size()) return {};
   return names[code];
 }
 
 std::string_view trigger_interval_name(double value) {
-  const auto& names = name_tables().trigger_interval_names;
+  const auto& names = trigger_interval_names();
   auto found = names.find(value);
   return found == names.end() ? std::string_view() : found->second;
 }

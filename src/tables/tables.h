@@ -1,6 +1,11 @@
 #ifndef MSREVERSE_TABLES_TABLES_H_
 #define MSREVERSE_TABLES_TABLES_H_
 
+// The fixed tables of the tool: operation names, trigger timing names, the
+// constants module that the written sources import, and the check of the
+// variables file. The operand kinds are in tables/operand_kinds.h, the
+// names of the readable mode in tables/readable_names.h.
+
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -9,16 +14,9 @@
 
 #include "base/reporter.h"
 
-// The fixed tables of the tool: operation names, trigger timing names, the
-// constants module that the written sources import, and the check of the
-// variables file. The operand kinds are in tables/operand_kinds.h, the
-// names of the readable mode in tables/readable_names.h.
-
-// Fills the operation and trigger timing tables; calling it again is
-// harmless.
-void build_name_tables();
-
-// The name of operation `code`, or an empty text when it has none.
+// The name of operation `code`, or an empty text when it has none. Like
+// the lookup of a trigger timing, it needs no setup and may be made from
+// any thread.
 std::string_view operation_name(int32_t code);
 
 // The "ti_" name whose value equals `value` exactly, or an empty text.

@@ -27,7 +27,6 @@ StatementBlock block_of(const std::vector<std::vector<int64_t>>& statements) {
 
 // The resolver counts what the build counts, in mode 3.
 TEST(BuildLists, CountsAssignmentsAndReadsAsTheBuildDoes) {
-  build_name_tables();
   const int64_t assign = 2133, val_add = 2105, eq = 31;
   const int64_t negated_assign = assign | 0x80000000;
   StatementBlock block = block_of({
@@ -142,7 +141,6 @@ constexpr int64_t kLocal = int64_t{17} << 56;
 // names a local that no statement reads ":unused_N", of which the build
 // does not warn.
 TEST(BuildLists, LocalsAreNumbersWhereTheirNamesCompileOtherwise) {
-  build_name_tables();
   const int64_t assign = 2133, val_add = 2105, eq = 31, unlisted = 3802;
   enum Tally { kNone, kUnassigned, kOutOfOrder };
   struct Case {
@@ -208,7 +206,6 @@ TEST(BuildLists, LocalsAreNumbersWhereTheirNamesCompileOtherwise) {
 // Of the blocks of one case that kinds counted apart, the notice names the
 // first in the build's order, whichever kind was resolved first.
 TEST(BuildLists, TheFirstBlockIsTheFirstInTheBuildsOrder) {
-  build_name_tables();
   StatementBlock dialog = block_of({{31, kLocal, 0}});
   StatementBlock menu = block_of({{31, kLocal, 0}});
   OperandNames names;
@@ -230,7 +227,6 @@ TEST(BuildLists, TheFirstBlockIsTheFirstInTheBuildsOrder) {
 // which the build points at that entry; a call_script's plain script number
 // is written by the script's name where a name reaches it.
 TEST(BuildLists, NamesWhereTheBuildNeedsThem) {
-  build_name_tables();
   constexpr int64_t kScript = int64_t{13} << 56;
   const int64_t display_message = 1106, call_script = 1;
   OperandNames names;

@@ -47,7 +47,6 @@ class ModFolderTest : public ::testing::Test {
     }
     std::filesystem::current_path(folder_);
     reset_run_state();
-    build_name_tables();
     capture_console(&out_, &err_);
   }
 

@@ -12,7 +12,6 @@
 namespace {
 
 TEST(NameTables, NameOperationsAndTriggerTimings) {
-  build_name_tables();
   EXPECT_EQ(operation_name_count(), 968u + 86u);
   EXPECT_EQ(operation_name(31), "eq");
   EXPECT_EQ(operation_name(2173), "store_troop_faction");
