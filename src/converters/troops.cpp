@@ -22,6 +22,7 @@
 #include "base/text.h"
 #include "base/tokens.h"
 #include "converters/layout.h"
+#include "converters/counted_records.h"
 #include "converters/source_imports.h"
 
 namespace {
@@ -196,26 +197,25 @@ TroopTable load_troops(const LoadContext& context) {
   const WhenMissing when_missing = context.mode == RunMode::kReadable
                                        ? WhenMissing::kFails
                                        : WhenMissing::kReadsAsEmpty;
-  TextFile file = open_module_file(kTroopsFile, when_missing,
-                                   &table.file_found);
-  TokenReader reader = token_reader(file);
-  if (at_end(reader)) return table;
-  read_header_tokens(reader, kHeader, /*lenient=*/true);
-  const int64_t count = read_count(reader);
-
   const bool for_source = context.mode == RunMode::kReadable;
   TroopWarnings told;
-  table.troops.reserve(most_records(reader, count));
-  read_counted(reader, count, [&](int64_t) {
-    TroopLines lines;
-    bool negative_face_word;
-    table.troops.push_back(read_troop(reader, &lines, &negative_face_word));
-    if (for_source) {
-      check_troop_for_source(table.troops.back(), lines, negative_face_word,
-                             context, &told);
-    }
-  });
-  tell_left_over(reader, count, *context.reporter);
+  table.troops = load_counted_records<TroopRecord>(
+      {.name = kTroopsFile,
+       .header = kHeader,
+       .any_header_line = true,
+       .empty_holds_none = true,
+       .when_missing = when_missing,
+       .found = &table.file_found},
+      *context.reporter, [&](TokenReader& reader) {
+        TroopLines lines;
+        bool negative_face_word;
+        TroopRecord troop = read_troop(reader, &lines, &negative_face_word);
+        if (for_source) {
+          check_troop_for_source(troop, lines, negative_face_word, context,
+                                 &told);
+        }
+        return troop;
+      });
   return table;
 }
 
