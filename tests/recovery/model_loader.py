@@ -7,7 +7,8 @@ into a bytes literal with the same bytes, so every text that reaches the
 model is bytes. Imports are served by one import function per load:
 header_* modules from the stand-in namespaces of model_headers, every other
 name from a .py file of the sources folder, and anything else (the standard
-library) by the ordinary import.
+library) by the ordinary import. A header_* module that model_headers does
+not know fails to import, as a missing file does in the build.
 """
 import ast
 import builtins
@@ -134,11 +135,22 @@ def rewrite_source(data, name):
     return "".join(pieces)
 
 
+def _line_in(error, path):
+    """The line of the last place in the file `path` that the traceback of
+    `error` passes, as " line N"; empty when it passes none."""
+    line = ""
+    frame = error.__traceback__
+    while frame is not None:
+        if frame.tb_frame.f_code.co_filename == path:
+            line = " line %d" % frame.tb_lineno
+        frame = frame.tb_next
+    return line
+
+
 class SourceFolder:
     """The modules of one sources folder, each loaded once on first import.
 
-    `headers` maps header module names to their namespaces (model_headers);
-    the entry under None serves every other header_* name.
+    `headers` maps header module names to their namespaces (model_headers).
     """
 
     def __init__(self, folder, headers):
@@ -165,7 +177,9 @@ class SourceFolder:
         if name in self.modules:
             return self.modules[name]
         if name.startswith("header_"):
-            names = self.headers.get(name, self.headers[None])
+            names = self.headers.get(name)
+            if names is None:
+                raise ImportError("No module named %s" % name)
             module = types.ModuleType(name)
             vars(module).update(names)
             self.modules[name] = module
@@ -190,8 +204,9 @@ class SourceFolder:
         except BuildError:
             raise
         except Exception as error:
-            raise BuildError("%s: %s: %s"
-                             % (file_name, type(error).__name__, error))
+            raise BuildError("%s%s: %s: %s"
+                             % (file_name, _line_in(error, module.__file__),
+                                type(error).__name__, error))
         return module
 
     def _import(self, name, globals=None, locals=None, fromlist=(), level=0):

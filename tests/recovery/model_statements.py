@@ -3,7 +3,8 @@ text, and the three lists that the blocks fill on the way (globals, quick
 strings, locals).
 
 Operands resolve as the build resolves them:
-- a plain integer is written as it is;
+- a plain integer is written as it is, and so is the one integer of a
+  one-element tuple ("%d " formats it; the header binds its spf_ names so);
 - "$name" is a global, looked up by exact name (first entry); a name not
   listed is appended as "$name" with count 0;
 - "@text" is a quick string, found by its text or added under a new key;
@@ -179,6 +180,9 @@ def resolve_operand(operand, state, local_names, where):
     """The number that one operand compiles to."""
     if isinstance(operand, int):
         return operand
+    if isinstance(operand, tuple) and len(operand) == 1 and \
+            isinstance(operand[0], int):
+        return operand[0]
     if not isinstance(operand, bytes):
         raise BuildError("%s: operand %r is neither a number nor a text"
                          % (where, operand))

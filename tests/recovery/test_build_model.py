@@ -19,6 +19,7 @@ sys.path.insert(0, HERE)
 
 import assignment_operations  # noqa: E402
 import build_model  # noqa: E402
+import model_headers  # noqa: E402
 from model_loader import rewrite_source  # noqa: E402
 from model_text import BuildError  # noqa: E402
 
@@ -609,6 +610,11 @@ class Operands(unittest.TestCase):
              b" 2 1 1 %d 1 1 %d " % (SCRIPT, SCRIPT | 1)),
             # A script reference given as its tagged number.
             ("(call_script, %d)" % (SCRIPT | 1), b" 1 1 1 %d " % (SCRIPT | 1)),
+            # The aliases are neg with ge, eq and gt; a name bound to a
+            # one-element tuple compiles as its number.
+            ("(lt, 1, 2), (neq, 1, 2), (le, 1, spf_is_horseman)",
+             b" 3 %d 2 1 2 %d 2 1 2 %d 2 1 2 "
+             % (0x80000000 | 30, 0x80000000 | 31, 0x80000000 | 32)),
         ]
         for statements, expected in cases:
             with self.subTest(statements):
@@ -678,6 +684,90 @@ class Operands(unittest.TestCase):
             with self.subTest(operand):
                 with self.assertRaises(BuildError):
                     self.script_block("(call_script, %s)" % operand)
+
+
+class StandInHeaders(unittest.TestCase):
+    """Each header gives its own names and helpers and nothing else."""
+
+    def compile_values(self, imports, expressions):
+        """The numbers that `expressions` compile to as operands of a script
+        that imports the headers `imports`."""
+        source = "".join("from %s import *\n" % name for name in imports)
+        source += 'scripts = [("a", [%s])]\n' % ", ".join(
+            "(eq, %s, 0)" % expression for expression in expressions)
+        outputs, _ = build_sources({"module_scripts": source})
+        numbers = outputs["scripts.txt"].split(b"\n")[3].split()
+        return [int(number) for number in numbers[3::4]]
+
+    def test_names_and_helpers_give_the_checked_numbers(self):
+        # (expression, the number the compiled files hold for it)
+        cases = [
+            ("itp_merchandise|itp_type_goods|itp_consumable|itp_food",
+             34144267),
+            ("itc_scimitar|itcf_carry_axe_left_hip", 9223388530091229198),
+            ("tf_hero|tf_female|tf_unmoveable_in_party_window", 268435473),
+            ("110|entry(9)", 589934),
+            ("mtef_visitor_source|mtef_team_2", 12304),
+            ("af_override_all", 447),
+            ("sokf_moveable|sokf_show_hit_point_bar|sokf_destructible"
+             "|spr_use_time(2)", 536971264),
+            ("7|carries_goods(2)", 562949953421319),
+            ("bandit_personality", 312),
+            ("menu_text_color(0xFF000000)|mnf_disable_all_keys",
+             18374686479671624192),
+            ("anyone|plyr|repeat_for_troops", 81919),
+            ("max_player_rating(-30)", 33280),
+            ("sf_base_att_agi|sf_inactive", 257),
+            ("sf_priority_5|sf_vol_9", 2384),
+            ("sf_generate|sf_randomize|sf_auto_entry_points", 1792),
+            ("mtf_culture_4|mtf_sit_travel", 65544),
+            ("pack2f(0.4, 0.9)", 58726),
+            # Quarter kilos, truncated (5.8 is 5); the damage type above the
+            # damage.
+            ("weight(1.45)|thrust_damage(20, blunt)", 5 << 24 | 532 << 60),
+        ]
+        imports = ["header_common", "header_operations", "header_items",
+                   "header_troops", "header_mission_templates",
+                   "header_scene_props", "header_parties",
+                   "header_game_menus", "header_dialogs", "header_factions",
+                   "header_skills", "header_sounds", "header_scenes",
+                   "header_music", "header_animations"]
+        self.assertEqual(
+            self.compile_values(imports, [case[0] for case in cases]),
+            [case[1] for case in cases])
+
+    def test_names_that_the_imports_do_not_give_stop_the_build(self):
+        # (imports besides header_operations, expression, what the error
+        # names besides the source)
+        cases = [
+            (["header_items"], "itp_type_one_handed_weapon",
+             "itp_type_one_handed_weapon"),
+            # Registers are header_common's: no other header hands them on.
+            (["header_items"], "reg1", "reg1"),
+            (["header_common", "header_items"], "tf_hero", "tf_hero"),
+            (["header_parties"], "carries_gold(100)", "big_num"),
+            (["header_common"], "spf_is_horseman|spf_examine_all_spawn_points",
+             "TypeError"),
+            (["header_items"], "head_armor(1.5)", "TypeError"),
+            (["header_ships"], "0", "No module named header_ships"),
+        ]
+        for imports, expression, named in cases:
+            with self.subTest(expression):
+                with self.assertRaises(BuildError) as caught:
+                    self.compile_values(["header_operations"] + imports,
+                                        [expression])
+                self.assertIn("module_scripts.py", str(caught.exception))
+                self.assertIn(named, str(caught.exception))
+
+    def test_the_tools_names_are_the_headers(self):
+        headers = model_headers.read_header_constants()
+        model_headers.add_extra_constants(headers)
+        for name, value in model_headers.trigger_interval_names().items():
+            self.assertEqual(headers["header_triggers"].get(name), value, name)
+        codes = model_headers.operation_codes()
+        for name, code in headers["header_operations"].items():
+            if name in codes:
+                self.assertEqual(codes[name], code, name)
 
 
 class Loader(unittest.TestCase):
