@@ -91,13 +91,20 @@ void write_menu_option(const MenuOptionRecord& option, std::string& out) {
   out.append("),\n");
 }
 
-OutputFile write_module_game_menus(const std::vector<MenuRecord>& menus) {
+OutputFile write_module_game_menus(const std::vector<MenuRecord>& menus,
+                                   const WriteContext& context) {
+  // The operations that the blocks name come from header_operations, which
+  // a complete module imports itself.
+  static constexpr std::string_view kModules[] = {
+      "header_game_menus", "header_parties", "header_items",
+      "header_mission_templates", "header_music", "header_terrain_types",
+      "header_operations"};
+  const size_t count = context.mode == RunMode::kReadable
+                           ? std::size(kModules)
+                           : std::size(kModules) - 1;
   std::string out;
-  append_imports(out,
-                 {"header_game_menus", "header_parties", "header_items",
-                  "header_mission_templates", "header_music",
-                  "header_terrain_types"},
-                 ImportsEnd::kConstantsApart, "game_menus = [\n");
+  append_imports(out, std::span(kModules, count), ImportsEnd::kConstantsApart,
+                 "game_menus = [\n");
   constexpr std::string_view kBannerEdge =
       "#**************************************************\n";
   for (const MenuRecord& menu : menus) {

@@ -30,6 +30,7 @@ std::vector<MenuRecord> load_menus(const LoadContext& context);
 void resolve_menus(std::vector<MenuRecord>& menus,
                    const ResolveContext& context);
 void write_menu_option(const MenuOptionRecord& option, std::string& out);
-OutputFile write_module_game_menus(const std::vector<MenuRecord>& menus);
+OutputFile write_module_game_menus(const std::vector<MenuRecord>& menus,
+                                   const WriteContext& context);
 
 #endif  // MSREVERSE_CONVERTERS_MENUS_H_

@@ -90,14 +90,26 @@ void resolve_mission_templates(std::vector<MissionTemplateRecord>& templates,
 }
 
 OutputFile write_module_mission_templates(
-    const std::vector<MissionTemplateRecord>& templates) {
+    const std::vector<MissionTemplateRecord>& templates,
+    const WriteContext& context) {
+  // The triggers' timing names come from header_triggers, which a complete
+  // module imports itself.
+  static constexpr std::string_view kModules[] = {
+      "header_common", "header_operations", "header_mission_templates",
+      "header_animations", "header_sounds", "header_music", "header_items",
+      kModuleConstants};
+  static constexpr std::string_view kReadableModules[] = {
+      "header_common", "header_operations", "header_mission_templates",
+      "header_animations", "header_sounds", "header_music", "header_items",
+      "header_triggers", kModuleConstants};
   std::string out;
-  append_imports(out,
-                 {"header_common", "header_operations",
-                  "header_mission_templates", "header_animations",
-                  "header_sounds", "header_music", "header_items",
-                  kModuleConstants},
-                 ImportsEnd::kToolConstants, "mission_templates = [\n");
+  if (context.mode == RunMode::kReadable) {
+    append_imports(out, kReadableModules, ImportsEnd::kToolConstants,
+                   "mission_templates = [\n");
+  } else {
+    append_imports(out, kModules, ImportsEnd::kToolConstants,
+                   "mission_templates = [\n");
+  }
   for (const MissionTemplateRecord& record : templates) {
     out.append(
         "#**************************************************\n"

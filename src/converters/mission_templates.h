@@ -35,6 +35,7 @@ std::vector<MissionTemplateRecord> load_mission_templates(
 void resolve_mission_templates(std::vector<MissionTemplateRecord>& templates,
                                const ResolveContext& context);
 OutputFile write_module_mission_templates(
-    const std::vector<MissionTemplateRecord>& templates);
+    const std::vector<MissionTemplateRecord>& templates,
+    const WriteContext& context);
 
 #endif  // MSREVERSE_CONVERTERS_MISSION_TEMPLATES_H_

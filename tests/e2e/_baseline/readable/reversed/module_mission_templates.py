@@ -5,6 +5,7 @@ from header_animations import *
 from header_sounds import *
 from header_music import *
 from header_items import *
+from header_triggers import *
 from module_constants import *
 
 from marvek_constant import *

@@ -4,6 +4,7 @@ from header_items import *
 from header_mission_templates import *
 from header_music import *
 from header_terrain_types import *
+from header_operations import *
 
 from module_constants import *
 
