@@ -1,3 +1,5 @@
+// Unit tests of statement blocks: reading, spelling, writing.
+
 #include <string>
 #include <string_view>
 #include <vector>
