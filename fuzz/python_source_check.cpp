@@ -10,6 +10,7 @@
 
 #include "base/text.h"
 #include "driver/file_kinds.h"
+#include "tables/header_names.h"
 #include "tables/operand_kinds.h"
 #include "tables/operation_names.h"
 #include "tables/tables.h"
@@ -40,6 +41,12 @@ constexpr const char* kFixedNames[] = {
     "weight", "abundance", "head_armor", "body_armor", "leg_armor",
     "difficulty", "hit_points", "spd_rtng", "shoot_speed", "weapon_length",
     "max_ammo", "thrust_damage", "swing_damage",
+    // The helpers of header_items that fit an item's type.
+    "horse_speed", "horse_maneuver", "horse_charge", "horse_scale",
+    "food_quality", "shield_width", "shield_height", "accuracy",
+    // The helpers of header_troops.
+    "level", "entry", "wp_one_handed", "wp_two_handed", "wp_polearm",
+    "wp_archery", "wp_crossbow", "wp_throwing", "wp_firearm",
     // Operation flags.
     "neg", "this_or_next",
     // Registers; the constants of the operand kinds come from their table.
@@ -78,6 +85,10 @@ const Allowed& allowed() {
   static const Allowed* table = [] {
     Allowed* made = new Allowed;
     for (const char* name : kFixedNames) made->names.insert(name);
+    // The headers' names, which mode 3 writes in the fields of records.
+    for (const HeaderName& name : all_header_names()) {
+      made->names.insert(name.name);
+    }
     for (const OperandKind& kind : operand_kinds()) {
       if (!kind.constant.empty()) made->names.insert(kind.constant);
     }
