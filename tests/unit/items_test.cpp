@@ -380,4 +380,40 @@ TEST(ObjectNumberFields, AreIdConstantsWhereOneNamesTheRecord) {
       << written;
 }
 
+// header_item_modifiers is imported where a modifier bit is written by its
+// name, in the modifier bits or in a mesh's bits below its ixmesh_ value;
+// a field beyond 64 bits is written as its number and needs no import.
+TEST(WriteItems, ImportTheModifierNamesWhereTheyAreWritten) {
+  ModuleIds ids;
+  const WriteContext context{RunMode::kReadable, &ids};
+  const struct {
+    const char* modifiers;
+    const char* mesh_bits;  // null: no mesh
+    const char* written;    // the fields as written
+    bool imported;
+  } cases[] = {
+      {"0", nullptr, "[], 0, 0, 0,\n   0, 0]", false},
+      {"3", nullptr, "imodbit_plain|imodbit_cracked]", true},
+      {"0", "3458764513820540928", "(\"m\", ixmesh_carry)", false},
+      {"0", "3458768911867052032", "(\"m\", ixmesh_carry|imodbit_large_bag)",
+       true},
+      {"18446744073709551616", nullptr, "0, 18446744073709551616]", false},
+  };
+  for (const auto& c : cases) {
+    ItemRecord item;
+    item.id = "i";
+    item.flags = "0";
+    item.capabilities = "0";
+    item.value = "0";
+    item.modifiers = c.modifiers;
+    if (c.mesh_bits != nullptr) item.meshes.push_back({"m", c.mesh_bits});
+    const std::string written = write_module_items({item}, context).content;
+    EXPECT_NE(written.find(c.written), std::string::npos) << written;
+    EXPECT_EQ(written.find("from header_item_modifiers import *\n") !=
+                  std::string::npos,
+              c.imported)
+        << written;
+  }
+}
+
 }  // namespace
