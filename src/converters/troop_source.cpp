@@ -192,7 +192,8 @@ void append_optional_field(std::string& out, const IdConstants& constants,
 // The scene field as the authors write it, "scn_town_5_arena|entry(52)":
 // the scene's ID constant where one names it, else its number, in bits 0
 // to 15, entry(n) for the entry point in bits 16 to 23, and bits above them
-// as one hex number; a field that is no 64-bit value as today's number.
+// as one hex number; a field that is no 64-bit value as the number field it
+// is.
 void append_scene(std::string& out, const IdConstants& scenes,
                   const std::string& field) {
   const std::optional<uint64_t> value = unsigned_value(field);
