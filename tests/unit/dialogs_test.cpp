@@ -155,7 +155,7 @@ TEST_F(DialogsTest, EndStateWithoutNameIsReportedAndLeftOut) {
   resolve_dialogs(dialogs, resolve_context());
   EXPECT_EQ(out_, "ERROR: 发现没有output token --anyone|plyr 3\n");
   std::string written;
-  write_dialog_line(dialogs.lines[0], written);
+  write_dialog_line(dialogs.lines[0], WriteContext{}, written);
   EXPECT_EQ(written, "[anyone|plyr,\"s\",\n\t[],\n    \"t\",\n\t[]]");
 }
 
