@@ -10,6 +10,7 @@
 
 #include "base/text.h"
 #include "driver/file_kinds.h"
+#include "tables/header_names.h"
 #include "tables/operand_kinds.h"
 #include "tables/operation_names.h"
 #include "tables/tables.h"
@@ -48,6 +49,8 @@ constexpr const char* kFixedNames[] = {
     "party_tpl", "anyone", "repeat_for_factions", "repeat_for_parties",
     "repeat_for_troops", "repeat_for_100", "repeat_for_1000", "plyr",
     "auto_proceed", "multi_line", "other",
+    // Helpers of the headers that mode 3 writes.
+    "menu_text_color",
 };
 
 // Whole comments, from the "#" to the end of the line.
@@ -89,6 +92,12 @@ const Allowed& allowed() {
       if (!name.empty()) made->names.insert(name);
     }
     made->names.insert(trigger_interval_name(100000000.0));
+    // Mode 3 spells fields by any name that a header defines, and imports
+    // the headers of the names it writes.
+    for (const HeaderName& name : all_header_names()) {
+      made->names.insert(name.name);
+    }
+    for (std::string_view header : header_files()) made->names.insert(header);
     for (const char* comment : kFixedComments) made->comments.insert(comment);
     for (const FileKind& kind : file_kinds()) {
       if (kind.id_file.empty()) continue;
