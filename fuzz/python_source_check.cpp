@@ -41,12 +41,6 @@ constexpr const char* kFixedNames[] = {
     "weight", "abundance", "head_armor", "body_armor", "leg_armor",
     "difficulty", "hit_points", "spd_rtng", "shoot_speed", "weapon_length",
     "max_ammo", "thrust_damage", "swing_damage",
-    // The helpers of header_items that fit an item's type.
-    "horse_speed", "horse_maneuver", "horse_charge", "horse_scale",
-    "food_quality", "shield_width", "shield_height", "accuracy",
-    // The helpers of header_troops.
-    "level", "entry", "wp_one_handed", "wp_two_handed", "wp_polearm",
-    "wp_archery", "wp_crossbow", "wp_throwing", "wp_firearm",
     // Operation flags.
     "neg", "this_or_next",
     // Registers; the constants of the operand kinds come from their table.
@@ -55,6 +49,12 @@ constexpr const char* kFixedNames[] = {
     "party_tpl", "anyone", "repeat_for_factions", "repeat_for_parties",
     "repeat_for_troops", "repeat_for_100", "repeat_for_1000", "plyr",
     "auto_proceed", "multi_line", "other",
+    // Helpers of the headers that mode 3 writes.
+    "menu_text_color",
+    "horse_speed", "horse_maneuver", "horse_charge", "horse_scale",
+    "food_quality", "shield_width", "shield_height", "accuracy",
+    "level", "entry", "wp_one_handed", "wp_two_handed", "wp_polearm",
+    "wp_archery", "wp_crossbow", "wp_throwing", "wp_firearm",
 };
 
 // Whole comments, from the "#" to the end of the line.
@@ -85,10 +85,6 @@ const Allowed& allowed() {
   static const Allowed* table = [] {
     Allowed* made = new Allowed;
     for (const char* name : kFixedNames) made->names.insert(name);
-    // The headers' names, which mode 3 writes in the fields of records.
-    for (const HeaderName& name : all_header_names()) {
-      made->names.insert(name.name);
-    }
     for (const OperandKind& kind : operand_kinds()) {
       if (!kind.constant.empty()) made->names.insert(kind.constant);
     }
@@ -100,6 +96,12 @@ const Allowed& allowed() {
       if (!name.empty()) made->names.insert(name);
     }
     made->names.insert(trigger_interval_name(100000000.0));
+    // Mode 3 spells fields by any name that a header defines, and imports
+    // the headers of the names it writes.
+    for (const HeaderName& name : all_header_names()) {
+      made->names.insert(name.name);
+    }
+    for (std::string_view header : header_files()) made->names.insert(header);
     for (const char* comment : kFixedComments) made->comments.insert(comment);
     for (const FileKind& kind : file_kinds()) {
       if (kind.id_file.empty()) continue;

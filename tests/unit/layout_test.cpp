@@ -74,6 +74,27 @@ TEST(Layout, IdentifierRuleAsTheCompilerHasIt) {
   }
 }
 
+// Only the text's own "_" become blanks: escapes and the bytes of the out
+// buffer before the literal stay as they are.
+TEST(Layout, QuotedWithBlanksGivesEachUnderscoreItsBlank) {
+  struct Case {
+    std::string_view text;
+    std::string_view want;
+  } cases[] = {
+      {"Where_to,_{playername}?", "\"Where to, {playername}?\""},
+      {"__a_", "\"  a \""},
+      {"a\\\"_b", "\"a\\\" b\""},     // an escaped quote before it
+      {"\xCD_\xEA", "\"\\xcd \\xea\""},  // stray bytes around it
+      {"\"_", "\"\\\" \""},            // a bare quote, escaped
+      {"plain", "\"plain\""},
+  };
+  for (const Case& c : cases) {
+    std::string out("x_");
+    append_quoted_with_blanks(out, c.text);
+    EXPECT_EQ(out, "x_" + std::string(c.want)) << c.text;
+  }
+}
+
 TEST(Layout, IdConstantsNameOnlyTheRecordThatTheyReach) {
   IdConstants constants =
       id_constants("fac_", {"a", "dup", "b c", "dup", "x\"y", ""});
