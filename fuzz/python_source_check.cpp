@@ -7,6 +7,7 @@
 
 #include "base/text.h"
 #include "driver/file_kinds.h"
+#include "tables/header_names.h"
 #include "tables/operand_kinds.h"
 #include "tables/operation_names.h"
 #include "tables/tables.h"
@@ -45,6 +46,15 @@ constexpr const char* kFixedNames[] = {
     "party_tpl", "anyone", "repeat_for_factions", "repeat_for_parties",
     "repeat_for_troops", "repeat_for_100", "repeat_for_1000", "plyr",
     "auto_proceed", "multi_line", "other",
+    // The other helpers of the headers that mode 3 writes, besides every
+    // numeric name of the headers and the headers themselves.
+    "horse_speed", "horse_maneuver", "horse_charge", "horse_scale",
+    "food_quality", "accuracy", "shield_width", "shield_height",
+    "custom_kill_info", "level", "wp_one_handed", "wp_two_handed",
+    "wp_polearm", "wp_archery", "wp_crossbow", "wp_throwing", "wp_firearm",
+    "entry", "max_player_rating", "menu_text_color", "xsize", "ysize",
+    "carries_goods", "spr_hit_points", "spr_use_time", "acf_anim_length",
+    "pack2f", "pack4f",
 };
 
 // Whole comments, from the "#" to the end of the line.
@@ -86,6 +96,10 @@ const Allowed& allowed() {
       if (!name.empty()) made->names.insert(name);
     }
     made->names.insert(trigger_interval_name(100000000.0));
+    for (const HeaderName& name : all_header_names()) {
+      made->names.insert(name.name);
+    }
+    for (std::string_view header : header_files()) made->names.insert(header);
     for (const char* comment : kFixedComments) made->comments.insert(comment);
     for (const FileKind& kind : file_kinds()) {
       if (kind.id_file.empty()) continue;
