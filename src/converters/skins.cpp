@@ -596,6 +596,9 @@ void append_face_key(std::string& out, const SkinFaceKey& key) {
   out.push_back(')');
 }
 
+// The hair materials keep their underscores, although the compiler turns
+// their blanks into "_": they name materials, which the authors spell with
+// underscores, like every other resource name.
 void append_face_texture(std::string& out, const SkinFaceTexture& texture) {
   out.push_back('(');
   append_quoted_bytes(out, texture.name);
