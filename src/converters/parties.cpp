@@ -298,7 +298,7 @@ void append_party(std::string& body, const PartyRecord& party,
   body.append("  (");
   append_quoted_bytes(body, party.id);
   body.append(", ");
-  append_quoted_with_blanks(body, party.name);
+  append_quoted_bytes_with_blanks(body, party.name);
   body.append(", ");
   append_party_flags(body, refs, party.flags);
   body.append(", ");

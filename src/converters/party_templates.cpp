@@ -191,7 +191,7 @@ OutputFile write_module_party_templates(
     body.append("  (");
     append_quoted_bytes(body, record.id);
     body.append(", ");
-    append_quoted_with_blanks(body, record.name);
+    append_quoted_bytes_with_blanks(body, record.name);
     body.append(", ");
     append_party_flags(body, refs, record.flags);
     body.append(", ");

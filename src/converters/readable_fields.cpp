@@ -1,10 +1,9 @@
-// Flag fields by the headers' names, texts with their blanks.
+// Flag fields by the headers' names.
 #include "converters/readable_fields.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "base/output.h"
 #include "converters/layout.h"
 
 void append_flag_field(std::string& out, RecordField field,
@@ -16,15 +15,6 @@ void append_flag_field(std::string& out, RecordField field,
     return;
   }
   append_field_spelling(out, field, *value, options);
-}
-
-void append_quoted_with_blanks(std::string& out, std::string_view bytes) {
-  const size_t start = out.size();
-  append_quoted_bytes(out, bytes);
-  // No escape that the literal rule writes holds a "_", so every "_" of the
-  // literal is a byte of the text.
-  std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
-               '_', ' ');
 }
 
 void add_field_headers(std::vector<std::string_view>& modules,

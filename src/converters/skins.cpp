@@ -592,7 +592,7 @@ void append_face_key(std::string& out, const SkinFaceKey& key) {
   out.append(", ");
   append_float_literal(out, key.second_value);
   out.append(", ");
-  append_quoted_with_blanks(out, key.name);
+  append_quoted_bytes_with_blanks(out, key.name);
   out.push_back(')');
 }
 
