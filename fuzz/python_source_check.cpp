@@ -50,7 +50,7 @@ constexpr const char* kFixedNames[] = {
     "repeat_for_troops", "repeat_for_100", "repeat_for_1000", "plyr",
     "auto_proceed", "multi_line", "other",
     // Helpers of the headers that mode 3 writes.
-    "menu_text_color",
+    "menu_text_color", "carries_goods", "acf_anim_length", "pack2f", "pack4f",
     "horse_speed", "horse_maneuver", "horse_charge", "horse_scale",
     "food_quality", "shield_width", "shield_height", "accuracy",
     "level", "entry", "wp_one_handed", "wp_two_handed", "wp_polearm",

@@ -210,6 +210,15 @@ void append_quoted_with_blanks(std::string& out, std::string_view text) {
                '_', ' ');
 }
 
+void append_quoted_bytes_with_blanks(std::string& out,
+                                     std::string_view bytes) {
+  const size_t start = out.size();
+  append_quoted_bytes(out, bytes);
+  // As above: every "_" after `start` is one of the text's.
+  std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+               '_', ' ');
+}
+
 std::string identifier_rule(std::string_view text) {
   std::string id;
   id.reserve(text.size());

@@ -168,6 +168,12 @@ void append_quoted_list(std::string& out, std::span<const std::string> texts);
 // append_quoted makes it.
 void append_quoted_with_blanks(std::string& out, std::string_view text);
 
+// The same for a text of raw bytes (see append_quoted_bytes), such as the
+// names of parties, party templates and face keys: every quote and
+// backslash is escaped, and each "_" is written as a blank. Never for ids,
+// file, mesh or resource names, which keep their underscores.
+void append_quoted_bytes_with_blanks(std::string& out, std::string_view bytes);
+
 // The compiler's identifier rule: blanks, tabs, "'", "`", "(", ")" and "-"
 // become "_", "," and "|" are dropped, and letters are lower-cased.
 std::string identifier_rule(std::string_view text);
