@@ -1,7 +1,6 @@
 // item_kinds1.txt -> reversed/module_items.py
 #include "converters/items.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -340,17 +339,6 @@ void append_bits_field(std::string& out, RecordField field,
   }
 }
 
-// The item's name, which the compiler writes with its blanks (and tabs) as
-// "_": a blank for each "_" reads as the authors write it and compiles to
-// the same bytes. The literal holds a "_" only where the name does, since
-// none of its escapes has one.
-void append_name(std::string& out, std::string_view name) {
-  const size_t start = out.size();
-  append_quoted_bytes(out, name);
-  std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
-               '_', ' ');
-}
-
 // The stats by the helpers of the item's type, which the low byte of its
 // flags holds (an item whose flags are no 64-bit number takes the base
 // helpers, which give the same bits). The loader leaves every stat within
@@ -474,7 +462,8 @@ OutputFile write_module_items(const std::vector<ItemRecord>& items,
     out.append("  [");
     append_quoted_bytes(out, item.id);
     out.append(", ");
-    append_name(out, item.name);
+    // The compiler writes the name's blanks as "_"; the id keeps its own.
+    append_quoted_bytes_with_blanks(out, item.name);
     out.append(", [");
     for (size_t k = 0; k < item.meshes.size(); ++k) {
       if (k > 0) out.append(", ");

@@ -1,5 +1,4 @@
 // module_troops.py of mode 3, which the compiler turns into troops.txt.
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -152,17 +151,6 @@ void append_skills(std::string& out, const TroopRecord& troop) {
   }
 }
 
-// A name that the compiler writes with its blanks (and tabs) as "_": a blank
-// for each "_" reads as the authors write it and compiles to the same
-// bytes. The literal holds a "_" only where the text does, since none of
-// its escapes has one.
-void append_name(std::string& out, std::string_view name) {
-  const size_t start = out.size();
-  append_quoted(out, name);
-  std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
-               '_', ' ');
-}
-
 // A field of flags, a "%d" text: by the headers' names where it holds a
 // value of 64 bits, else as the number it is.
 void append_flags(std::string& out, const std::string& field) {
@@ -234,9 +222,10 @@ OutputFile write_module_troops(const TroopTable& table,
     out.append("  [");
     append_quoted(out, troop.id);
     out.append(", ");
-    append_name(out, troop.name);
+    // The compiler writes the names' blanks as "_"; the id keeps its own.
+    append_quoted_with_blanks(out, troop.name);
     out.append(", ");
-    append_name(out, troop.plural_name);
+    append_quoted_with_blanks(out, troop.plural_name);
     out.append(", ");
     append_flags(out, troop.flags);
     out.append(", ");
