@@ -339,7 +339,7 @@ OutputFile write_module_animations(
   std::string out;
   append_imports(out, headers, ImportsEnd::kBlankLine, "animations = [\n");
   for (const AnimationRecord& action : animations) {
-    out.append("  [");
+    out.append("    [");
     append_quoted_bytes(out, action.id);
     out.append(", ");
     append_flag_field(out, RecordField::kActionFlags, action.flags,
@@ -348,7 +348,7 @@ OutputFile write_module_animations(
     append_flag_field(out, RecordField::kActionMasterFlags, action.master_flags,
                       {.spell_window = spell_action_window});
     for (const AnimationSequence& sequence : action.sequences) {
-      out.append(",\n   ");
+      out.append(",\n        ");
       append_sequence(out, sequence);
     }
     out.append("],\n");

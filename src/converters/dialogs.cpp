@@ -247,8 +247,10 @@ void write_dialog_line(const DialogLineRecord& line,
   out.push_back(',');
   append_quoted(out, line.start_state_name);
   out.push_back(',');
-  write_block(line.conditions, out);
-  out.append(",\n    ");
+  // Mode 3 lays the line out plainly: the line at level 1, its fields at 2.
+  const BlockLayout layout = readable ? plain_block(2) : BlockLayout();
+  write_block(line.conditions, out, layout);
+  out.append(readable ? ",\n        " : ",\n    ");
   if (readable) {
     append_quoted_with_blanks(out, line.text);
   } else {
@@ -261,7 +263,7 @@ void write_dialog_line(const DialogLineRecord& line,
     append_quoted(out, line.end_state_name);
     out.push_back(',');
   }
-  write_block(line.consequences, out);
+  write_block(line.consequences, out, layout);
   if (line.voice_over != kNoVoiceOver) {
     out.append(", ");
     append_quoted(out, line.voice_over);
@@ -305,10 +307,17 @@ OutputFile write_module_dialogs(const DialogTable& dialogs,
                   "header_parties", "header_item_modifiers", "header_skills",
                   "header_triggers", "ID_troops", "ID_party_templates"},
                  ImportsEnd::kToolConstants, "dialogs = [\n");
+  // Mode 3 writes a blank line between lines where the listing has banners.
+  const bool plain = context.mode == RunMode::kReadable;
   for (const DialogLineRecord& line : dialogs.lines) {
-    out.append(kBannerEdge);
-    out.append(kBannerTitle);
-    out.append(kBannerEdge);
+    if (!plain) {
+      out.append(kBannerEdge);
+      out.append(kBannerTitle);
+      out.append(kBannerEdge);
+    } else {
+      if (&line != &dialogs.lines.front()) out.push_back('\n');
+      out.append("    ");
+    }
     write_dialog_line(line, context, out);
     out.append(",\n");
   }

@@ -88,8 +88,10 @@ void append_dialog_partner_names(std::string& out, std::string_view partner,
                                  const ModuleIds* ids);
 
 // Appends `line` as the source lists it. In mode 3 the partner is spelled
-// by append_dialog_partner_names and the text has a blank for each "_";
-// modes 0 and 1 write the partner expression and the text as read.
+// by append_dialog_partner_names, the text has a blank for each "_" and the
+// line is laid out plainly as a record at level 1 (the caller indents its
+// first line); modes 0 and 1 write the partner expression and the text as
+// read, laid out as their listing always has been.
 void write_dialog_line(const DialogLineRecord& line,
                        const WriteContext& context, std::string& out);
 OutputFile write_module_dialogs(const DialogTable& dialogs,

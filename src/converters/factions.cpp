@@ -197,7 +197,7 @@ OutputFile write_module_factions(const std::vector<FactionRecord>& factions,
                                  const WriteContext& /*context*/) {
   std::string out("factions = [\n");
   for (const FactionRecord& faction : factions) {
-    out.append("  (");
+    out.append("    (");
     append_quoted_bytes(out, faction.id);
     out.append(", ");
     append_quoted_bytes(out, faction.name);

@@ -53,7 +53,7 @@ OutputFile write_module_info_pages(const std::vector<InfoPageRecord>& pages,
                                    const WriteContext& /*context*/) {
   std::string out("info_pages = [\n");
   for (const InfoPageRecord& page : pages) {
-    out.append("  (");
+    out.append("    (");
     append_quoted_bytes(out, page.id);
     out.append(", ");
     append_quoted_bytes(out, page.name);

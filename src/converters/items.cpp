@@ -459,7 +459,7 @@ OutputFile write_module_items(const std::vector<ItemRecord>& items,
                      : headers.first(headers.size() - 1),
                  ImportsEnd::kToolConstants, "items = [\n");
   for (const ItemRecord& item : items) {
-    out.append("  [");
+    out.append("    [");
     append_quoted_bytes(out, item.id);
     out.append(", ");
     // The compiler writes the name's blanks as "_"; the id keeps its own.
@@ -477,13 +477,13 @@ OutputFile write_module_items(const std::vector<ItemRecord>& items,
     append_bits_field(out, RecordField::kItemFlags, item.flags);
     out.append(", ");
     append_bits_field(out, RecordField::kItemCapabilities, item.capabilities);
-    out.append(", ").append(item.value).append(",\n   ");
+    out.append(", ").append(item.value).append(",\n        ");
     append_stats(out, item);
     out.append(", ");
     append_bits_field(out, RecordField::kItemModifierBits, item.modifiers);
     if (!item.triggers.empty() || item.has_factions) {
-      out.append(",\n   ");
-      write_simple_triggers(item.triggers, out);
+      out.append(",\n        ");
+      write_simple_triggers(item.triggers, out, 2);
     }
     if (item.has_factions) {
       out.append(", [");

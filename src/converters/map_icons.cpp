@@ -140,7 +140,7 @@ OutputFile write_module_map_icons(const std::vector<MapIconRecord>& icons,
                   kModuleConstants, "ID_sounds"},
                  ImportsEnd::kToolConstants, "map_icons = [\n");
   for (const MapIconRecord& icon : icons) {
-    out.append("  (");
+    out.append("    (");
     append_quoted_bytes(out, icon.id);
     out.append(", ").append(icon.flags).append(", ");
     append_quoted_bytes(out, icon.mesh);
@@ -158,8 +158,8 @@ OutputFile write_module_map_icons(const std::vector<MapIconRecord>& icons,
       append_float(out, icon.offset_z);
     }
     if (!icon.triggers.empty()) {
-      out.append(",\n   ");
-      write_simple_triggers(icon.triggers, out);
+      out.append(",\n        ");
+      write_simple_triggers(icon.triggers, out, 2);
     }
     out.append("),\n");
   }

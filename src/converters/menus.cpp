@@ -81,18 +81,22 @@ void resolve_menus(std::vector<MenuRecord>& menus,
 
 void write_menu_option(const MenuOptionRecord& option,
                        const WriteContext& context, std::string& out) {
-  out.append("\t(");
+  // Mode 3 lays the option out plainly: the option at level 3 of its
+  // menu's list, its fields at 4.
+  const bool plain = context.mode == RunMode::kReadable;
+  const BlockLayout layout = plain ? plain_block(4) : BlockLayout();
+  out.append(plain ? "            (" : "\t(");
   append_quoted(out, option.id);
   out.push_back(',');
-  write_block(option.conditions, out);
-  out.append(",\n\t");
-  if (context.mode == RunMode::kReadable) {
+  write_block(option.conditions, out, layout);
+  out.append(plain ? ",\n                " : ",\n\t");
+  if (plain) {
     append_quoted_with_blanks(out, option.text);
   } else {
     append_quoted(out, option.text);
   }
   out.push_back(',');
-  write_block(option.consequences, out);
+  write_block(option.consequences, out, layout);
   if (option.door != ".") {
     out.push_back(',');
     append_quoted(out, option.door);
@@ -133,11 +137,19 @@ OutputFile write_module_game_menus(const std::vector<MenuRecord>& menus,
   constexpr std::string_view kBannerEdge =
       "#**************************************************\n";
   const bool readable = context.mode == RunMode::kReadable;
+  // Mode 3 lays the menus out plainly, a blank line between menus; the
+  // listing of modes 0 and 1 has a banner over each.
+  const std::string_view fields = readable ? ",\n        " : ",\n";
   for (const MenuRecord& menu : menus) {
-    out.append(kBannerEdge);
-    out.append("#*                New Menu Begin                  *\n");
-    out.append(kBannerEdge);
-    out.push_back('(');
+    if (readable) {
+      if (&menu != &menus.front()) out.push_back('\n');
+      out.append("    (");
+    } else {
+      out.append(kBannerEdge);
+      out.append("#*                New Menu Begin                  *\n");
+      out.append(kBannerEdge);
+      out.push_back('(');
+    }
     append_quoted(out, menu.id);
     out.push_back(',');
     if (readable) {
@@ -145,22 +157,22 @@ OutputFile write_module_game_menus(const std::vector<MenuRecord>& menus,
     } else {
       out.append(menu.flags);
     }
-    out.append(",\n");
+    out.append(fields);
     if (readable) {
       append_quoted_with_blanks(out, menu.text);
     } else {
       append_quoted(out, menu.text);
     }
-    out.append(",\n");
+    out.append(fields);
     append_quoted(out, menu.mesh);
     out.push_back(',');
-    write_block(menu.block, out);
-    out.append(",\n");
-    out.append("  [ #Option List Begin\n");
+    write_block(menu.block, out, readable ? plain_block(2) : BlockLayout());
+    out.append(fields);
+    out.append(readable ? "[\n" : "  [ #Option List Begin\n");
     for (const MenuOptionRecord& option : menu.options) {
       write_menu_option(option, context, out);
     }
-    out.append("  ]),\n");
+    out.append(readable ? "        ]),\n" : "  ]),\n");
   }
   out.append("]\n");
   return {"module_game_menus.py", std::move(out)};

@@ -32,7 +32,7 @@ void resolve_menus(std::vector<MenuRecord>& menus,
                    const ResolveContext& context);
 // Appends `option` as the menu's list holds it; in mode 3 its text has a
 // blank for each "_" (the door's text, which the compiler writes as it is,
-// keeps its own).
+// keeps its own) and it is laid out plainly at level 3 of its menu.
 void write_menu_option(const MenuOptionRecord& option,
                        const WriteContext& context, std::string& out);
 

@@ -66,7 +66,7 @@ OutputFile write_module_meshes(const std::vector<MeshRecord>& meshes,
                                const WriteContext& /*context*/) {
   std::string out("meshes = [\n");
   for (const MeshRecord& mesh : meshes) {
-    out.append("  (");
+    out.append("    (");
     append_quoted_bytes(out, mesh.id);
     out.append(", ").append(mesh.flags).append(", ");
     append_quoted_bytes(out, mesh.resource);

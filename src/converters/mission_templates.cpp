@@ -112,6 +112,28 @@ void write_spawn_record(const SpawnRecord& spawn, bool readable,
   out.append("]),\n");
 }
 
+// Appends, in the plain layout of mode 3, what follows a template's type:
+// its description, spawn records and triggers at level 2, each spawn
+// record and trigger at level 3, then the template's end.
+void write_plain_body(const MissionTemplateRecord& record, std::string& out) {
+  out.append(",\n        ");
+  append_quoted_with_blanks(out, record.description);
+  out.append(",\n        [");
+  for (const SpawnRecord& spawn : record.spawn_records) {
+    out.append("\n            ");
+    write_spawn_record(spawn, true, out);
+    out.pop_back();  // the record's line end, which the list's next line gives
+  }
+  out.append(record.spawn_records.empty() ? "],\n        ["
+                                          : "\n        ],\n        [");
+  for (const TriggerRecord& trigger : record.triggers) {
+    out.append("\n            ");
+    write_trigger(trigger, out, plain_block(3));
+    out.pop_back();
+  }
+  out.append(record.triggers.empty() ? "]),\n" : "\n        ]),\n");
+}
+
 }  // namespace
 
 std::vector<MissionTemplateRecord> load_mission_templates(
@@ -172,11 +194,18 @@ OutputFile write_module_mission_templates(
   }
   for (size_t k = 0; k < templates.size(); ++k) {
     const MissionTemplateRecord& record = templates[k];
-    out.append(
-        "#**************************************************\n"
-        "#*          New Mission Templates Begin           *\n"
-        "#**************************************************\n"
-        "(\n");
+    // Mode 3 lays the templates out plainly, a blank line between them; the
+    // listing of modes 0 and 1 has a banner over each.
+    if (readable) {
+      if (k > 0) out.push_back('\n');
+      out.append("    (");
+    } else {
+      out.append(
+          "#**************************************************\n"
+          "#*          New Mission Templates Begin           *\n"
+          "#**************************************************\n"
+          "(\n");
+    }
     append_quoted(out, record.name);
     out.push_back(',');
     append_flags(out, record.flags, RecordField::kMissionTemplateFlags,
@@ -187,12 +216,12 @@ OutputFile write_module_mission_templates(
     } else {
       out.append(record.mission_type);
     }
-    out.append(",\n");
     if (readable) {
-      append_quoted_with_blanks(out, record.description);
-    } else {
-      append_quoted(out, record.description);
+      write_plain_body(record, out);
+      continue;
     }
+    out.append(",\n");
+    append_quoted(out, record.description);
     out.append(",\n");
     out.append("     [");
     for (const SpawnRecord& spawn : record.spawn_records) {

@@ -155,7 +155,7 @@ OutputFile write_module_music(const std::vector<TrackRecord>& tracks,
   std::string out;
   append_imports(out, headers, ImportsEnd::kBlankLine, "tracks = [\n");
   for (const TrackRecord& track : tracks) {
-    out.append("  (");
+    out.append("    (");
     append_quoted_bytes(out, track.id);
     out.append(", ");
     append_quoted_bytes(out, track.file_name);

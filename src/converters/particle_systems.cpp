@@ -144,7 +144,7 @@ OutputFile write_module_particle_systems(
     const WriteContext& /*context*/) {
   std::string out("particle_systems = [\n");
   for (const ParticleSystemRecord& system : systems) {
-    out.append("  (");
+    out.append("    (");
     append_quoted_bytes(out, system.id);
     out.append(", ").append(system.flags).append(", ");
     append_quoted_bytes(out, system.mesh);
@@ -154,7 +154,7 @@ OutputFile write_module_particle_systems(
           &system.turbulence_size, &system.turbulence_strength}) {
       append_float(out, *value);
     }
-    out.append(",\n   ");
+    out.append(",\n        ");
     for (size_t k = 0; k < system.keys.size(); ++k) {
       out.append(k == 0 ? "(" : ", (");
       append_float_literal(out, system.keys[k].time);
@@ -162,7 +162,7 @@ OutputFile write_module_particle_systems(
       append_float_literal(out, system.keys[k].value);
       out.push_back(')');
     }
-    out.append(",\n   ");
+    out.append(",\n        ");
     append_triple(out, system.emit_box);
     out.append(", ");
     append_triple(out, system.emit_velocity);

@@ -295,7 +295,7 @@ namespace {
 // A party's line of the source, its references noted in `refs`.
 void append_party(std::string& body, const PartyRecord& party,
                   ReferenceWriter& refs) {
-  body.append("  (");
+  body.append("    (");
   append_quoted_bytes(body, party.id);
   body.append(", ");
   append_quoted_bytes_with_blanks(body, party.name);

@@ -188,7 +188,7 @@ OutputFile write_module_party_templates(
   ReferenceWriter refs{context.ids};
   std::string body("party_templates = [\n");
   for (const PartyTemplateRecord& record : templates) {
-    body.append("  (");
+    body.append("    (");
     append_quoted_bytes(body, record.id);
     body.append(", ");
     append_quoted_bytes_with_blanks(body, record.name);

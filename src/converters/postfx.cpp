@@ -71,7 +71,7 @@ OutputFile write_module_postfx(const std::vector<PostfxRecord>& entries,
                                const WriteContext& /*context*/) {
   std::string out("postfx_params = [\n");
   for (const PostfxRecord& entry : entries) {
-    out.append("  (");
+    out.append("    (");
     append_quoted_bytes(out, entry.id);
     out.append(", ").append(entry.flags);
     out.append(", ").append(entry.tone_map_operator);

@@ -88,12 +88,12 @@ OutputFile write_module_presentations(
                   kModuleConstants, "ID_meshes"},
                  ImportsEnd::kToolConstants, "presentations = [\n");
   for (const PresentationRecord& presentation : presentations) {
-    out.append("  (");
+    out.append("    (");
     append_quoted_bytes(out, presentation.id);
     out.append(", ").append(presentation.flags).append(", ");
     append_mesh(out, presentation.background_mesh, context);
     out.append(", ");
-    write_simple_triggers(presentation.triggers, out);
+    write_simple_triggers(presentation.triggers, out, 1);
     out.append("),\n");
   }
   out.append("]\n");

@@ -64,7 +64,7 @@ OutputFile write_module_quests(const std::vector<QuestRecord>& quests,
   std::string out;
   append_imports(out, {"header_quests"}, ImportsEnd::kBlankLine, "quests = [\n");
   for (const QuestRecord& quest : quests) {
-    out.append("  (");
+    out.append("    (");
     append_quoted_bytes(out, quest.id);
     out.append(", ");
     append_quoted_bytes(out, quest.name);

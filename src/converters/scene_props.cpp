@@ -119,14 +119,14 @@ OutputFile write_module_scene_props(const std::vector<ScenePropRecord>& props,
                   "header_scene_props", kModuleConstants},
                  ImportsEnd::kToolConstants, "scene_props = [\n");
   for (const ScenePropRecord& prop : props) {
-    out.append("  (");
+    out.append("    (");
     append_quoted_bytes(out, prop.id);
     out.append(", ").append(prop.flags).append(", ");
     append_quoted_bytes(out, prop.mesh);
     out.append(", ");
     append_quoted_bytes(out, prop.physics_object);
     out.append(", ");
-    write_simple_triggers(prop.triggers, out);
+    write_simple_triggers(prop.triggers, out, 1);
     out.append("),\n");
   }
   out.append("]\n");

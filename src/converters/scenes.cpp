@@ -317,7 +317,7 @@ OutputFile write_module_scenes(const std::vector<SceneRecord>& scenes,
                                const WriteContext& /*context*/) {
   std::string out("scenes = [\n");
   for (const SceneRecord& scene : scenes) {
-    out.append("  (");
+    out.append("    (");
     append_quoted_bytes(out, scene.source_id);
     out.append(", ").append(scene.flags).append(", ");
     append_quoted_bytes(out, scene.mesh);
@@ -333,7 +333,7 @@ OutputFile write_module_scenes(const std::vector<SceneRecord>& scenes,
     append_float_literal(out, scene.max_y);
     out.append("), ");
     append_float_literal(out, scene.water_level);
-    out.append(",\n   ");
+    out.append(",\n        ");
     append_quoted_bytes(out, scene.terrain_code);
     out.append(", ");
     append_quoted_list(out, scene.passage_names);

@@ -55,7 +55,12 @@ constexpr std::string_view kBanner =
 
 }  // namespace
 
-OutputFile write_module_scripts(const std::vector<ScriptRecord>& scripts) {
+OutputFile write_module_scripts(const std::vector<ScriptRecord>& scripts,
+                                const WriteContext& context) {
+  const bool plain = context.mode == RunMode::kReadable;
+  const std::string_view banner = plain ? std::string_view() : kBanner;
+  const std::string_view opening = plain ? "    (" : "  (";
+  const BlockLayout layout = plain ? plain_block(2) : BlockLayout();
   std::string out;
   append_imports(out, kImportedModules, ImportsEnd::kToolConstants,
                  "scripts = [\n");
@@ -63,16 +68,17 @@ OutputFile write_module_scripts(const std::vector<ScriptRecord>& scripts) {
   // pass through a copy of twice its size as it grows.
   size_t estimate = out.size() + 4;
   for (const ScriptRecord& script : scripts) {
-    estimate += kBanner.size() + 2 * script.id.size() + 12 +
-                written_size(script.block);
+    estimate += banner.size() + 1 + 2 * script.id.size() + 14 +
+                written_size(script.block, layout);
   }
   out.reserve(estimate);
   for (const ScriptRecord& script : scripts) {
-    out.append(kBanner);
-    out.append("  (");
+    if (plain && &script != &scripts.front()) out.push_back('\n');
+    out.append(banner);
+    out.append(opening);
     append_quoted(out, script.id);
     out.push_back(',');
-    write_block(script.block, out);
+    write_block(script.block, out, layout);
     out.append("),\n");
   }
   out.append("]\n");

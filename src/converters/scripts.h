@@ -17,6 +17,10 @@ struct ScriptRecord {
 std::vector<ScriptRecord> load_scripts(const LoadContext& context);
 void resolve_scripts(std::vector<ScriptRecord>& scripts,
                      const ResolveContext& context);
-OutputFile write_module_scripts(const std::vector<ScriptRecord>& scripts);
+// Modes 0 and 1 lay the scripts out as their listing always has (a banner
+// over each script, tabs in the blocks); mode 3 in the plain layout, four
+// blanks a level and a blank line between scripts.
+OutputFile write_module_scripts(const std::vector<ScriptRecord>& scripts,
+                                const WriteContext& context);
 
 #endif  // MSREVERSE_CONVERTERS_SCRIPTS_H_

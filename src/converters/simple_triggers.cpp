@@ -19,7 +19,7 @@ OutputFile write_module_simple_triggers(
     const WriteContext& /*context*/) {
   size_t estimate = 256;
   for (const SimpleTriggerRecord& trigger : triggers) {
-    estimate += 16 + written_size(trigger.block);
+    estimate += 24 + written_size(trigger.block, plain_block(2));
   }
   std::string out;
   out.reserve(estimate);
@@ -27,7 +27,7 @@ OutputFile write_module_simple_triggers(
                  {"header_common", "header_operations", "header_triggers",
                   kModuleConstants},
                  ImportsEnd::kToolConstants, "simple_triggers = ");
-  write_simple_triggers(triggers, out);
+  write_simple_triggers(triggers, out, 0);
   out.push_back('\n');
   return {"module_simple_triggers.py", std::move(out)};
 }

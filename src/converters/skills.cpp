@@ -57,7 +57,7 @@ std::vector<SkillRecord> load_skills(const LoadContext& context) {
 OutputFile write_module_skills(const std::vector<SkillRecord>& skills) {
   std::string out("skills = [\n");
   for (const SkillRecord& skill : skills) {
-    out.append("  (");
+    out.append("    (");
     append_quoted_bytes(out, skill.id);
     out.append(", ");
     append_quoted_bytes(out, skill.name);

@@ -578,7 +578,7 @@ void append_item_list(std::string& out, const std::vector<Item>& items,
                       AppendItem append_item) {
   out.push_back('[');
   for (size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) out.append(",\n    ");
+    if (i > 0) out.append(",\n            ");
     append_item(out, items[i]);
   }
   out.push_back(']');
@@ -633,7 +633,7 @@ void append_constraint(std::string& out, const SkinConstraint& constraint) {
 // A skin with all its 18 fields, a line for each group of them.
 void append_skin(std::string& out, const SkinRecord& skin,
                  const WriteContext& context) {
-  out.append("  (");
+  out.append("    (");
   append_quoted_bytes(out, skin.name);
   out.append(", ");
   append_flag_field(out, RecordField::kSkinFlags, skin.flags);
@@ -642,9 +642,9 @@ void append_skin(std::string& out, const SkinRecord& skin,
     out.append(", ");
     append_quoted_bytes(out, *mesh);
   }
-  out.append(",\n   ");
+  out.append(",\n        ");
   append_item_list(out, skin.face_keys, append_face_key);
-  out.append(",\n   ");
+  out.append(",\n        ");
   append_quoted_list(out, skin.hair_meshes);
   out.append(", ");
   append_quoted_list(out, skin.beard_meshes);
@@ -652,11 +652,11 @@ void append_skin(std::string& out, const SkinRecord& skin,
   append_quoted_list(out, skin.hair_textures);
   out.append(", ");
   append_quoted_list(out, skin.beard_textures);
-  out.append(",\n   ");
+  out.append(",\n        ");
   append_item_list(out, skin.face_textures, append_face_texture);
-  out.append(",\n   ");
+  out.append(",\n        ");
   append_item_list(out, skin.voices, append_voice);
-  out.append(",\n   ");
+  out.append(",\n        ");
   append_quoted_bytes(out, skin.skeleton);
   out.append(", ");
   append_float_literal(out, skin.scale);
@@ -664,7 +664,7 @@ void append_skin(std::string& out, const SkinRecord& skin,
   append_blood(out, skin.blood_particles_1, context);
   out.append(", ");
   append_blood(out, skin.blood_particles_2, context);
-  out.append(",\n   ");
+  out.append(",\n        ");
   append_item_list(out, skin.constraints, append_constraint);
   out.append("),\n");
 }

@@ -222,7 +222,7 @@ OutputFile write_module_sounds(const std::vector<SoundRecord>& sounds,
   std::string out;
   append_imports(out, headers, ImportsEnd::kBlankLine, "sounds = [\n");
   for (const SoundRecord& sound : sounds) {
-    out.append("  (");
+    out.append("    (");
     append_quoted_bytes(out, sound.id);
     out.append(", ");
     append_flag_field(out, RecordField::kSoundFlags, sound.flags);

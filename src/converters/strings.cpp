@@ -81,7 +81,7 @@ OutputFile write_module_strings(const std::vector<StringRecord>& strings,
   const bool readable = context.mode == RunMode::kReadable;
   std::string out("strings = [\n");
   for (const StringRecord& record : strings) {
-    out.append("\t(");
+    out.append(readable ? "    (" : "\t(");
     append_quoted(out, record.id);
     out.push_back(',');
     if (readable) {

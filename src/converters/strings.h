@@ -17,7 +17,8 @@ struct StringRecord {
 // from a record split over lines); an empty file holds no strings.
 std::vector<StringRecord> load_strings(const LoadContext& context);
 // Writes the strings' list; in mode 3 each text has a blank for each "_",
-// which the compiler turns back into the same bytes.
+// which the compiler turns back into the same bytes, and each string is
+// indented by four blanks (the listing of modes 0 and 1 by a tab).
 OutputFile write_module_strings(const std::vector<StringRecord>& strings,
                                 const WriteContext& context);
 

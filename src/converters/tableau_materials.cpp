@@ -103,7 +103,7 @@ OutputFile write_module_tableau_materials(
   size_t estimate = 256;
   for (const TableauMaterialRecord& tableau : tableaus) {
     estimate += 64 + tableau.id.size() + tableau.sample_material.size() +
-                written_size(tableau.block);
+                written_size(tableau.block, plain_block(2));
   }
   std::string out;
   out.reserve(estimate);
@@ -112,7 +112,7 @@ OutputFile write_module_tableau_materials(
                   kModuleConstants},
                  ImportsEnd::kToolConstants, "tableaus = [\n");
   for (const TableauMaterialRecord& tableau : tableaus) {
-    out.append("  (");
+    out.append("    (");
     append_quoted_bytes(out, tableau.id);
     out.append(", ").append(tableau.flags).append(", ");
     append_quoted_bytes(out, tableau.sample_material);
@@ -122,7 +122,7 @@ OutputFile write_module_tableau_materials(
       out.append(", ").append(*size);
     }
     out.push_back(',');
-    write_block(tableau.block, out);
+    write_block(tableau.block, out, plain_block(2));
     out.append("),\n");
   }
   out.append("]\n");

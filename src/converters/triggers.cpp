@@ -41,14 +41,16 @@ void resolve_trigger(TriggerRecord& trigger, const ResolveContext& context) {
   resolve_block(trigger.consequences, context);
 }
 
-void write_trigger(const TriggerRecord& trigger, std::string& out) {
+void write_trigger(const TriggerRecord& trigger, std::string& out,
+                   BlockLayout layout) {
+  if (layout.plain) ++layout.depth;
   out.push_back('(');
   out.append(trigger.interval).push_back(',');
   out.append(trigger.delay).push_back(',');
   out.append(trigger.rearm).push_back(',');
-  write_block(trigger.conditions, out);
+  write_block(trigger.conditions, out, layout);
   out.push_back(',');
-  write_block(trigger.consequences, out);
+  write_block(trigger.consequences, out, layout);
   out.append("),\n");
 }
 
@@ -75,10 +77,12 @@ void resolve_simple_triggers(std::vector<SimpleTrigger>& triggers,
 }
 
 void write_simple_triggers(const std::vector<SimpleTrigger>& triggers,
-                           std::string& out) {
+                           std::string& out, int depth) {
   out.push_back('[');
   for (const SimpleTrigger& trigger : triggers) {
-    out.append("\n  (");
+    out.push_back('\n');
+    out.append(4 * static_cast<size_t>(depth + 1), ' ');
+    out.push_back('(');
     std::string_view name =
         trigger_interval_name(parse_double(trigger.interval));
     if (!name.empty()) {
@@ -87,8 +91,12 @@ void write_simple_triggers(const std::vector<SimpleTrigger>& triggers,
       append_float_literal(out, trigger.interval);
     }
     out.push_back(',');
-    write_block(trigger.block, out);
+    write_block(trigger.block, out, plain_block(depth + 2));
     out.append("),");
+  }
+  if (!triggers.empty()) {
+    out.push_back('\n');
+    out.append(4 * static_cast<size_t>(depth), ' ');
   }
   out.push_back(']');
 }
@@ -110,7 +118,9 @@ void resolve_triggers(std::vector<TriggerRecord>& triggers,
   for (TriggerRecord& trigger : triggers) resolve_trigger(trigger, context);
 }
 
-OutputFile write_module_triggers(const std::vector<TriggerRecord>& triggers) {
+OutputFile write_module_triggers(const std::vector<TriggerRecord>& triggers,
+                                 const WriteContext& context) {
+  const bool plain = context.mode == RunMode::kReadable;
   std::string out;
   append_imports(out,
                  {"header_common", "header_operations", "header_parties",
@@ -118,11 +128,17 @@ OutputFile write_module_triggers(const std::vector<TriggerRecord>& triggers) {
                   "header_troops", kModuleConstants},
                  ImportsEnd::kToolConstants, "triggers = [\n");
   for (const TriggerRecord& trigger : triggers) {
-    out.append(
-        "#**************************************************\n"
-        "#*              New Trigger Begin                 *\n"
-        "#**************************************************\n");
-    write_trigger(trigger, out);
+    if (plain) {
+      if (&trigger != &triggers.front()) out.push_back('\n');
+      out.append("    ");
+      write_trigger(trigger, out, plain_block(1));
+    } else {
+      out.append(
+          "#**************************************************\n"
+          "#*              New Trigger Begin                 *\n"
+          "#**************************************************\n");
+      write_trigger(trigger, out);
+    }
   }
   out.push_back(']');
   return {"module_triggers.py", std::move(out)};

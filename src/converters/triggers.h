@@ -29,7 +29,12 @@ struct TriggerRecord {
 // file's format error (see base/tokens.h) on a trigger it cannot read.
 void read_trigger(TokenReader& reader, TriggerRecord* trigger);
 void resolve_trigger(TriggerRecord& trigger, const ResolveContext& context);
-void write_trigger(const TriggerRecord& trigger, std::string& out);
+// Appends "(interval,delay,rearm," and the two blocks, then "),\n". In the
+// listing's layout (`layout` not plain) the blocks stand as the listing
+// indents them; in the plain layout they stand one level deeper than the
+// trigger's own line, at `layout.depth`.
+void write_trigger(const TriggerRecord& trigger, std::string& out,
+                   BlockLayout layout = {});
 
 // One trigger of a simple trigger list, as the object files with triggers
 // (items, map icons, scene props, presentations) hold them: "%f " and a
@@ -48,14 +53,21 @@ std::vector<SimpleTrigger> read_simple_triggers(TokenReader& reader,
                                                 int64_t count);
 void resolve_simple_triggers(std::vector<SimpleTrigger>& triggers,
                              const ResolveContext& context);
-// Appends "[" and, per trigger, "(interval," (its ti_ name when it has one,
-// else a float literal), the block and "),", then "]".
+// Appends "[" and, per trigger on a line of its own one level deeper than
+// `depth` (the level of the line that the list starts on), "(interval,"
+// (its ti_ name when it has one, else a float literal), the block and
+// "),", then "]" on a line at `depth`; an empty list is "[]". The plain
+// layout of complete sources, four blanks a level.
 void write_simple_triggers(const std::vector<SimpleTrigger>& triggers,
-                           std::string& out);
+                           std::string& out, int depth);
 
 std::vector<TriggerRecord> load_triggers(const LoadContext& context);
 void resolve_triggers(std::vector<TriggerRecord>& triggers,
                       const ResolveContext& context);
-OutputFile write_module_triggers(const std::vector<TriggerRecord>& triggers);
+// Modes 0 and 1 lay the triggers out as their listing always has (a banner
+// over each trigger); mode 3 in the plain layout, four blanks a level and a
+// blank line between triggers.
+OutputFile write_module_triggers(const std::vector<TriggerRecord>& triggers,
+                                 const WriteContext& context);
 
 #endif  // MSREVERSE_CONVERTERS_TRIGGERS_H_

@@ -219,7 +219,7 @@ OutputFile write_module_troops(const TroopTable& table,
                   "ID_factions", "ID_items", "ID_scenes", "ID_troops"},
                  ImportsEnd::kBlankLine, "troops = [\n");
   for (const TroopRecord& troop : table.troops) {
-    out.append("  [");
+    out.append("    [");
     append_quoted(out, troop.id);
     out.append(", ");
     // The compiler writes the names' blanks as "_"; the id keeps its own.
@@ -232,20 +232,20 @@ OutputFile write_module_troops(const TroopTable& table,
     append_scene(out, scenes, troop.scene);
     out.append(", ").append(troop.reserved).append(", ");
     append_number_field(out, factions, troop.faction);
-    out.append(",\n   ");
+    out.append(",\n        ");
     append_inventory(out, troop, items);
-    out.append(",\n   ");
+    out.append(",\n        ");
     append_attributes(out, troop);
     out.append(", ");
     append_proficiencies(out, troop);
     out.append(", ");
     append_skills(out, troop);
-    out.append(",\n   ");
+    out.append(",\n        ");
     const std::span<const uint64_t> face_words(troop.face_words);
     append_face_code(out, face_words.first(kFaceCodeWords));
     out.append(", ");
     append_face_code(out, face_words.subspan(kFaceCodeWords));
-    out.append(",\n   ");
+    out.append(",\n        ");
     // An image "0" is the number the source gave; any other is a text.
     if (troop.image == "0") {
       out.push_back('0');

@@ -8,7 +8,7 @@ namespace {
 // Indentation is only for reading; a hostile block of a million nested
 // try_begin operations must not make the file grow with the square of its
 // length, so deeper levels share the deepest indentation.
-constexpr int64_t kMaxIndentTabs = 64;
+constexpr int64_t kMaxNesting = 64;
 
 // The operations that open a nesting level: the try block and its loops.
 bool opens_level(std::string_view operation) {
@@ -19,10 +19,10 @@ bool opens_level(std::string_view operation) {
          operation == "try_for_players";
 }
 
-// Calls `line(statement, indent)` for each statement of `block`, with the
-// tabs of its nesting beyond the two of every line. The level is unbounded
+// Calls `line(statement, nesting)` for each statement of `block`, with the
+// levels of its nesting beyond those of every line. The level is unbounded
 // both ways: an unmatched try_end makes it negative, and lines at a level of
-// 0 or less get no extra tab.
+// 0 or less get no extra indentation.
 template <typename Line>
 void for_each_line(const StatementBlock& block, Line line) {
   int64_t level = 0;
@@ -38,35 +38,59 @@ void for_each_line(const StatementBlock& block, Line line) {
       indent = level - 1;
       --level;
     }
-    if (indent > kMaxIndentTabs) indent = kMaxIndentTabs;
+    if (indent > kMaxNesting) indent = kMaxNesting;
     line(statement, indent > 0 ? static_cast<size_t>(indent) : 0);
   }
 }
 
-constexpr std::string_view kLineStart = "\t\t(";
 constexpr std::string_view kLineEnd = "),\n";
+
+// The indentation of a layout: the bracket's, a statement's at nesting 0,
+// and one nesting level's, each as a count of one repeated byte.
+struct Indentation {
+  char byte;
+  size_t bracket;
+  size_t line;
+  size_t level;
+};
+
+Indentation indentation(BlockLayout layout) {
+  if (!layout.plain) return {'\t', 1, 2, 1};
+  const size_t depth = layout.depth > 0 ? static_cast<size_t>(layout.depth) : 0;
+  return {' ', 4 * depth, 4 * depth + 4, 4};
+}
 
 }  // namespace
 
-void write_block(const StatementBlock& block, std::string& out) {
-  out.append("\n\t[");
+void write_block(const StatementBlock& block, std::string& out,
+                 BlockLayout layout) {
+  const Indentation indent = indentation(layout);
+  out.push_back('\n');
+  out.append(indent.bracket, indent.byte);
+  out.push_back('[');
   if (block.count == 0) {
     out.push_back(']');
     return;
   }
   out.push_back('\n');
-  for_each_line(block, [&](std::string_view statement, size_t indent) {
-    out.append(indent, '\t');
-    out.append(kLineStart).append(statement).append(kLineEnd);
+  for_each_line(block, [&](std::string_view statement, size_t nesting) {
+    out.append(indent.line + nesting * indent.level, indent.byte);
+    out.push_back('(');
+    out.append(statement).append(kLineEnd);
   });
-  out.append("\t]");
+  out.append(indent.bracket, indent.byte);
+  out.push_back(']');
 }
 
-size_t written_size(const StatementBlock& block) {
-  if (block.count == 0) return 4;  // "\n\t[]"
-  size_t size = 4 + 2;  // "\n\t[\n" and "\t]"
-  for_each_line(block, [&](std::string_view statement, size_t indent) {
-    size += indent + kLineStart.size() + statement.size() + kLineEnd.size();
+size_t written_size(const StatementBlock& block, BlockLayout layout) {
+  const Indentation indent = indentation(layout);
+  // "\n", the bracket's indentation and "[]", or "[\n" ... "]".
+  size_t size = 1 + indent.bracket + 2;
+  if (block.count == 0) return size;
+  size += 1 + indent.bracket;
+  for_each_line(block, [&](std::string_view statement, size_t nesting) {
+    size += indent.line + nesting * indent.level + 1 + statement.size() +
+            kLineEnd.size();
   });
   return size;
 }

@@ -248,15 +248,31 @@ void resolve_statement(const Statement& statement,
 // pass 4 GiB.
 void resolve_block(StatementBlock& block, const ResolveContext& context);
 
-// Appends the text of a resolved block to `out`: a line end, a tab and "[",
-// then one parenthesised statement per line (its spelled text), indented
-// by the try nesting that its operation (the text before its first comma)
-// opens or closes, then a tab and "]". Nothing follows the closing bracket.
-void write_block(const StatementBlock& block, std::string& out);
+// How a block's lines are indented. The listing (modes 0 and 1) indents
+// the bracket by one tab and each statement by two, as those sources have
+// always been laid out. The plain layout of complete sources indents by
+// four blanks a level: the bracket at level `depth`, each statement one
+// level deeper.
+struct BlockLayout {
+  bool plain = false;
+  int depth = 0;
+};
 
-// The number of bytes that `write_block` appends for `block`, for reserving
-// a writer's text up front, so that a large source never passes through a
-// copy of twice its size as it grows.
-size_t written_size(const StatementBlock& block);
+// The plain layout with the bracket at level `depth`.
+constexpr BlockLayout plain_block(int depth) { return {true, depth}; }
+
+// Appends the text of a resolved block to `out`: a line end, the bracket's
+// indentation and "[", then one parenthesised statement per line (its
+// spelled text), indented further by the try nesting that its operation
+// (the text before its first comma) opens or closes, then the bracket's
+// indentation and "]". An empty block is the line end, the indentation and
+// "[]". Nothing follows the closing bracket.
+void write_block(const StatementBlock& block, std::string& out,
+                 BlockLayout layout = {});
+
+// The number of bytes that `write_block` appends for `block` in `layout`,
+// for reserving a writer's text up front, so that a large source never
+// passes through a copy of twice its size as it grows.
+size_t written_size(const StatementBlock& block, BlockLayout layout = {});
 
 #endif  // MSREVERSE_STATEMENTS_STATEMENTS_H_
