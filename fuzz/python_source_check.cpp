@@ -7,6 +7,7 @@
 
 #include "base/text.h"
 #include "driver/file_kinds.h"
+#include "tables/header_names.h"
 #include "tables/operand_kinds.h"
 #include "tables/operation_names.h"
 #include "tables/tables.h"
@@ -14,7 +15,8 @@
 namespace {
 
 // Names that the writers spell outside string literals, besides the
-// operation names and the trigger timing names of the name tables.
+// operation names, the trigger timing names and the headers' names of the
+// name tables.
 constexpr const char* kFixedNames[] = {
     // Import lines and list heads.
     "from", "import", "random",
@@ -37,6 +39,8 @@ constexpr const char* kFixedNames[] = {
     "weight", "abundance", "head_armor", "body_armor", "leg_armor",
     "difficulty", "hit_points", "spd_rtng", "shoot_speed", "weapon_length",
     "max_ammo", "thrust_damage", "swing_damage",
+    // The window helpers of the object headers.
+    "spr_hit_points", "spr_use_time", "max_player_rating",
     // Operation flags.
     "neg", "this_or_next",
     // Registers; the constants of the operand kinds come from their table.
@@ -86,6 +90,11 @@ const Allowed& allowed() {
       if (!name.empty()) made->names.insert(name);
     }
     made->names.insert(trigger_interval_name(100000000.0));
+    // The headers and their names, which the readable sources spell.
+    for (std::string_view header : header_files()) made->names.insert(header);
+    for (const HeaderName& row : all_header_names()) {
+      made->names.insert(row.name);
+    }
     for (const char* comment : kFixedComments) made->comments.insert(comment);
     for (const FileKind& kind : file_kinds()) {
       if (kind.id_file.empty()) continue;

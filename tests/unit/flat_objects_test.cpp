@@ -232,10 +232,10 @@ TEST_F(FlatObjectsTest, TokensThatTheLayoutTellsApartKeepItsMeaning) {
     std::string source;
   } cases[] = {
       {"skills.txt", "2\nskl_a  0 10 D\nskl_b B 0 1 \n",
-       "skills = [\n  (\"a\", \"\", 0, 10, \"D\"),\n"
+       "from header_skills import *\n\nskills = [\n  (\"a\", \"\", 0, 10, \"D\"),\n"
        "  (\"b\", \"B\", 0, 1, \"\"),\n]\n"},
       {"skills.txt", "2\nskl_a A 0 10 \nDesc\nskl_b B 0 1 D\n",
-       "skills = [\n  (\"a\", \"A\", 0, 10, \"Desc\"),\n"
+       "from header_skills import *\n\nskills = [\n  (\"a\", \"A\", 0, 10, \"Desc\"),\n"
        "  (\"b\", \"B\", 0, 1, \"D\"),\n]\n"},
       {"music.txt", "2\n 1 3\nb.ogg 0 0\n",
        "tracks = [\n  (\"0\", \"\", 1, 2),\n  (\"b\", \"b.ogg\", 0, 0),\n]\n"},

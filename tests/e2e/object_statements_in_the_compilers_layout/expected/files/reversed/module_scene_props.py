@@ -8,12 +8,12 @@ from marvek_constant import *
 
 
 scene_props = [
-  ("gate", 88080384, "harbour gate", "bo_gate", [
+  ("gate", spr_hit_points(84), "harbour gate", "bo_gate", [
   (ti_on_scene_prop_hit,
 	[
 		(assign,"$g_gold",5),
 	]),]),
-  ("post", 8192, "mooring_post ", "bo_post", []),
+  ("post", sokf_dynamic, "mooring_post ", "bo_post", []),
   ("barrel", 0, "barrel", "bo_barrel", [
   (0.5,
 	[]),

@@ -3,6 +3,7 @@ from header_operations import *
 from header_triggers import *
 from module_constants import *
 from ID_sounds import *
+from header_map_icons import *
 
 from marvek_constant import *
 

@@ -8,8 +8,8 @@ from marvek_constant import *
 
 
 scene_props = [
-  ("mooring_post", 8192, "mooring_post", "bo_mooring_post", []),
-  ("harbour_gate", 88080384, "harbour_gate", "bo_gate", [
+  ("mooring_post", sokf_dynamic, "mooring_post", "bo_mooring_post", []),
+  ("harbour_gate", spr_hit_points(84), "harbour_gate", "bo_gate", [
   (ti_on_scene_prop_hit,
 	[
 		(store_trigger_param_1,":local_0"),
@@ -22,5 +22,5 @@ scene_props = [
 		(neg|gt,SCENE_PROP+3,"spr_dup"),
 	]),]),
   ("dup", 0, "mesh_ ", "bo_x", []),
-  ("dup", 1048576, "m", "0", []),
+  ("dup", sokf_enforce_shadows, "m", "0", []),
 ]
