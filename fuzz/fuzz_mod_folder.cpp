@@ -1,3 +1,5 @@
+// The shared body of the fuzz targets: a mod folder, the runs and their checks.
+
 #include "fuzz_mod_folder.h"
 
 #include <unistd.h>

@@ -1,9 +1,6 @@
 #ifndef MSREVERSE_FUZZ_FUZZ_MOD_FOLDER_H_
 #define MSREVERSE_FUZZ_FUZZ_MOD_FOLDER_H_
 
-#include <cstddef>
-#include <cstdint>
-
 // The shared body of the fuzz targets. A temporary mod folder is made once
 // per process, holding a small valid file for every module file; each input
 // then replaces one file, and the tool runs in-process in that folder with
@@ -18,6 +15,9 @@
 // When the environment variable MSR_FUZZ_SAVE_SOURCES names a folder, every
 // distinct written .py is also copied there (named by a hash of its bytes),
 // so that a script can have Python itself compile them.
+
+#include <cstddef>
+#include <cstdint>
 
 // Runs modes 0, 1 and 3 with `file_name` (for example "scripts.txt")
 // holding the input bytes.

@@ -1,3 +1,6 @@
+// The lexical check that a written source holds no input byte outside its
+// literals.
+
 #include "python_source_check.h"
 
 #include <cctype>

@@ -1,3 +1,5 @@
+// The program: hands the command line to the driver and returns its status.
+
 #include <cstdio>
 #include <string>
 #include <string_view>

@@ -1,3 +1,5 @@
+// The console: messages in the chosen language and the console's encoding.
+
 #include "base/console.h"
 
 #include <charconv>

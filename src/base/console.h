@@ -1,6 +1,11 @@
 #ifndef MSREVERSE_BASE_CONSOLE_H_
 #define MSREVERSE_BASE_CONSOLE_H_
 
+// The console: every message of the tool goes through here. Messages are
+// UTF-8 text in the code and are shown in the console's encoding; bytes that
+// came from an input file are passed through unchanged. Output is flushed at
+// every line end.
+
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -9,11 +14,6 @@
 #include <vector>
 
 #include "base/messages.h"
-
-// The console: every message of the tool goes through here. Messages are
-// UTF-8 text in the code and are shown in the console's encoding; bytes that
-// came from an input file are passed through unchanged. Output is flushed at
-// every line end.
 
 // Chooses the console encoding from the platform (locale or code page).
 void init_console();

@@ -1,3 +1,5 @@
+// The one error that ends the work on a file.
+
 #include "base/fatal_error.h"
 
 FatalError fatal_error(FatalKind kind, std::string_view file, int line,

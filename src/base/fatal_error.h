@@ -1,16 +1,16 @@
 #ifndef MSREVERSE_BASE_FATAL_ERROR_H_
 #define MSREVERSE_BASE_FATAL_ERROR_H_
 
+// The one error that ends the work on a file early. Loaders and the codec
+// throw it; only the driver catches it, turns it into its message and
+// decides what the run does next (for most files it ends the run with exit
+// status 1).
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "base/messages.h"
-
-// The one error that ends the work on a file early. Loaders and the codec
-// throw it; only the driver catches it, turns it into its message and
-// decides what the run does next (for most files it ends the run with exit
-// status 1).
 
 enum class FatalKind {
   kOpenFailure,         // the file cannot be opened or read

@@ -1,3 +1,5 @@
+// UTF-8 to GBK for the tool's own messages on a Chinese console.
+
 #include <algorithm>
 #include <cstdint>
 #include <iterator>

@@ -1,3 +1,5 @@
+// Reading the compiled files of the mod folder into memory.
+
 #include "base/input.h"
 
 #include <cstdio>

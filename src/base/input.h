@@ -1,6 +1,8 @@
 #ifndef MSREVERSE_BASE_INPUT_H_
 #define MSREVERSE_BASE_INPUT_H_
 
+// Reading the compiled files of the mod folder into memory.
+
 #include <string>
 #include <string_view>
 

@@ -1,3 +1,5 @@
+// Every message of the tool, in Chinese and in English.
+
 #include "base/messages.h"
 
 namespace {

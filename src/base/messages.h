@@ -1,13 +1,13 @@
 #ifndef MSREVERSE_BASE_MESSAGES_H_
 #define MSREVERSE_BASE_MESSAGES_H_
 
-#include <cstddef>
-#include <span>
-#include <string_view>
-
 // Every text that the tool prints, in Chinese (the default) and in English.
 // A text may hold "{}" placeholders, which the console fills with the
 // message's arguments in order (see console.h).
+
+#include <cstddef>
+#include <span>
+#include <string_view>
 
 enum class Language {
   kChinese,

@@ -1,3 +1,5 @@
+// Writing the files of the folder "reversed" and the literals of the sources.
+
 #include "base/output.h"
 
 #include <array>

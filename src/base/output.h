@@ -1,11 +1,11 @@
 #ifndef MSREVERSE_BASE_OUTPUT_H_
 #define MSREVERSE_BASE_OUTPUT_H_
 
-#include <string>
-#include <string_view>
-
 // Writing the files of the folder "reversed". Every writer builds its file in
 // memory with "\n" line ends and hands it over in one go.
+
+#include <string>
+#include <string_view>
 
 // The path of `file_name` inside the folder "reversed", with the platform's
 // separator.

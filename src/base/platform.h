@@ -1,13 +1,13 @@
 #ifndef MSREVERSE_BASE_PLATFORM_H_
 #define MSREVERSE_BASE_PLATFORM_H_
 
+// Everything that differs between Windows and POSIX lives behind these
+// functions. Paths are UTF-8 byte strings.
+
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Everything that differs between Windows and POSIX lives behind these
-// functions. Paths are UTF-8 byte strings.
 
 enum class ConsoleEncoding {
   kUtf8,  // bytes of UTF-8 text

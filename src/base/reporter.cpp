@@ -1,3 +1,5 @@
+// The reports of a run that do not end it.
+
 #include "base/reporter.h"
 
 

@@ -1,6 +1,8 @@
 #ifndef MSREVERSE_BASE_REPORTER_H_
 #define MSREVERSE_BASE_REPORTER_H_
 
+// The reports of a run that do not end it.
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>

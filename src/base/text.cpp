@@ -1,3 +1,5 @@
+// Byte-string helpers of the loaders and writers.
+
 #include "base/text.h"
 
 #include <bit>

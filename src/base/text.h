@@ -1,13 +1,13 @@
 #ifndef MSREVERSE_BASE_TEXT_H_
 #define MSREVERSE_BASE_TEXT_H_
 
+// Byte-string helpers shared by every loader and writer. Texts are bytes;
+// nothing here converts between code pages.
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Byte-string helpers shared by every loader and writer. Texts are bytes;
-// nothing here converts between code pages.
 
 // `text` with a backslash before every double quote and every backslash, so
 // that every quoted text that a writer emits is a literal that reads back as

@@ -1,3 +1,5 @@
+// Reading a compiled file as the game reads it: tokens, numbers, counts.
+
 #include "base/tokens.h"
 
 #include <charconv>

@@ -1,6 +1,16 @@
 #ifndef MSREVERSE_BASE_TOKENS_H_
 #define MSREVERSE_BASE_TOKENS_H_
 
+// Reading a compiled file as the game reads it: a stream of tokens apart at
+// runs of blanks, tabs, carriage returns and line feeds. A line end is one
+// more blank, so a record may be split over lines in any way and a line of
+// blanks only parts two tokens; the layout that the compiler gives a file
+// is one of many that the game reads alike. Numbers are read by their
+// value: "02", "+2" and "2" are one number, and so are "-0.2" and
+// "-0.200000".
+//
+// A reader is a plain value: copying it keeps a place to come back to.
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,16 +21,6 @@
 #include "base/input.h"
 #include "base/messages.h"
 #include "base/reporter.h"
-
-// Reading a compiled file as the game reads it: a stream of tokens apart at
-// runs of blanks, tabs, carriage returns and line feeds. A line end is one
-// more blank, so a record may be split over lines in any way and a line of
-// blanks only parts two tokens; the layout that the compiler gives a file
-// is one of many that the game reads alike. Numbers are read by their
-// value: "02", "+2" and "2" are one number, and so are "-0.2" and
-// "-0.200000".
-//
-// A reader is a plain value: copying it keeps a place to come back to.
 
 struct TokenReader {
   std::string_view file;     // the file's name, for its errors

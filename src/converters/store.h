@@ -1,6 +1,8 @@
 #ifndef MSREVERSE_CONVERTERS_STORE_H_
 #define MSREVERSE_CONVERTERS_STORE_H_
 
+// The records of every loaded file, which the phases of a run share.
+
 #include <string>
 #include <vector>
 

@@ -194,3 +194,9 @@ OutputFile write_troop_listing(const TroopTable& table) {
   return {std::string(troop_listing_name()), std::move(out),
           /*python_source=*/true};
 }
+
+OutputFile write_troops(const TroopTable& table, const WriteContext& context) {
+  return context.mode == RunMode::kReadable
+             ? write_module_troops(table, context)
+             : write_troop_listing(table);
+}

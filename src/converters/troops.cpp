@@ -243,9 +243,3 @@ void resolve_troops(TroopTable& table, const ResolveContext& context) {
     }
   }
 }
-
-OutputFile write_troops(const TroopTable& table, const WriteContext& context) {
-  return context.mode == RunMode::kReadable
-             ? write_module_troops(table, context)
-             : write_troop_listing(table);
-}

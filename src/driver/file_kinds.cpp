@@ -205,20 +205,19 @@ struct IdFunctions<Table, IdsBy<Field, Text, SetId, WriteIds>> {
   }
 
   static constexpr void fill(FileKind& row) {
-    row.ids = ids;
-    if constexpr (renames<SetId>()) row.set_id = set_id;
+    // Lambdas for the reason that `kind` gives for its release.
+    row.ids = [](const ModuleStore& store) { return ids(store); };
+    if constexpr (renames<SetId>()) {
+      row.set_id = [](ModuleStore& store, size_t index,
+                      const std::string& id) { set_id(store, index, id); };
+    }
     if constexpr (!std::is_null_pointer_v<decltype(WriteIds)>) {
-      row.write_ids = write_ids;
+      row.write_ids = [](const ModuleStore& store) {
+        return write_ids(store);
+      };
     }
   }
 };
-
-// Frees the records of one kind once its source is written.
-template <auto Table>
-void release_records(ModuleStore& store) {
-  // Moved from a new table, the old one gives its memory back.
-  store.*Table = TableOf<Table>();
-}
 
 // A row of the table: `row` (its names, modes and ID constants) with the
 // phases of the converter whose functions it names over the store's table
@@ -248,7 +247,10 @@ constexpr FileKind kind(FileKind row) {
       return Write(store.*Table);
     }
   };
-  row.release = release_records<Table>;
+  // Moved from a new table, the old one gives its memory back. (A lambda,
+  // not a function template: the address of a template's instance is not
+  // a constant that the checks below may compare under every build.)
+  row.release = [](ModuleStore& store) { store.*Table = Records(); };
   IdFunctions<Table, Ids>::fill(row);
   row.resolve_step = place_in(kResolvingOrder, row.input_file);
   row.write_step = place_in(kWritingOrder, row.input_file);

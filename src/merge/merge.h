@@ -1,6 +1,8 @@
 #ifndef MSREVERSE_MERGE_MERGE_H_
 #define MSREVERSE_MERGE_MERGE_H_
 
+// Mode 2: merging a translation into a changed conversation file.
+
 #include <cstddef>
 #include <cstdint>
 #include <span>

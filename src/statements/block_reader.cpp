@@ -1,26 +1,11 @@
 // Reading a compiled statement block, from a file's tokens or from a list
 // of tokens.
+
 #include <algorithm>
 
 #include "base/fatal_error.h"
 #include "base/text.h"
 #include "statements/statements.h"
-
-size_t Statement::size() const {
-  if (text.empty()) return 0;
-  return static_cast<size_t>(std::count(text.begin(), text.end(), ' ')) + 1;
-}
-
-std::string_view Statement::token(size_t i) const {
-  size_t begin = 0;
-  for (size_t k = 0; k < i; ++k) {
-    begin = text.find(' ', begin);
-    if (begin == std::string_view::npos) return {};
-    ++begin;
-  }
-  const size_t end = text.find(' ', begin);
-  return text.substr(begin, end == std::string_view::npos ? end : end - begin);
-}
 
 std::optional<size_t> take_block(std::span<const std::string_view> tokens,
                                  StatementBlock* block) {

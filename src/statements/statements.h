@@ -5,6 +5,7 @@
 // operations and operands as the Python sources need them, and writing it
 // as an indented list.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -34,8 +35,21 @@ struct Statement {
 
   // The tokens of a statement as loaded (for a spelled one, size() counts
   // its blank-separated pieces, which means nothing).
-  size_t size() const;
-  std::string_view token(size_t i) const;
+  size_t size() const {
+    if (text.empty()) return 0;
+    return static_cast<size_t>(std::count(text.begin(), text.end(), ' ')) + 1;
+  }
+  std::string_view token(size_t i) const {
+    size_t begin = 0;
+    for (size_t k = 0; k < i; ++k) {
+      begin = text.find(' ', begin);
+      if (begin == std::string_view::npos) return {};
+      ++begin;
+    }
+    const size_t end = text.find(' ', begin);
+    return text.substr(begin,
+                       end == std::string_view::npos ? end : end - begin);
+  }
 };
 
 // A block: the declared statement count and the statements present. A block

@@ -1,3 +1,5 @@
+// The texts of the constants modules that the written sources import.
+
 #include "tables/operand_kinds.h"
 #include "tables/tables.h"
 

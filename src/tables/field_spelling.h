@@ -1,13 +1,6 @@
 #ifndef MSREVERSE_TABLES_FIELD_SPELLING_H_
 #define MSREVERSE_TABLES_FIELD_SPELLING_H_
 
-#include <cstdint>
-#include <span>
-#include <string>
-#include <string_view>
-#include <type_traits>
-#include <vector>
-
 // Mode 3 writes a record's flag fields with the headers' names, as their
 // authors wrote them: "itp_type_one_handed_wpn|itp_primary|itp_secondary"
 // for 12582914. One row per record field tells how its number splits:
@@ -27,6 +20,13 @@
 // always evaluates to exactly the field's value. The rows hold families and
 // masks; the names and their values come from the headers' names table
 // (header_names.h), so only names that a header defines are ever written.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
 
 // The record fields that have a row, and one that only operands use.
 enum class RecordField : uint8_t {

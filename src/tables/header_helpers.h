@@ -1,11 +1,6 @@
 #ifndef MSREVERSE_TABLES_HEADER_HELPERS_H_
 #define MSREVERSE_TABLES_HEADER_HELPERS_H_
 
-#include <cstdint>
-#include <span>
-#include <string>
-#include <string_view>
-
 // Packed fields spelled with the helper functions of the game maker's
 // header files, as authors write them: "weight(1.5)|abundance(90)",
 // "str_9|agi_8|level(12)", "scn_town_5_arena|entry(52)", "pack2f(0.4, 0.9)".
@@ -16,6 +11,11 @@
 // headers' names, checked against real compiled files); the module-defined
 // helpers that authors also use (wp(x), wpe, knows_common, def_attrib, ...)
 // never are. Nothing here allocates beyond what it appends to `out`.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
 
 // ---- Item stats (the thirteen printed stats of item_kinds1.txt) ----
 

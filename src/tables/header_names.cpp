@@ -1,3 +1,5 @@
+// The lookups of the headers' names.
+
 #include "tables/header_names.h"
 
 #include <algorithm>

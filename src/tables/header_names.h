@@ -1,10 +1,6 @@
 #ifndef MSREVERSE_TABLES_HEADER_NAMES_H_
 #define MSREVERSE_TABLES_HEADER_NAMES_H_
 
-#include <cstdint>
-#include <span>
-#include <string_view>
-
 // The numeric names that the Module System's header_*.py files define, which
 // every modder has: the names that sources importing those headers may use
 // for flags, enumerations, registers and operation words ("itp_primary",
@@ -16,6 +12,10 @@
 // The table is generated from data/header_names/ by
 // scripts/generate-header-names.py into header_names_table.inc; everything
 // here is constant data, ready before main and safe on any thread.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
 
 // What a name stands for, as its header uses it.
 enum class HeaderNameKind : uint8_t {

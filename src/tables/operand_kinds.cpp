@@ -1,3 +1,5 @@
+// The table of operand kinds, one row per tag.
+
 #include "tables/operand_kinds.h"
 
 #include <array>

@@ -1,14 +1,14 @@
 #ifndef MSREVERSE_TABLES_OPERAND_KINDS_H_
 #define MSREVERSE_TABLES_OPERAND_KINDS_H_
 
+// What the tag of an operand (its bits 56 to 63) says it is, and how the
+// sources spell it. One row per tag; every part of the tool that knows
+// about operand kinds reads this table.
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
-
-// What the tag of an operand (its bits 56 to 63) says it is, and how the
-// sources spell it. One row per tag; every part of the tool that knows
-// about operand kinds reads this table.
 
 // How an operand of the kind is spelled, before any name is looked up.
 enum class OperandSpelling {

@@ -1,19 +1,19 @@
 #ifndef MSREVERSE_TABLES_OPERAND_ROLES_H_
 #define MSREVERSE_TABLES_OPERAND_ROLES_H_
 
-#include <cstdint>
-#include <span>
-#include <string>
-#include <string_view>
-
-#include "tables/header_names.h"
-
 // What a statement's plain (untagged) operand stands for, by operation and
 // position, and its spelling with the headers' names where the authors
 // write one: "s5" for a string register, "pos1" for a position register,
 // "key_escape", "imod_rusty", "tf_center_justify|tf_with_outline". Tagged
 // operands (registers, variables, references) keep their tags' spellings
 // and do not come here.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "tables/header_names.h"
 
 struct OperandRole {
   OperandRoleKind kind = OperandRoleKind::kNone;

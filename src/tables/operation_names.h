@@ -1,6 +1,9 @@
 #ifndef MSREVERSE_TABLES_OPERATION_NAMES_H_
 #define MSREVERSE_TABLES_OPERATION_NAMES_H_
 
+// The table of the operations: their codes, names and what each does to
+// its first operand.
+
 #include <cstddef>
 #include <cstdint>
 

@@ -1,3 +1,5 @@
+// Mode 3's names files: globals, quick strings and the objects' ids.
+
 #include "tables/readable_names.h"
 
 #include <algorithm>

@@ -1,6 +1,12 @@
 #ifndef MSREVERSE_TABLES_READABLE_NAMES_H_
 #define MSREVERSE_TABLES_READABLE_NAMES_H_
 
+// The readable mode (run mode 3) names global variables, quick strings and
+// game objects the way the module's author wrote them ("$gold", "@Hello",
+// "itm_sword"). The Module System turns each such spelling back into the
+// very number that the compiled file held, so the sources still compile to
+// the same bytes. The names come from the mod folder's other compiled files.
+
 #include <array>
 #include <span>
 #include <string_view>
@@ -10,12 +16,6 @@
 #include "base/input.h"
 #include "base/reporter.h"
 #include "tables/operand_kinds.h"
-
-// The readable mode (run mode 3) names global variables, quick strings and
-// game objects the way the module's author wrote them ("$gold", "@Hello",
-// "itm_sword"). The Module System turns each such spelling back into the
-// very number that the compiled file held, so the sources still compile to
-// the same bytes. The names come from the mod folder's other compiled files.
 
 // One list per operand tag: entry k is the name of value k, already escaped
 // for a quoted text. A list is empty when its kind has no names file or

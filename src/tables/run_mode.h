@@ -1,6 +1,8 @@
 #ifndef MSREVERSE_TABLES_RUN_MODE_H_
 #define MSREVERSE_TABLES_RUN_MODE_H_
 
+// The modes in which the tool runs.
+
 #include <cstdint>
 
 // What a run does, as the user chooses it at the mode prompt.

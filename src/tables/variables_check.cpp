@@ -1,3 +1,5 @@
+// The check that variables.txt is there, which modes 0 and 1 make.
+
 #include "base/input.h"
 #include "tables/tables.h"
 

@@ -1,3 +1,5 @@
+// Unit tests of actions.txt read as the game reads it.
+
 #include <string>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// Unit tests of the lists that the build makes (globals, quick strings,
+// locals).
+
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,3 +1,5 @@
+// Unit tests of conversation.txt and the names of dialog states.
+
 #include <map>
 #include <string>
 

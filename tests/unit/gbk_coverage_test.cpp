@@ -1,3 +1,5 @@
+// The GBK table covers every character of the tool's messages.
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>

@@ -1,3 +1,6 @@
+// Unit tests of the headers' names, the fields spelled by them and the operand
+// roles.
+
 #include <cstdint>
 #include <string>
 #include <string_view>

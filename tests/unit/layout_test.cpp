@@ -1,3 +1,5 @@
+// Unit tests of the shared layout of the object files.
+
 #include <string>
 #include <vector>
 

@@ -1,3 +1,5 @@
+// Unit tests of menus.txt.
+
 #include <string>
 #include <vector>
 

@@ -1,3 +1,5 @@
+// Unit tests of mode 2's merge and its pairing of lines.
+
 #include <algorithm>
 #include <cstdint>
 #include <random>

@@ -1,3 +1,5 @@
+// Unit tests of the table of messages.
+
 #include <string>
 #include <string_view>
 

@@ -1,6 +1,8 @@
 #ifndef MSREVERSE_TESTS_UNIT_MOD_FOLDER_TEST_H_
 #define MSREVERSE_TESTS_UNIT_MOD_FOLDER_TEST_H_
 
+// The fixture of the unit tests that run the tool in a mod folder.
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>

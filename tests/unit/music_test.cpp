@@ -1,3 +1,5 @@
+// Unit tests of music.txt.
+
 #include <string>
 #include <vector>
 

@@ -14,6 +14,7 @@
 #include "converters/simple_triggers.h"
 #include "converters/tableau_materials.h"
 #include "driver/driver.h"
+#include "error_of.h"
 #include "mod_folder_test.h"
 
 namespace {
@@ -31,11 +32,7 @@ std::string trigger_of(const std::string& content) {
     while (next_token(reader, &token)) read.append(" ").append(token.text);
     return read;
   } catch (const FatalError& error) {
-    std::string printed;
-    capture_console(&printed, &printed);
-    print_fatal_error(error);
-    capture_console(nullptr, nullptr);
-    return printed;
+    return printed_error(error);
   }
 }
 

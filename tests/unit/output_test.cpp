@@ -1,3 +1,5 @@
+// Unit tests of the literals and the saving of written files.
+
 #include <string>
 
 #include <gtest/gtest.h>

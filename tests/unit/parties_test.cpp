@@ -1,3 +1,5 @@
+// Unit tests of parties.txt and party_templates.txt.
+
 #include <cstdio>
 #include <string>
 

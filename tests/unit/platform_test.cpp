@@ -1,3 +1,5 @@
+// Unit tests of the platform layer.
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>

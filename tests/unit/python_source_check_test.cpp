@@ -1,3 +1,5 @@
+// Unit tests of the fuzz targets' source check.
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>

@@ -1,3 +1,5 @@
+// Unit tests of mode 3's names files.
+
 #include "tables/readable_names.h"
 
 #include <string>

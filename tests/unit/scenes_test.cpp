@@ -1,3 +1,5 @@
+// Unit tests of scenes.txt.
+
 #include <string>
 #include <vector>
 

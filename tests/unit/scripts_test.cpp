@@ -1,3 +1,5 @@
+// Unit tests of scripts.txt.
+
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+// Unit tests of skins.txt.
+
 #include <string>
 #include <vector>
 

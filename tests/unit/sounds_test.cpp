@@ -1,3 +1,5 @@
+// Unit tests of sounds.txt.
+
 #include <string>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Unit tests of statement blocks: reading, spelling, writing.
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "base/text.h"
 #include "base/tokens.h"
 #include "driver/driver.h"
+#include "error_of.h"
 #include "mod_folder_test.h"
 #include "statements/statements.h"
 #include "tables/tables.h"
@@ -160,21 +163,6 @@ TextFile file_of(std::string content) {
   file.name = "x.txt";
   file.content = std::move(content);
   return file;
-}
-
-// What the driver prints for the error that `read` throws, or "no error".
-template <typename Read>
-std::string error_of(Read read) {
-  try {
-    read();
-  } catch (const FatalError& error) {
-    std::string printed;
-    capture_console(&printed, &printed);
-    print_fatal_error(error);
-    capture_console(nullptr, nullptr);
-    return printed;
-  }
-  return "no error";
 }
 
 TEST(ReadBlock, ReadsExactlyItsStatementsOverAnyLayoutAsPrintedNumbers) {

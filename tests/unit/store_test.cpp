@@ -1,3 +1,5 @@
+// Unit tests of the names that the store gives the operand kinds.
+
 #include <string>
 
 #include <gtest/gtest.h>

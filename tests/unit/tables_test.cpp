@@ -1,3 +1,5 @@
+// Unit tests of the fixed tables.
+
 #include <cstdio>
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+// Unit tests of the byte-string helpers.
+
 #include <cstdint>
 #include <cstdlib>
 #include <string>

@@ -10,6 +10,7 @@
 #include "base/fatal_error.h"
 #include "base/tokens.h"
 #include "driver/driver.h"
+#include "error_of.h"
 
 namespace {
 
@@ -29,21 +30,6 @@ std::vector<std::string> tokens_of(const TextFile& file) {
                      std::to_string(token.line));
   }
   return tokens;
-}
-
-// What the driver prints for the error that `read` throws.
-template <typename Read>
-std::string error_of(Read read) {
-  try {
-    read();
-  } catch (const FatalError& error) {
-    std::string printed;
-    capture_console(&printed, &printed);
-    print_fatal_error(error);
-    capture_console(nullptr, nullptr);
-    return printed;
-  }
-  return "no error";
 }
 
 TEST(Tokens, AnyRunOfBlanksTabsAndLineEndsPartsTwoTokens) {

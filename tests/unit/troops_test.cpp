@@ -1,3 +1,5 @@
+// Unit tests of troops.txt, the listing and the troop module.
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
