@@ -18,8 +18,7 @@
 namespace {
 
 // Names that the writers spell outside string literals, besides the
-// operation names, the trigger timing names and the headers' names of the
-// name tables.
+// operation names and the trigger timing names of the name tables.
 constexpr const char* kFixedNames[] = {
     // Import lines and list heads.
     "from", "import", "random",
@@ -42,8 +41,6 @@ constexpr const char* kFixedNames[] = {
     "weight", "abundance", "head_armor", "body_armor", "leg_armor",
     "difficulty", "hit_points", "spd_rtng", "shoot_speed", "weapon_length",
     "max_ammo", "thrust_damage", "swing_damage",
-    // The window helpers of the object headers.
-    "spr_hit_points", "spr_use_time", "max_player_rating",
     // Operation flags.
     "neg", "this_or_next",
     // Registers; the constants of the operand kinds come from their table.
@@ -52,6 +49,8 @@ constexpr const char* kFixedNames[] = {
     "party_tpl", "anyone", "repeat_for_factions", "repeat_for_parties",
     "repeat_for_troops", "repeat_for_100", "repeat_for_1000", "plyr",
     "auto_proceed", "multi_line", "other",
+    // Helpers of the headers that mode 3 writes.
+    "menu_text_color", "spr_hit_points", "spr_use_time", "max_player_rating",
 };
 
 // Whole comments, from the "#" to the end of the line.
@@ -93,11 +92,12 @@ const Allowed& allowed() {
       if (!name.empty()) made->names.insert(name);
     }
     made->names.insert(trigger_interval_name(100000000.0));
-    // The headers and their names, which the readable sources spell.
-    for (std::string_view header : header_files()) made->names.insert(header);
-    for (const HeaderName& row : all_header_names()) {
-      made->names.insert(row.name);
+    // Mode 3 spells fields by any name that a header defines, and imports
+    // the headers of the names it writes.
+    for (const HeaderName& name : all_header_names()) {
+      made->names.insert(name.name);
     }
+    for (std::string_view header : header_files()) made->names.insert(header);
     for (const char* comment : kFixedComments) made->comments.insert(comment);
     for (const FileKind& kind : file_kinds()) {
       if (kind.id_file.empty()) continue;

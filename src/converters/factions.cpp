@@ -214,7 +214,7 @@ OutputFile write_module_factions(const std::vector<FactionRecord>& factions,
     out.append("  (");
     append_quoted_bytes(out, faction.id);
     out.append(", ");
-    append_quoted_with_blanks(out, faction.name);
+    append_quoted_bytes_with_blanks(out, faction.name);
     out.append(", ");
     append_flags_by_names(out, faction.flags, RecordField::kFactionFlags,
                           {.spell_window = spell_faction_window});

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
@@ -206,7 +207,8 @@ bool append_float_literal(std::string& out, std::string_view fixed6) {
   return true;
 }
 
-void append_quoted_with_blanks(std::string& out, std::string_view bytes) {
+void append_quoted_bytes_with_blanks(std::string& out,
+                                     std::string_view bytes) {
   const size_t start = out.size();
   append_quoted_bytes(out, bytes);
   // The literal's escapes hold no "_": each one there is one of `bytes`.
@@ -220,12 +222,21 @@ void append_quoted_list(std::string& out, std::span<const std::string> texts,
   for (size_t i = 0; i < texts.size(); ++i) {
     if (i > 0) out.append(", ");
     if (underscores == Underscores::kAsBlanks) {
-      append_quoted_with_blanks(out, texts[i]);
+      append_quoted_bytes_with_blanks(out, texts[i]);
     } else {
       append_quoted_bytes(out, texts[i]);
     }
   }
   out.push_back(']');
+}
+
+void append_quoted_with_blanks(std::string& out, std::string_view text) {
+  const size_t start = out.size();
+  append_quoted(out, text);
+  // No escape of the literal holds a "_", and no byte of a UTF-8 sequence
+  // is one: every "_" after `start` is one of the text's.
+  std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+               '_', ' ');
 }
 
 std::string identifier_rule(std::string_view text) {

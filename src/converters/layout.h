@@ -176,14 +176,24 @@ enum class Underscores {
   kAsBlanks,
 };
 
-// Appends `bytes` as append_quoted_bytes does, each "_" a blank.
-void append_quoted_with_blanks(std::string& out, std::string_view bytes);
+// Appends the raw bytes `bytes` as append_quoted_bytes does, each "_" a
+// blank.
+void append_quoted_bytes_with_blanks(std::string& out,
+                                     std::string_view bytes);
 
 // Appends `texts` (raw bytes) as a Python list of quoted texts, "[]" when
 // there are none: "['a', 'b']", each through append_quoted_bytes, or
-// append_quoted_with_blanks as `underscores` says.
+// append_quoted_bytes_with_blanks as `underscores` says.
 void append_quoted_list(std::string& out, std::span<const std::string> texts,
                         Underscores underscores = Underscores::kKept);
+
+// Appends a normalised text (see append_quoted) that the compiler writes
+// with its blanks turned into "_" (the texts of dialog lines, menus and
+// strings) as append_quoted does, but with a blank for each "_": the
+// compile turns them back into the same bytes, and the source reads as its
+// authors wrote it. Only "_" changes; the literal stays as safe as
+// append_quoted makes it.
+void append_quoted_with_blanks(std::string& out, std::string_view text);
 
 // The compiler's identifier rule: blanks, tabs, "'", "`", "(", ")" and "-"
 // become "_", "," and "|" are dropped, and letters are lower-cased.

@@ -63,11 +63,11 @@ OutputFile write_module_skills(const std::vector<SkillRecord>& skills) {
     out.append("  (");
     append_quoted_bytes(out, skill.id);
     out.append(", ");
-    append_quoted_with_blanks(out, skill.name);
+    append_quoted_bytes_with_blanks(out, skill.name);
     out.append(", ");
     append_flags_by_names(out, skill.flags, RecordField::kSkillFlags);
     out.append(", ").append(skill.maximum_level).append(", ");
-    append_quoted_with_blanks(out, skill.description);
+    append_quoted_bytes_with_blanks(out, skill.description);
     out.append("),\n");
   }
   out.append("]\n");

@@ -91,11 +91,12 @@ TEST(Layout, FlagsTakeNamesOnlyWhereTheyCoverABit) {
   }
 }
 
-// Only the text's own "_" become blanks: quotes, backslashes and bytes
-// that need escapes are written as append_quoted_bytes writes them.
-TEST(Layout, BlanksStandForTheUnderscoresOfTheText) {
+// Raw bytes with blanks: only the text's own "_" become blanks; quotes,
+// backslashes and bytes that need escapes are written as
+// append_quoted_bytes writes them (every backslash escaped).
+TEST(Layout, RawBytesWithBlanksGiveOnlyTheirUnderscoresBlanks) {
   std::string out;
-  append_quoted_with_blanks(out, "Oar_Master\\'s_\"x\"_\x01\xff_");
+  append_quoted_bytes_with_blanks(out, "Oar_Master\\'s_\"x\"_\x01\xff_");
   EXPECT_EQ(out, "\"Oar Master\\\\'s \\\"x\\\" \x01\\xff \"");
 
   std::string list;
@@ -111,6 +112,27 @@ TEST(Layout, IdentifierRuleAsTheCompilerHasIt) {
   EXPECT_TRUE(is_python_name("itm_sword2"));
   for (const char* no : {"", "2x", "itm x", "itm-x", "\xE4\xBD\xA0"}) {
     EXPECT_FALSE(is_python_name(no)) << no;
+  }
+}
+
+// Only the text's own "_" become blanks: escapes and the bytes of the out
+// buffer before the literal stay as they are.
+TEST(Layout, QuotedWithBlanksGivesEachUnderscoreItsBlank) {
+  struct Case {
+    std::string_view text;
+    std::string_view want;
+  } cases[] = {
+      {"Where_to,_{playername}?", "\"Where to, {playername}?\""},
+      {"__a_", "\"  a \""},
+      {"a\\\"_b", "\"a\\\" b\""},     // an escaped quote before it
+      {"\xCD_\xEA", "\"\\xcd \\xea\""},  // stray bytes around it
+      {"\"_", "\"\\\" \""},            // a bare quote, escaped
+      {"plain", "\"plain\""},
+  };
+  for (const Case& c : cases) {
+    std::string out("x_");
+    append_quoted_with_blanks(out, c.text);
+    EXPECT_EQ(out, "x_" + std::string(c.want)) << c.text;
   }
 }
 

@@ -1,0 +1,4 @@
+party_templates = [
+  ("none", "None", 0, 0, 0, 0, []),
+  ("looters", "Looters", 0, 0, 0, 0, []),
+]
