@@ -207,15 +207,6 @@ bool append_float_literal(std::string& out, std::string_view fixed6) {
   return true;
 }
 
-void append_quoted_bytes_with_blanks(std::string& out,
-                                     std::string_view bytes) {
-  const size_t start = out.size();
-  append_quoted_bytes(out, bytes);
-  // The literal's escapes hold no "_": each one there is one of `bytes`.
-  std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
-               '_', ' ');
-}
-
 void append_quoted_list(std::string& out, std::span<const std::string> texts,
                         Underscores underscores) {
   out.push_back('[');
@@ -235,6 +226,15 @@ void append_quoted_with_blanks(std::string& out, std::string_view text) {
   append_quoted(out, text);
   // No escape of the literal holds a "_", and no byte of a UTF-8 sequence
   // is one: every "_" after `start` is one of the text's.
+  std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+               '_', ' ');
+}
+
+void append_quoted_bytes_with_blanks(std::string& out,
+                                     std::string_view bytes) {
+  const size_t start = out.size();
+  append_quoted_bytes(out, bytes);
+  // As above: every "_" after `start` is one of the text's.
   std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
                '_', ' ');
 }

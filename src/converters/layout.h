@@ -176,14 +176,9 @@ enum class Underscores {
   kAsBlanks,
 };
 
-// Appends the raw bytes `bytes` as append_quoted_bytes does, each "_" a
-// blank.
-void append_quoted_bytes_with_blanks(std::string& out,
-                                     std::string_view bytes);
-
 // Appends `texts` (raw bytes) as a Python list of quoted texts, "[]" when
 // there are none: "['a', 'b']", each through append_quoted_bytes, or
-// append_quoted_bytes_with_blanks as `underscores` says.
+// append_quoted_bytes_with_blanks (below) as `underscores` says.
 void append_quoted_list(std::string& out, std::span<const std::string> texts,
                         Underscores underscores = Underscores::kKept);
 
@@ -194,6 +189,12 @@ void append_quoted_list(std::string& out, std::span<const std::string> texts,
 // authors wrote it. Only "_" changes; the literal stays as safe as
 // append_quoted makes it.
 void append_quoted_with_blanks(std::string& out, std::string_view text);
+
+// The same for a text of raw bytes (see append_quoted_bytes), such as the
+// names of parties, party templates and face keys: every quote and
+// backslash is escaped, and each "_" is written as a blank. Never for ids,
+// file, mesh or resource names, which keep their underscores.
+void append_quoted_bytes_with_blanks(std::string& out, std::string_view bytes);
 
 // The compiler's identifier rule: blanks, tabs, "'", "`", "(", ")" and "-"
 // become "_", "," and "|" are dropped, and letters are lower-cased.

@@ -91,18 +91,16 @@ TEST(Layout, FlagsTakeNamesOnlyWhereTheyCoverABit) {
   }
 }
 
-// Raw bytes with blanks: only the text's own "_" become blanks; quotes,
-// backslashes and bytes that need escapes are written as
-// append_quoted_bytes writes them (every backslash escaped).
-TEST(Layout, RawBytesWithBlanksGiveOnlyTheirUnderscoresBlanks) {
-  std::string out;
-  append_quoted_bytes_with_blanks(out, "Oar_Master\\'s_\"x\"_\x01\xff_");
-  EXPECT_EQ(out, "\"Oar Master\\\\'s \\\"x\\\" \x01\\xff \"");
-
-  std::string list;
-  const std::string ranks[] = {"Oar_Master", "_"};
-  append_quoted_list(list, ranks, Underscores::kAsBlanks);
-  EXPECT_EQ(list, "[\"Oar Master\", \" \"]");
+// A list of texts keeps its underscores unless it stands for texts that
+// the compiler wrote with blanks turned into "_" (a faction's ranks).
+TEST(Layout, QuotedListsWriteBlanksOnlyWhereAsked) {
+  const std::string ranks[] = {"Oar_Master", "_", "a\"_b"};
+  std::string kept;
+  append_quoted_list(kept, ranks);
+  EXPECT_EQ(kept, "[\"Oar_Master\", \"_\", \"a\\\"_b\"]");
+  std::string blanks;
+  append_quoted_list(blanks, ranks, Underscores::kAsBlanks);
+  EXPECT_EQ(blanks, "[\"Oar Master\", \" \", \"a\\\" b\"]");
 }
 
 TEST(Layout, IdentifierRuleAsTheCompilerHasIt) {
@@ -132,6 +130,27 @@ TEST(Layout, QuotedWithBlanksGivesEachUnderscoreItsBlank) {
   for (const Case& c : cases) {
     std::string out("x_");
     append_quoted_with_blanks(out, c.text);
+    EXPECT_EQ(out, "x_" + std::string(c.want)) << c.text;
+  }
+}
+
+// The same for raw bytes: every quote and backslash is escaped, control
+// and stray bytes too, and only the text's own "_" become blanks.
+TEST(Layout, QuotedBytesWithBlanksGivesEachUnderscoreItsBlank) {
+  struct Case {
+    std::string_view text;
+    std::string_view want;
+  } cases[] = {
+      {"Main_Party", "\"Main Party\""},
+      {"", "\"\""},
+      {"a_\"_\\_b", "\"a \\\" \\\\ b\""},
+      {std::string_view("_\x00_\r_", 5), "\" \\x00 \\r \""},
+      {"\xfe_\xe4\xb8\xad_", "\"\\xfe \xe4\xb8\xad \""},
+      {"a\t_b", "\"a\t b\""},
+  };
+  for (const Case& c : cases) {
+    std::string out("x_");
+    append_quoted_bytes_with_blanks(out, c.text);
     EXPECT_EQ(out, "x_" + std::string(c.want)) << c.text;
   }
 }
