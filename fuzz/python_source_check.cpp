@@ -10,6 +10,7 @@
 
 #include "base/text.h"
 #include "driver/file_kinds.h"
+#include "tables/header_names.h"
 #include "tables/operand_kinds.h"
 #include "tables/operation_names.h"
 #include "tables/tables.h"
@@ -89,6 +90,11 @@ const Allowed& allowed() {
       if (!name.empty()) made->names.insert(name);
     }
     made->names.insert(trigger_interval_name(100000000.0));
+    // Mode 3 writes the headers' names (and imports their headers).
+    for (const HeaderName& name : all_header_names()) {
+      made->names.insert(name.name);
+    }
+    for (std::string_view header : header_files()) made->names.insert(header);
     for (const char* comment : kFixedComments) made->comments.insert(comment);
     for (const FileKind& kind : file_kinds()) {
       if (kind.id_file.empty()) continue;

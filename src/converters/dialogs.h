@@ -73,6 +73,7 @@ DialogTable load_dialogs(const LoadContext& context);
 void resolve_dialogs(DialogTable& dialogs, const ResolveContext& context);
 std::string format_dialog_partner(std::string_view partner);
 void write_dialog_line(const DialogLineRecord& line, std::string& out);
-OutputFile write_module_dialogs(const DialogTable& dialogs);
+OutputFile write_module_dialogs(const DialogTable& dialogs,
+                                const WriteContext& context = {});
 
 #endif  // MSREVERSE_CONVERTERS_DIALOGS_H_

@@ -461,7 +461,7 @@ OutputFile write_module_items(const std::vector<ItemRecord>& items,
   append_imports(out,
                  {"header_common", "header_operations", "header_triggers",
                   "header_items", kModuleConstants, "ID_factions"},
-                 ImportsEnd::kToolConstants, "items = [\n");
+                 ImportsEnd::kToolConstants, "items = [\n", context.headers);
   for (const ItemRecord& item : items) {
     out.append("  [");
     append_quoted_bytes(out, item.id);

@@ -105,10 +105,10 @@ OutputFile write_module_mission_templates(
   std::string out;
   if (context.mode == RunMode::kReadable) {
     append_imports(out, kReadableModules, ImportsEnd::kToolConstants,
-                   "mission_templates = [\n");
+                   "mission_templates = [\n", context.headers);
   } else {
     append_imports(out, kModules, ImportsEnd::kToolConstants,
-                   "mission_templates = [\n");
+                   "mission_templates = [\n", context.headers);
   }
   for (const MissionTemplateRecord& record : templates) {
     out.append(

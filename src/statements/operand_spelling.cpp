@@ -1,9 +1,11 @@
 // The resolver: spells the operations and operands of loaded statements as
 // the Python sources write them. Runs on every operand of every module.
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -13,6 +15,8 @@
 #include "base/output.h"
 #include "base/text.h"
 #include "statements/statements.h"
+#include "tables/header_names.h"
+#include "tables/operand_roles.h"
 #include "tables/tables.h"
 
 namespace {
@@ -22,6 +26,97 @@ constexpr uint32_t kThisOrNextFlag = 0x40000000u;
 constexpr uint32_t kOperationCodeMask = 0x3FFFFFFFu;
 constexpr int64_t kCallScript = 1;
 constexpr uint64_t kValueMask = (uint64_t{1} << kTagShift) - 1;
+
+// What mode 3 spells by the headers' names, by operation code, built once
+// from the tables so that an operand asks only a few numbers: which
+// positions of its operation have a role, and which headers the names of
+// such a position come from.
+struct RoleIndex {
+  struct Code {
+    uint32_t positions = 0;  // bit p: position p has a role
+    uint32_t first = 0;      // its first row in `headers`
+  };
+  std::vector<Code> by_code;
+  // Per row of a role, by code and then position: the headers of its names.
+  std::vector<UsedHeaders> headers;
+  // The negated operations that the operations header names, and the header.
+  struct Alias {
+    int64_t code;
+    std::string_view name;
+  };
+  std::vector<Alias> aliases;
+  UsedHeaders alias_headers;
+};
+
+// The set of `names`, places of header_files().
+UsedHeaders headers_named(std::span<const std::string_view> names) {
+  const std::span<const std::string_view> files = header_files();
+  UsedHeaders set;
+  for (std::string_view name : names) {
+    const size_t at = static_cast<size_t>(
+        std::find(files.begin(), files.end(), name) - files.begin());
+    if (at < files.size() && at < UsedHeaders::kMost) set.bits |= uint64_t{1} << at;
+  }
+  return set;
+}
+
+// Built on first use; the static makes that safe on any thread.
+const RoleIndex& role_index() {
+  static const RoleIndex built = [] {
+    RoleIndex index;
+    for (const OperandRoleRow& row : operand_role_rows()) {
+      // Positions beyond the bits of a code keep their numbers.
+      if (row.code < 0 || row.position == 0 || row.position >= 32) continue;
+      const size_t code = static_cast<size_t>(row.code);
+      if (index.by_code.size() <= code) index.by_code.resize(code + 1);
+      RoleIndex::Code& entry = index.by_code[code];
+      if (entry.positions == 0) {
+        entry.first = static_cast<uint32_t>(index.headers.size());
+      }
+      entry.positions |= uint32_t{1} << row.position;
+      index.headers.push_back(
+          headers_named(operand_headers(row.code, row.position)));
+    }
+    const HeaderName* neg = find_header_name("neg");
+    for (const HeaderExtra& extra : header_extras()) {
+      if (extra.kind != HeaderExtraKind::kOperationAlias || neg == nullptr) {
+        continue;
+      }
+      const int64_t code = static_cast<int64_t>(extra.value & ~neg->value);
+      if (negated_alias(code) == extra.name) {
+        index.aliases.push_back({code, extra.name});
+        const std::string_view header = header_of(extra.name);
+        index.alias_headers.add(headers_named({&header, 1}));
+      }
+    }
+    return index;
+  }();
+  return built;
+}
+
+// The headers of the role of operand `position` of operation `code`, or
+// null where that position has none.
+const UsedHeaders* role_headers(int64_t code, size_t position) {
+  const RoleIndex& index = role_index();
+  if (code < 0 || static_cast<uint64_t>(code) >= index.by_code.size() ||
+      position >= 32) {
+    return nullptr;
+  }
+  const RoleIndex::Code& entry = index.by_code[static_cast<size_t>(code)];
+  const uint32_t bit = uint32_t{1} << position;
+  if ((entry.positions & bit) == 0) return nullptr;
+  return &index.headers[entry.first +
+                        static_cast<uint32_t>(
+                            std::popcount(entry.positions & (bit - 1)))];
+}
+
+// The alias of the negated operation `code`, or empty.
+std::string_view alias_of(int64_t code) {
+  for (const RoleIndex::Alias& alias : role_index().aliases) {
+    if (alias.code == code) return alias.name;
+  }
+  return {};
+}
 
 // Appends `prefix` and the decimal text of `value` to `out`.
 void append_number(std::string& out, std::string_view prefix, int64_t value) {
@@ -53,6 +148,18 @@ int64_t resolve_operation(std::string_view token,
     report_undefined_operation(*context.reporter, v);
     append_number(out, {}, v);
     return v;
+  }
+  if (context.mode == RunMode::kReadable && (w & kNegateFlag)) {
+    // The operations header names three negated comparisons.
+    const std::string_view alias = alias_of(w & kOperationCodeMask);
+    if (!alias.empty()) {
+      if (w & kThisOrNextFlag) out.append("this_or_next|");
+      out.append(alias);
+      if (context.headers != nullptr) {
+        context.headers->add(role_index().alias_headers);
+      }
+      return v;
+    }
   }
   if (w & kNegateFlag) out.append("neg|");
   if (w & kThisOrNextFlag) out.append("this_or_next|");
@@ -130,14 +237,24 @@ const std::string_view* name_at(const OperandKind& kind, uint64_t index,
   return &names[index];
 }
 
-// The quoted spelling of `name`, an entry of the kind's list.
+// The quoted spelling of `name`, an entry of the kind's list. Mode 3 writes
+// a quick string's text with a blank for each "_": the build turns blanks
+// into "_" before it looks the text up, so the same entry comes back.
 void append_name_literal(std::string& out, const OperandKind& kind,
-                         std::string_view name) {
+                         std::string_view name, RunMode mode) {
   // A global that a read of an unknown name created is listed as "$x":
   // that very text makes the build create it again.
   const bool spelled_whole = kind.tag == kVariableTag && name.starts_with('$');
-  append_quoted(out, spelled_whole ? std::string_view() : kind.name_prefix,
-                name);
+  const std::string_view prefix =
+      spelled_whole ? std::string_view() : kind.name_prefix;
+  if (mode == RunMode::kReadable && kind.tag == kQuickStringTag &&
+      name.find('_') != std::string_view::npos) {
+    std::string blanks(name);
+    std::replace(blanks.begin(), blanks.end(), '_', ' ');
+    append_quoted(out, prefix, blanks);
+    return;
+  }
+  append_quoted(out, prefix, name);
 }
 
 // Appends the spelling of `name`, entry `index` of the kind's list.
@@ -148,7 +265,7 @@ void append_name(std::string& out, const OperandKind& kind, uint64_t index,
   if (index < literals.size()) {
     out.append(literals[index]);
   } else {
-    append_name_literal(out, kind, name);
+    append_name_literal(out, kind, name, context.mode);
   }
 }
 
@@ -234,10 +351,21 @@ void append_by_spelling(const OperandKind& kind, int64_t v,
   }
 }
 
-// Spells the operand `token`; returns its number.
-int64_t resolve_operand(std::string_view token, const ResolveContext& context,
-                        std::string& out) {
+// Spells the operand `token`, at `position` of the operation `code` (its
+// code proper, or -1 for none); returns its number.
+int64_t resolve_operand(std::string_view token, int64_t code, size_t position,
+                        const ResolveContext& context, std::string& out) {
   const int64_t v = parse_int64(token);
+  // Mode 3 writes a plain operand by the name that its role gives it.
+  if (context.mode == RunMode::kReadable && v >= 0 &&
+      (v >> kTagShift) == kNumberTag) {
+    const UsedHeaders* headers = role_headers(code, position);
+    if (headers != nullptr &&
+        append_operand_spelling(out, code, static_cast<int>(position), v)) {
+      if (context.headers != nullptr) context.headers->add(*headers);
+      return v;
+    }
+  }
   const OperandKind* kind = v < 0 ? nullptr : operand_kind(v >> kTagShift);
   if (kind == nullptr) {
     append_number(out, {}, v);
@@ -469,7 +597,7 @@ void merge_counts(BuildCounts& counts, const BuildCounts& part) {
   counts.untagged_script_calls += part.untagged_script_calls;
 }
 
-void spell_names(OperandNames* names) {
+void spell_names(OperandNames* names, RunMode mode) {
   for (const OperandKind& kind : operand_kinds()) {
     const size_t tag = static_cast<size_t>(kind.tag);
     std::vector<std::string>& literals = names->literals[tag];
@@ -477,7 +605,7 @@ void spell_names(OperandNames* names) {
     literals.reserve(names->by_tag[tag].size());
     for (std::string_view name : names->by_tag[tag]) {
       std::string literal;
-      append_name_literal(literal, kind, name);
+      append_name_literal(literal, kind, name, mode);
       literals.push_back(std::move(literal));
     }
   }
@@ -505,11 +633,15 @@ void spell_statement(const Statement& statement, const ResolveContext& context,
   std::string& out = resolved->text;
   const bool readable = context.mode == RunMode::kReadable;
   int64_t operation = 0;
+  int64_t code = -1;  // the operation's code proper
   TokenWalk walk{statement.text};
   std::string_view token;
   for (size_t i = 0; walk.next(&token); ++i) {
     if (i == 0) {
       operation = resolve_operation(token, context, out);
+      code = operation >= 0 && operation <= UINT32_MAX
+                 ? operation & kOperationCodeMask
+                 : -1;
       if (locals != nullptr) {
         take_local_assignment(statement, operation, *locals);
       }
@@ -524,7 +656,7 @@ void spell_statement(const Statement& statement, const ResolveContext& context,
       if (context.counts != nullptr) ++context.counts->sequence;
     } else {
       const size_t begin = out.size();
-      const int64_t v = resolve_operand(token, context, out);
+      const int64_t v = resolve_operand(token, code, i, context, out);
       if (context.counts != nullptr) count_operand(v, i, operation, context);
       if (locals != nullptr) {
         if (const std::optional<uint64_t> n = local_number(v)) {

@@ -275,7 +275,21 @@ TEST_F(ResolveTest, SpellsOperationsWithTheirFlagPrefixes) {
   mode_ = RunMode::kReadable;
   EXPECT_EQ(resolved({"4294967327"}), Tokens{"4294967327"});
   EXPECT_EQ(resolved({"-2147483617"}), Tokens{"-2147483617"});
-  EXPECT_EQ(resolved({"2147483679"}), Tokens{"neg|eq"});
+  // and writes the operations header's aliases of negated comparisons.
+  const struct {
+    const char* token;
+    const char* want;
+  } readable[] = {
+      {"2147483679", "neq"},                  // neg|eq
+      {"2147483678", "lt"},                   // neg|ge
+      {"2147483680", "le"},                   // neg|gt
+      {"3221225502", "this_or_next|lt"},      // neg|this_or_next|ge
+      {"3221225505", "neg|this_or_next|is_between"},
+      {"1073741854", "this_or_next|ge"},
+  };
+  for (const auto& c : readable) {
+    EXPECT_EQ(resolved({c.token}), Tokens{c.want}) << c.token;
+  }
 }
 
 TEST_F(ResolveTest, ReportsAnUndefinedOperationAndKeepsItsNumber) {

@@ -15,7 +15,7 @@ items = [
   (ti_on_init_item,
 	[
 		(assign,"$g_oar_weight",3),
-		(display_message,"@Ahoy_there"),
+		(display_message,"@Ahoy there"),
 	]),]],
   ["round_shield", "Round_Shield", [("shield_round", 0)], 7, 0, 150,
    weight(2.5)|difficulty(3)|hit_points(1200)|spd_rtng(90)|weapon_length(50), 0,
