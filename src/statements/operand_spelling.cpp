@@ -131,10 +131,9 @@ int64_t value_proper(int64_t operand) {
   return static_cast<int64_t>(static_cast<uint64_t>(operand) << 8) >> 8;
 }
 
-// Spells the operation `token`; returns its number.
-int64_t resolve_operation(std::string_view token,
-                          const ResolveContext& context, std::string& out) {
-  const int64_t v = parse_int64(token);
+// Spells the operation `v`; returns it.
+int64_t resolve_operation(int64_t v, const ResolveContext& context,
+                          std::string& out) {
   // Mode 3 compiles what it writes: a name and its flags give a number of
   // 32 bits, so a code beyond them keeps its own number.
   if (context.mode == RunMode::kReadable && (v < 0 || v > UINT32_MAX)) {
@@ -351,11 +350,10 @@ void append_by_spelling(const OperandKind& kind, int64_t v,
   }
 }
 
-// Spells the operand `token`, at `position` of the operation `code` (its
-// code proper, or -1 for none); returns its number.
-int64_t resolve_operand(std::string_view token, int64_t code, size_t position,
+// Spells the operand `v`, at `position` of the operation `code` (its code
+// proper, or -1 for none); returns it.
+int64_t resolve_operand(int64_t v, int64_t code, size_t position,
                         const ResolveContext& context, std::string& out) {
-  const int64_t v = parse_int64(token);
   // Mode 3 writes a plain operand by the name that its role gives it.
   if (context.mode == RunMode::kReadable && v >= 0 &&
       (v >> kTagShift) == kNumberTag) {
@@ -378,13 +376,12 @@ int64_t resolve_operand(std::string_view token, int64_t code, size_t position,
   return v;
 }
 
-// Mode 3: spells the first operand `token` of a call_script by the name of
-// its script where the number is a plain one (another compiler writes the
+// Mode 3: spells the first operand `v` of a call_script by the name of its
+// script where the number is a plain one (another compiler writes the
 // script so) and names a script; the build takes only a script reference
 // there. Returns whether it did.
-bool spell_untagged_script(std::string_view token,
-                           const ResolveContext& context, std::string& out) {
-  const int64_t v = parse_int64(token);
+bool spell_untagged_script(int64_t v, const ResolveContext& context,
+                           std::string& out) {
   if (v < 0 || (v >> kTagShift) != kNumberTag) return false;
   const OperandKind& kind = *operand_kind(kScriptTag);
   const std::string_view* name =
@@ -428,17 +425,12 @@ std::optional<uint64_t> local_number(int64_t v) {
   return static_cast<uint64_t>(v) & kValueMask;
 }
 
-// Takes the assignment that `statement` (operation `operation`) makes
-// before its operands are read.
-void take_local_assignment(const Statement& statement, int64_t operation,
-                           BlockLocals& locals) {
-  if (statement.size() < 2 || !operation_assigns_local(operation)) return;
-  const std::optional<uint64_t> n =
-      local_number(parse_int64(statement.token(1)));
-  if (!n) return;
-  if (*n == locals.listed) {
+// Takes the assignment of local `n` that a statement makes by its first
+// operand before its operands are read.
+void take_local_assignment(uint64_t n, BlockLocals& locals) {
+  if (n == locals.listed) {
     ++locals.listed;
-  } else if (*n > locals.listed && locals.found == LocalsCase::kKept) {
+  } else if (n > locals.listed && locals.found == LocalsCase::kKept) {
     locals.found = LocalsCase::kOutOfOrder;
   }
 }
@@ -613,14 +605,16 @@ void spell_names(OperandNames* names, RunMode mode) {
 
 namespace {
 
-// The tokens of a statement as loaded, one after the other.
+// The tokens of a statement as loaded, one after the other, with their
+// values.
 struct TokenWalk {
   std::string_view rest;
 
-  bool next(std::string_view* token) {
+  bool next(std::string_view* token, int64_t* value) {
     if (rest.empty()) return false;
     const size_t blank = rest.find(' ');
     *token = rest.substr(0, blank);
+    *value = parse_int64(*token);
     rest.remove_prefix(blank == std::string_view::npos ? rest.size()
                                                        : blank + 1);
     return true;
@@ -636,31 +630,32 @@ void spell_statement(const Statement& statement, const ResolveContext& context,
   int64_t code = -1;  // the operation's code proper
   TokenWalk walk{statement.text};
   std::string_view token;
-  for (size_t i = 0; walk.next(&token); ++i) {
+  int64_t value = 0;
+  for (size_t i = 0; walk.next(&token, &value); ++i) {
     if (i == 0) {
-      operation = resolve_operation(token, context, out);
+      operation = resolve_operation(value, context, out);
       code = operation >= 0 && operation <= UINT32_MAX
                  ? operation & kOperationCodeMask
                  : -1;
-      if (locals != nullptr) {
-        take_local_assignment(statement, operation, *locals);
-      }
       continue;
     }
     out.push_back(',');
     if (i == 1 && readable &&
         (static_cast<uint32_t>(operation) & kOperationCodeMask) ==
             kCallScript &&
-        spell_untagged_script(token, context, out)) {
+        spell_untagged_script(value, context, out)) {
       // The script is named; the plain number counts nothing.
       if (context.counts != nullptr) ++context.counts->sequence;
     } else {
       const size_t begin = out.size();
-      const int64_t v = resolve_operand(token, code, i, context, out);
+      const int64_t v = resolve_operand(value, code, i, context, out);
       if (context.counts != nullptr) count_operand(v, i, operation, context);
       if (locals != nullptr) {
         if (const std::optional<uint64_t> n = local_number(v)) {
           const bool assigned = i == 1 && operation_assigns_local(operation);
+          // The build lists the assigned local before it reads the
+          // statement's operands.
+          if (assigned) take_local_assignment(*n, *locals);
           take_local_operand(v, *n, begin, out.size(), assigned, *locals);
         }
       }
@@ -671,21 +666,29 @@ void spell_statement(const Statement& statement, const ResolveContext& context,
   resolved->end_statement();
 }
 
-// The statements of `block` up to its count, spelled into a new block.
-StatementBlock spelled_block(const StatementBlock& block,
-                             const ResolveContext& context,
-                             BlockLocals* locals) {
-  StatementBlock resolved;
-  resolved.count = block.count;
-  // Most spellings are no longer than their numbers; operation names are.
-  resolved.text.reserve(block.text.size() + 16 * block.statement_count());
-  resolved.statement_ends.reserve(block.statement_count());
+// Spells the statements of `block` up to its count into `resolved`, which
+// is empty.
+void spell_block(const StatementBlock& block, const ResolveContext& context,
+                 BlockLocals* locals, StatementBlock* resolved) {
+  resolved->count = block.count;
   const size_t walk = std::min(static_cast<size_t>(block.count),
                                block.statement_count());
   for (size_t i = 0; i < walk; ++i) {
-    spell_statement(block.statement(i), context, locals, &resolved);
+    spell_statement(block.statement(i), context, locals, resolved);
   }
-  return resolved;
+}
+
+// What resolve_block spells into before the block takes an exact copy:
+// one per thread, so that the blocks of a kind reuse its memory instead of
+// each growing a text of its own and trimming it again.
+struct Scratch {
+  StatementBlock spelled;
+  BlockLocals locals;
+};
+
+Scratch& scratch() {
+  thread_local Scratch kept;
+  return kept;
 }
 
 }  // namespace
@@ -698,21 +701,34 @@ void resolve_statement(const Statement& statement,
 
 void resolve_block(StatementBlock& block, const ResolveContext& context) {
   if (block.count <= 0) return;
+  Scratch& kept = scratch();
+  StatementBlock& spelled = kept.spelled;
+  spelled.text.clear();
+  spelled.statement_ends.clear();
   // The locals matter to mode 3 alone, whose sources the build compiles.
-  std::optional<BlockLocals> locals;
-  if (context.mode == RunMode::kReadable) locals.emplace();
+  BlockLocals* locals = nullptr;
+  if (context.mode == RunMode::kReadable) {
+    locals = &kept.locals;
+    locals->listed = 0;
+    locals->found = LocalsCase::kKept;
+    locals->spellings.clear();
+    locals->read.clear();
+  }
   const uint64_t when =
       context.counts == nullptr  ? 0
       : context.read_pass >= 0 ? pass_key(context, context.read_pass)
                                : context.counts->sequence;
-  StatementBlock resolved =
-      spelled_block(block, context, locals ? &*locals : nullptr);
+  spell_block(block, context, locals, &spelled);
+  StatementBlock respelled;
+  const StatementBlock* resolved = &spelled;
   if (locals && locals->found == LocalsCase::kKept &&
       has_unread_local(*locals)) {
-    resolved = with_unread_locals_named(resolved, *locals);
+    respelled = with_unread_locals_named(spelled, *locals);
+    resolved = &respelled;
   }
   if (locals && locals->found != LocalsCase::kKept) {
-    resolved = with_locals_as_numbers(resolved, *locals);
+    respelled = with_locals_as_numbers(spelled, *locals);
+    resolved = &respelled;
     if (context.counts != nullptr) {
       tally_block(block, when,
                   locals->found == LocalsCase::kUnassigned
@@ -720,14 +736,24 @@ void resolve_block(StatementBlock& block, const ResolveContext& context) {
                       : context.counts->locals_out_of_order);
     }
   }
-  // Statements beyond the count keep their tokens.
-  for (size_t i = static_cast<size_t>(block.count);
-       i < block.statement_count(); ++i) {
-    resolved.text.append(block.statement(i).text);
-    if (resolved.text.size() > kMaxBlockText) throw block_too_large();
-    resolved.end_statement();
+  // The store keeps every block to the end of the run: an exact copy, the
+  // statements beyond the count with their tokens.
+  size_t size = resolved->text.size();
+  const size_t counted = resolved->statement_count();
+  for (size_t i = counted; i < block.statement_count(); ++i) {
+    size += block.statement(i).text.size();
   }
-  // The store keeps every block to the end of the run: no spare capacity.
-  resolved.text.shrink_to_fit();
-  block = std::move(resolved);
+  if (size > kMaxBlockText) throw block_too_large();
+  StatementBlock result;
+  result.count = block.count;
+  result.text.reserve(size);
+  result.text.append(resolved->text);
+  result.statement_ends.reserve(block.statement_count());
+  result.statement_ends.assign(resolved->statement_ends.begin(),
+                               resolved->statement_ends.end());
+  for (size_t i = counted; i < block.statement_count(); ++i) {
+    result.text.append(block.statement(i).text);
+    result.end_statement();
+  }
+  block = std::move(result);
 }
