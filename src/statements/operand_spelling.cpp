@@ -400,6 +400,31 @@ bool spell_untagged_script(int64_t v, const ResolveContext& context,
 // it is read, local k as the k-th.
 enum class LocalsCase { kKept, kUnassigned, kOutOfOrder };
 
+// What a block tells of a local by the statement that assigns it: a
+// script's parameter (store_script_param and its two shorthands) or the
+// variable of a loop. A local that two statements tell of differently has
+// none (kAmbiguous).
+struct LocalRole {
+  enum Kind : uint8_t {
+    kNone,
+    kParameter,      // ":param_K"
+    kIndex,          // try_for_range, try_for_range_backwards: ":index"
+    kParty,          // try_for_parties: ":party_no"
+    kAgent,          // try_for_agents: ":agent_no"
+    kPropInstance,   // try_for_prop_instances: ":prop_instance_no"
+    kPlayer,         // try_for_players: ":player_no"
+    kAmbiguous,
+  };
+  Kind kind = kNone;
+  uint8_t parameter = 0;  // K of kParameter, 1 to kMostParameters
+
+  bool operator==(const LocalRole&) const = default;
+};
+
+// Parameters beyond this number keep the local's own name: no script takes
+// so many.
+constexpr int64_t kMostParameters = 255;
+
 struct BlockLocals {
   uint64_t listed = 0;  // locals 0 .. listed - 1 are in the build's list
   LocalsCase found = LocalsCase::kKept;
@@ -413,6 +438,11 @@ struct BlockLocals {
   // Whether each local (by its number) is read, not only assigned: the
   // build warns of a local that is never read unless its name says so.
   std::vector<bool> read;
+  // What the statements that assign each local (by its number) tell of it.
+  std::vector<LocalRole> roles;
+  bool any_role = false;
+  // Per local with a role, its place among the locals of the same name.
+  std::vector<uint32_t> ordinals;
 };
 
 // Locals beyond this number are named as they are, whether read or not:
@@ -449,6 +479,113 @@ void take_local_operand(int64_t v, uint64_t n, size_t begin, size_t end,
     if (locals.read.size() <= n) locals.read.resize(n + 1);
     locals.read[n] = true;
   }
+}
+
+// The role that operation `code`, which assigns a local by its first
+// operand, gives it; `second` is its second operand (0 where it has none).
+LocalRole role_of_assignment(int64_t code, int64_t second) {
+  switch (code) {
+    case 21:  // store_script_param_1
+      return {LocalRole::kParameter, 1};
+    case 22:  // store_script_param_2
+      return {LocalRole::kParameter, 2};
+    case 23:  // store_script_param: the parameter is a plain number
+      if (second >= 1 && second <= kMostParameters) {
+        return {LocalRole::kParameter, static_cast<uint8_t>(second)};
+      }
+      return {};
+    case 6:  // try_for_range
+    case 7:  // try_for_range_backwards
+      return {LocalRole::kIndex, 0};
+    case 11:
+      return {LocalRole::kParty, 0};
+    case 12:
+      return {LocalRole::kAgent, 0};
+    case 16:
+      return {LocalRole::kPropInstance, 0};
+    case 17:
+      return {LocalRole::kPlayer, 0};
+  }
+  return {};
+}
+
+// Takes what an assignment of local `n` tells of it.
+void take_local_role(uint64_t n, LocalRole role, BlockLocals& locals) {
+  // An assignment that tells nothing does not contradict one that tells.
+  if (n >= kMostNamedLocals || role.kind == LocalRole::kNone) return;
+  if (locals.roles.size() <= n) locals.roles.resize(n + 1);
+  LocalRole& told = locals.roles[n];
+  if (told.kind == LocalRole::kNone && role.kind != LocalRole::kNone) {
+    told = role;
+    locals.any_role = true;
+  } else if (told.kind != LocalRole::kNone && !(told == role)) {
+    told = {LocalRole::kAmbiguous, 0};
+  }
+}
+
+// The role of local `n`, kNone where the block tells nothing unambiguous.
+LocalRole role_of_local(uint64_t n, const BlockLocals& locals) {
+  if (n >= locals.roles.size()) return {};
+  const LocalRole role = locals.roles[n];
+  return role.kind == LocalRole::kAmbiguous ? LocalRole{} : role;
+}
+
+// Numbers the locals of each name in the order of their numbers, which is
+// the order in which the build lists them: the first ":agent_no", the next
+// ":agent_no_2", so that no two locals share a name.
+void number_local_names(BlockLocals& locals) {
+  locals.ordinals.assign(locals.roles.size(), 0);
+  // Per kind, and per parameter of kParameter, the names given so far.
+  uint32_t given[LocalRole::kAmbiguous] = {};
+  uint32_t parameters[kMostParameters + 1] = {};
+  for (size_t n = 0; n < locals.roles.size(); ++n) {
+    const LocalRole role = role_of_local(n, locals);
+    if (role.kind == LocalRole::kNone) continue;
+    uint32_t& count = role.kind == LocalRole::kParameter
+                          ? parameters[role.parameter]
+                          : given[role.kind];
+    locals.ordinals[n] = ++count;
+  }
+}
+
+// Appends the name of local `n` as the source writes it, quotes included:
+// by its role where the block tells one, else ":local_N", either starting
+// with "unused_" where no statement reads it.
+void append_local_name(uint64_t n, const BlockLocals& locals,
+                       std::string& out) {
+  const bool unread = n < kMostNamedLocals &&
+                      (n >= locals.read.size() || !locals.read[n]);
+  out.append(unread ? "\":unused_" : "\":");
+  const LocalRole role = role_of_local(n, locals);
+  switch (role.kind) {
+    case LocalRole::kNone:
+    case LocalRole::kAmbiguous:
+      // ":unused_N" as before: the number alone says which local it is.
+      if (!unread) out.append("local_");
+      append_number(out, {}, static_cast<int64_t>(n));
+      out.push_back('"');
+      return;
+    case LocalRole::kParameter:
+      append_number(out, "param_", role.parameter);
+      break;
+    case LocalRole::kIndex:
+      out.append("index");
+      break;
+    case LocalRole::kParty:
+      out.append("party_no");
+      break;
+    case LocalRole::kAgent:
+      out.append("agent_no");
+      break;
+    case LocalRole::kPropInstance:
+      out.append("prop_instance_no");
+      break;
+    case LocalRole::kPlayer:
+      out.append("player_no");
+      break;
+  }
+  if (locals.ordinals[n] > 1) append_number(out, "_", locals.ordinals[n]);
+  out.push_back('"');
 }
 
 // `spelled` with the spellings of the locals that `locals` found replaced
@@ -504,22 +641,18 @@ bool has_unread_local(const BlockLocals& locals) {
   return false;
 }
 
-// `spelled` with every local that is assigned but never read named
-// ":unused_N": the build warns of a local that no statement reads, unless
-// its name starts so, and the name compiles to the same number.
-StatementBlock with_unread_locals_named(const StatementBlock& spelled,
-                                        const BlockLocals& locals) {
+// `spelled` with every local named by append_local_name. The names compile
+// to the same numbers: the build numbers locals by their first assignment,
+// and each local keeps one name of its own.
+StatementBlock with_locals_named(const StatementBlock& spelled,
+                                 BlockLocals& locals) {
+  number_local_names(locals);
   return with_locals_respelled(
       spelled, locals,
-      [&](const BlockLocals::Spelling& local, std::string_view spelling,
+      [&](const BlockLocals::Spelling& local, std::string_view,
           std::string& out) {
-        const uint64_t n = static_cast<uint64_t>(local.operand) & kValueMask;
-        if (n >= kMostNamedLocals || (n < locals.read.size() && locals.read[n])) {
-          out.append(spelling);
-          return;
-        }
-        append_number(out, "\":unused_", static_cast<int64_t>(n));
-        out.push_back('"');
+        append_local_name(static_cast<uint64_t>(local.operand) & kValueMask,
+                          locals, out);
       });
 }
 
@@ -628,6 +761,9 @@ void spell_statement(const Statement& statement, const ResolveContext& context,
   const bool readable = context.mode == RunMode::kReadable;
   int64_t operation = 0;
   int64_t code = -1;  // the operation's code proper
+  // The local that the statement assigns, and its second operand.
+  std::optional<uint64_t> assigned_local;
+  int64_t second = 0;
   TokenWalk walk{statement.text};
   std::string_view token;
   int64_t value = 0;
@@ -655,13 +791,21 @@ void spell_statement(const Statement& statement, const ResolveContext& context,
           const bool assigned = i == 1 && operation_assigns_local(operation);
           // The build lists the assigned local before it reads the
           // statement's operands.
-          if (assigned) take_local_assignment(*n, *locals);
+          if (assigned) {
+            take_local_assignment(*n, *locals);
+            assigned_local = n;
+          }
           take_local_operand(v, *n, begin, out.size(), assigned, *locals);
         }
       }
     }
+    if (i == 2) second = value;
     // The spellings may be much longer than the numbers they replace.
     if (out.size() > kMaxBlockText) throw block_too_large();
+  }
+  if (assigned_local) {
+    take_local_role(*assigned_local, role_of_assignment(code, second),
+                    *locals);
   }
   resolved->end_statement();
 }
@@ -713,6 +857,8 @@ void resolve_block(StatementBlock& block, const ResolveContext& context) {
     locals->found = LocalsCase::kKept;
     locals->spellings.clear();
     locals->read.clear();
+    locals->roles.clear();
+    locals->any_role = false;
   }
   const uint64_t when =
       context.counts == nullptr  ? 0
@@ -722,8 +868,8 @@ void resolve_block(StatementBlock& block, const ResolveContext& context) {
   StatementBlock respelled;
   const StatementBlock* resolved = &spelled;
   if (locals && locals->found == LocalsCase::kKept &&
-      has_unread_local(*locals)) {
-    respelled = with_unread_locals_named(spelled, *locals);
+      (locals->any_role || has_unread_local(*locals))) {
+    respelled = with_locals_named(spelled, *locals);
     resolved = &respelled;
   }
   if (locals && locals->found != LocalsCase::kKept) {

@@ -251,7 +251,17 @@ void resolve_statement(const Statement& statement,
 // block whose ":local_N" names the build would number otherwise (a local
 // read before an operation of lhs_operations assigns it, or locals assigned
 // in another order than their numbers) are written as their whole numbers
-// instead, and the block is tallied in `context.counts`. Each statement
+// instead, and the block is tallied in `context.counts`. Otherwise mode 3
+// names a local by what the statement that assigns it tells, where every
+// such statement tells the same: ":param_K" for a script's parameter K
+// (store_script_param, store_script_param_1 and _2), ":index" for the
+// variable of try_for_range and try_for_range_backwards, ":party_no",
+// ":agent_no", ":prop_instance_no" and ":player_no" for those of
+// try_for_parties, try_for_agents, try_for_prop_instances and
+// try_for_players; the second local of a name gets "_2" after it, and so on
+// in the order of their numbers; any other local is ":local_N". A local
+// that no statement reads has "unused_" after the colon (":unused_N" for
+// one without a role), which keeps the build from warning. Each statement
 // then holds one token, its spellings joined by commas as the source writes
 // them: a mod holds millions of operands, and only write_block reads them
 // again. Throws the block-too-large FatalError when the spelled block would
