@@ -588,25 +588,21 @@ void append_local_name(uint64_t n, const BlockLocals& locals,
   out.push_back('"');
 }
 
-// `spelled` with the spellings of the locals that `locals` found replaced
-// by what `respell(local, spelling, out)` appends for them.
+// Writes into `respelled` the text of `spelled` with the spellings of the
+// locals that `locals` found replaced by what `respell(local, out)` appends
+// for them.
 template <typename Respell>
-StatementBlock with_locals_respelled(const StatementBlock& spelled,
-                                     const BlockLocals& locals,
-                                     Respell respell) {
-  StatementBlock respelled;
+void respell_locals(const StatementBlock& spelled, const BlockLocals& locals,
+                    Respell respell, StatementBlock& respelled) {
   respelled.count = spelled.count;
-  respelled.text.reserve(spelled.text.size());
-  respelled.statement_ends.reserve(spelled.statement_count());
+  respelled.text.clear();
+  respelled.statement_ends.clear();
   size_t at = 0;
   auto local = locals.spellings.begin();
   for (const uint32_t end : spelled.statement_ends) {
     for (; local != locals.spellings.end() && local->end <= end; ++local) {
       respelled.text.append(spelled.text, at, local->begin - at);
-      respell(*local,
-              std::string_view(spelled.text)
-                  .substr(local->begin, local->end - local->begin),
-              respelled.text);
+      respell(*local, respelled.text);
       at = local->end;
     }
     respelled.text.append(spelled.text, at, end - at);
@@ -617,17 +613,19 @@ StatementBlock with_locals_respelled(const StatementBlock& spelled,
     }
     respelled.end_statement();
   }
-  return respelled;
 }
 
-// `spelled` with every local spelled as its whole operand, which compiles
-// to itself.
-StatementBlock with_locals_as_numbers(const StatementBlock& spelled,
-                                      const BlockLocals& locals) {
-  return with_locals_respelled(
+// Writes `spelled` into `respelled` with every local spelled as its whole
+// operand, which compiles to itself.
+void respell_locals_as_numbers(const StatementBlock& spelled,
+                               const BlockLocals& locals,
+                               StatementBlock& respelled) {
+  respell_locals(
       spelled, locals,
-      [](const BlockLocals::Spelling& local, std::string_view,
-         std::string& out) { append_number(out, {}, local.operand); });
+      [](const BlockLocals::Spelling& local, std::string& out) {
+        append_number(out, {}, local.operand);
+      },
+      respelled);
 }
 
 // Whether a local of the block is assigned but never read.
@@ -641,19 +639,20 @@ bool has_unread_local(const BlockLocals& locals) {
   return false;
 }
 
-// `spelled` with every local named by append_local_name. The names compile
-// to the same numbers: the build numbers locals by their first assignment,
-// and each local keeps one name of its own.
-StatementBlock with_locals_named(const StatementBlock& spelled,
-                                 BlockLocals& locals) {
+// Writes `spelled` into `respelled` with every local named by
+// append_local_name. The names compile to the same numbers: the build
+// numbers locals by their first assignment, and each local keeps one name
+// of its own.
+void respell_locals_by_name(const StatementBlock& spelled, BlockLocals& locals,
+                            StatementBlock& respelled) {
   number_local_names(locals);
-  return with_locals_respelled(
+  respell_locals(
       spelled, locals,
-      [&](const BlockLocals::Spelling& local, std::string_view,
-          std::string& out) {
+      [&](const BlockLocals::Spelling& local, std::string& out) {
         append_local_name(static_cast<uint64_t>(local.operand) & kValueMask,
                           locals, out);
-      });
+      },
+      respelled);
 }
 
 // Adds the block to the tally of its case.
@@ -827,6 +826,7 @@ void spell_block(const StatementBlock& block, const ResolveContext& context,
 // each growing a text of its own and trimming it again.
 struct Scratch {
   StatementBlock spelled;
+  StatementBlock respelled;
   BlockLocals locals;
 };
 
@@ -865,16 +865,15 @@ void resolve_block(StatementBlock& block, const ResolveContext& context) {
       : context.read_pass >= 0 ? pass_key(context, context.read_pass)
                                : context.counts->sequence;
   spell_block(block, context, locals, &spelled);
-  StatementBlock respelled;
   const StatementBlock* resolved = &spelled;
   if (locals && locals->found == LocalsCase::kKept &&
       (locals->any_role || has_unread_local(*locals))) {
-    respelled = with_locals_named(spelled, *locals);
-    resolved = &respelled;
+    respell_locals_by_name(spelled, *locals, kept.respelled);
+    resolved = &kept.respelled;
   }
   if (locals && locals->found != LocalsCase::kKept) {
-    respelled = with_locals_as_numbers(spelled, *locals);
-    resolved = &respelled;
+    respell_locals_as_numbers(spelled, *locals, kept.respelled);
+    resolved = &kept.respelled;
     if (context.counts != nullptr) {
       tally_block(block, when,
                   locals->found == LocalsCase::kUnassigned
