@@ -49,6 +49,8 @@ constexpr const char* kFixedNames[] = {
     "party_tpl", "anyone", "repeat_for_factions", "repeat_for_parties",
     "repeat_for_troops", "repeat_for_100", "repeat_for_1000", "plyr",
     "auto_proceed", "multi_line", "other",
+    // Helpers of the headers that mode 3 writes.
+    "menu_text_color", "carries_goods", "acf_anim_length", "pack2f", "pack4f",
 };
 
 // Whole comments, from the "#" to the end of the line.
@@ -90,7 +92,8 @@ const Allowed& allowed() {
       if (!name.empty()) made->names.insert(name);
     }
     made->names.insert(trigger_interval_name(100000000.0));
-    // Mode 3 writes the headers' names (and imports their headers).
+    // Mode 3 spells fields by any name that a header defines, and imports
+    // the headers of the names it writes.
     for (const HeaderName& name : all_header_names()) {
       made->names.insert(name.name);
     }

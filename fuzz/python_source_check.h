@@ -10,7 +10,8 @@
 // literals and plain numbers must be the writer's own. Allowed there are
 // white space (blank, tab, CR LF), the brackets and operators that the
 // writers use, the names that the tool itself spells (operation names,
-// operand kinds, trigger timing names, dialog partner flags, import lines)
+// operand kinds, trigger timing names, dialog partner flags, import lines,
+// the headers' names and the helpers that mode 3 writes)
 // and the fixed comment lines (coding line, banners). String literals must
 // end on their line; brackets must balance.
 //

@@ -1,11 +1,16 @@
 // actions.txt -> reversed/module_animations.py
 #include "converters/animations.h"
 
+#include <optional>
 #include <unordered_set>
 
 #include "base/output.h"
+#include "base/text.h"
 #include "converters/counted_records.h"
 #include "converters/layout.h"
+#include "converters/readable_fields.h"
+#include "converters/source_imports.h"
+#include "tables/header_helpers.h"
 
 namespace {
 
@@ -230,6 +235,32 @@ ActionRead read_action(TokenReader& reader) {
   return read_action_tokens(reader);
 }
 
+// Where the length window of an action's flags starts.
+constexpr int kAnimLengthShift = 24;
+
+// The windows of the action flags and master flags: the length by the
+// headers' helper; the priority, which only the module's own constants
+// name, as its number.
+bool spell_action_window(std::string& out, FieldWindow window, uint64_t value) {
+  switch (window) {
+    case FieldWindow::kActionAnimLength:
+      return append_window_helper(out, WindowHelper::kAcfAnimLength,
+                                  value << kAnimLengthShift) != 0;
+    case FieldWindow::kActionPriority:
+      append_decimal(out, static_cast<int64_t>(value));
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The pack word: pack2f(a, b) or pack4f(a, b, c, d), the number itself
+// where no floats give it (0, or beyond 32 bits).
+void append_pack_word(std::string& out, std::string_view pack) {
+  const std::optional<uint64_t> word = unsigned_value(pack);
+  if (!word || !append_pack_floats(out, *word)) out.append(pack);
+}
+
 void append_sequence(std::string& out, const AnimationSequence& sequence) {
   out.push_back('[');
   append_float_literal(out, sequence.duration);
@@ -237,8 +268,12 @@ void append_sequence(std::string& out, const AnimationSequence& sequence) {
   append_quoted_bytes(out, sequence.resource);
   out.append(", ").append(sequence.first_frame);
   out.append(", ").append(sequence.last_frame);
-  out.append(", ").append(sequence.flags);
-  if (sequence.element_count >= 6) out.append(", ").append(sequence.pack);
+  out.append(", ");
+  append_flag_field(out, RecordField::kActionSequenceFlags, sequence.flags);
+  if (sequence.element_count >= 6) {
+    out.append(", ");
+    append_pack_word(out, sequence.pack);
+  }
   if (sequence.element_count >= 7) {
     // A tuple: the compiler formats the triple as one argument tuple.
     out.append(", (");
@@ -295,12 +330,23 @@ OutputFile write_module_animations(
     const WriteContext& /*context*/) {
   // Lists, not tuples: the compiler's step overwrites each record's first
   // element with its position.
-  std::string out("animations = [\n");
+  std::vector<std::string_view> headers;
+  for (RecordField field :
+       {RecordField::kActionFlags, RecordField::kActionMasterFlags,
+        RecordField::kActionSequenceFlags}) {
+    add_field_headers(headers, field);
+  }
+  std::string out;
+  append_imports(out, headers, ImportsEnd::kBlankLine, "animations = [\n");
   for (const AnimationRecord& action : animations) {
     out.append("  [");
     append_quoted_bytes(out, action.id);
-    out.append(", ").append(action.flags);
-    out.append(", ").append(action.master_flags);
+    out.append(", ");
+    append_flag_field(out, RecordField::kActionFlags, action.flags,
+                      {.spell_window = spell_action_window});
+    out.append(", ");
+    append_flag_field(out, RecordField::kActionMasterFlags, action.master_flags,
+                      {.spell_window = spell_action_window});
     for (const AnimationSequence& sequence : action.sequences) {
       out.append(",\n   ");
       append_sequence(out, sequence);

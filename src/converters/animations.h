@@ -55,7 +55,9 @@ struct AnimationRecord {
 std::vector<AnimationRecord> load_animations(const LoadContext& context);
 
 // The source `animations = [...]`: a list per action and per sequence, the
-// triple a tuple. Needs no imports.
+// triple a tuple. The flags, the master flags (their priority a number)
+// and each sequence's flags are spelled by the names of header_animations,
+// which the source imports, a sequence's pack word as pack2f or pack4f.
 OutputFile write_module_animations(
     const std::vector<AnimationRecord>& animations,
     const WriteContext& context);

@@ -9,10 +9,13 @@
 
 #include "converters/dialogs.h"
 #include "converters/counted_records.h"
+#include "converters/layout.h"
 #include "converters/source_imports.h"
 #include "base/input.h"
 #include "base/output.h"
 #include "base/text.h"
+#include "tables/field_spelling.h"
+#include "tables/header_helpers.h"
 
 namespace {
 
@@ -202,15 +205,55 @@ std::string format_dialog_partner(std::string_view partner) {
   return out;
 }
 
-void write_dialog_line(const DialogLineRecord& line, std::string& out) {
+void append_dialog_partner_names(std::string& out, std::string_view partner,
+                                 const ModuleIds* ids) {
+  const std::optional<uint64_t> value = unsigned_value(partner);
+  if (!value) {
+    out.append(partner);
+    return;
+  }
+  // Bit 17 (party_tpl) makes bits 0-11 a party template's number.
+  constexpr uint64_t kPartyTemplateBit = 0x20000;
+  const int tag =
+      (*value & kPartyTemplateBit) != 0 ? kPartyTemplateTag : kTroopTag;
+  auto spell = [&](std::string& text, FieldWindow window, uint64_t bits) {
+    switch (window) {
+      case FieldWindow::kDialogPartnerTroop:
+        if (ids != nullptr) {
+          append_id_constant(text, ids->by_tag[tag], static_cast<int64_t>(bits));
+        } else {
+          append_decimal(text, static_cast<int64_t>(bits));
+        }
+        return true;
+      case FieldWindow::kDialogOtherTroop:
+        return append_window_helper(text, WindowHelper::kOther, bits << 20) != 0;
+      default:
+        return false;
+    }
+  };
+  append_field_spelling(out, RecordField::kDialogPartner, *value,
+                        {.spell_window = spell});
+}
+
+void write_dialog_line(const DialogLineRecord& line,
+                       const WriteContext& context, std::string& out) {
+  const bool readable = context.mode == RunMode::kReadable;
   out.push_back('[');
-  out.append(line.partner_expression);
+  if (readable) {
+    append_dialog_partner_names(out, line.partner, context.ids);
+  } else {
+    out.append(line.partner_expression);
+  }
   out.push_back(',');
   append_quoted(out, line.start_state_name);
   out.push_back(',');
   write_block(line.conditions, out);
   out.append(",\n    ");
-  append_quoted(out, line.text);
+  if (readable) {
+    append_quoted_with_blanks(out, line.text);
+  } else {
+    append_quoted(out, line.text);
+  }
   out.push_back(',');
   // A line whose end state has no name was reported; it is written
   // without one.
@@ -254,6 +297,9 @@ OutputFile write_module_dialogs(const DialogTable& dialogs,
   }
   std::string out;
   out.reserve(estimate);
+  // Mode 3's partners take their names and other() from header_dialogs and
+  // their troops and party templates from the two ID files, all imported
+  // here in every mode.
   append_imports(out,
                  {"header_common", "header_dialogs", "header_operations",
                   "header_parties", "header_item_modifiers", "header_skills",
@@ -263,7 +309,7 @@ OutputFile write_module_dialogs(const DialogTable& dialogs,
     out.append(kBannerEdge);
     out.append(kBannerTitle);
     out.append(kBannerEdge);
-    write_dialog_line(line, out);
+    write_dialog_line(line, context, out);
     out.append(",\n");
   }
   out.append("]\n");

@@ -71,9 +71,28 @@ void read_dialog_line(TokenReader& reader, DialogLineTokens* line);
 // them is told once and not converted.
 DialogTable load_dialogs(const LoadContext& context);
 void resolve_dialogs(DialogTable& dialogs, const ResolveContext& context);
+
+// The partner field `partner` (a "%d" text) as modes 0 and 1 write it: the
+// names of its bits tested one by one, the troop and other(t) as numbers.
 std::string format_dialog_partner(std::string_view partner);
-void write_dialog_line(const DialogLineRecord& line, std::string& out);
+
+// Appends the partner field `partner` (a "%d" text) as mode 3 writes it, by
+// the dialogs header's names (RecordField::kDialogPartner): "anyone" or the
+// troop in bits 0-11 as its ID constant in `ids` where one names it (after
+// party_tpl a party template's), else its number; the repeat value in bits
+// 12-14 as its one name; other(t) for bits 20-31; bits that no name covers
+// as one hex number. A value that is negative or beyond 64 bits, which no
+// names spell, is written as the number itself. `ids` may be null: the
+// troops are then numbers.
+void append_dialog_partner_names(std::string& out, std::string_view partner,
+                                 const ModuleIds* ids);
+
+// Appends `line` as the source lists it. In mode 3 the partner is spelled
+// by append_dialog_partner_names and the text has a blank for each "_";
+// modes 0 and 1 write the partner expression and the text as read.
+void write_dialog_line(const DialogLineRecord& line,
+                       const WriteContext& context, std::string& out);
 OutputFile write_module_dialogs(const DialogTable& dialogs,
-                                const WriteContext& context = {});
+                                const WriteContext& context);
 
 #endif  // MSREVERSE_CONVERTERS_DIALOGS_H_

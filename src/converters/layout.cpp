@@ -2,7 +2,9 @@
 // compiler's layout, fields, numbers in the compiler's spelling, ids.
 #include "converters/layout.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
@@ -197,6 +199,24 @@ void append_quoted_list(std::string& out, std::span<const std::string> texts) {
     append_quoted_bytes(out, texts[i]);
   }
   out.push_back(']');
+}
+
+void append_quoted_with_blanks(std::string& out, std::string_view text) {
+  const size_t start = out.size();
+  append_quoted(out, text);
+  // No escape of the literal holds a "_", and no byte of a UTF-8 sequence
+  // is one: every "_" after `start` is one of the text's.
+  std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+               '_', ' ');
+}
+
+void append_quoted_bytes_with_blanks(std::string& out,
+                                     std::string_view bytes) {
+  const size_t start = out.size();
+  append_quoted_bytes(out, bytes);
+  // As above: every "_" after `start` is one of the text's.
+  std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+               '_', ' ');
 }
 
 std::string identifier_rule(std::string_view text) {

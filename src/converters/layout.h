@@ -160,6 +160,20 @@ std::string fixed6_text(double value);
 // there are none: "['a', 'b']", each through append_quoted_bytes.
 void append_quoted_list(std::string& out, std::span<const std::string> texts);
 
+// Appends a normalised text (see append_quoted) that the compiler writes
+// with its blanks turned into "_" (the texts of dialog lines, menus and
+// strings) as append_quoted does, but with a blank for each "_": the
+// compile turns them back into the same bytes, and the source reads as its
+// authors wrote it. Only "_" changes; the literal stays as safe as
+// append_quoted makes it.
+void append_quoted_with_blanks(std::string& out, std::string_view text);
+
+// The same for a text of raw bytes (see append_quoted_bytes), such as the
+// names of parties, party templates and face keys: every quote and
+// backslash is escaped, and each "_" is written as a blank. Never for ids,
+// file, mesh or resource names, which keep their underscores.
+void append_quoted_bytes_with_blanks(std::string& out, std::string_view bytes);
+
 // The compiler's identifier rule: blanks, tabs, "'", "`", "(", ")" and "-"
 // become "_", "," and "|" are dropped, and letters are lower-cased.
 std::string identifier_rule(std::string_view text);

@@ -1,16 +1,20 @@
 // menus.txt -> reversed/module_game_menus.py
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "converters/menus.h"
 #include "converters/counted_records.h"
+#include "converters/layout.h"
 #include "converters/source_imports.h"
 #include "base/input.h"
 #include "base/output.h"
 #include "base/text.h"
 #include "base/tokens.h"
+#include "tables/field_spelling.h"
+#include "tables/header_helpers.h"
 
 namespace {
 
@@ -75,13 +79,18 @@ void resolve_menus(std::vector<MenuRecord>& menus,
   }
 }
 
-void write_menu_option(const MenuOptionRecord& option, std::string& out) {
+void write_menu_option(const MenuOptionRecord& option,
+                       const WriteContext& context, std::string& out) {
   out.append("\t(");
   append_quoted(out, option.id);
   out.push_back(',');
   write_block(option.conditions, out);
   out.append(",\n\t");
-  append_quoted(out, option.text);
+  if (context.mode == RunMode::kReadable) {
+    append_quoted_with_blanks(out, option.text);
+  } else {
+    append_quoted(out, option.text);
+  }
   out.push_back(',');
   write_block(option.consequences, out);
   if (option.door != ".") {
@@ -91,10 +100,26 @@ void write_menu_option(const MenuOptionRecord& option, std::string& out) {
   out.append("),\n");
 }
 
+void append_menu_flag_names(std::string& out, std::string_view flags) {
+  const std::optional<uint64_t> value = unsigned_value(flags);
+  if (!value) {
+    out.append(flags);
+    return;
+  }
+  auto spell = [](std::string& text, FieldWindow window, uint64_t bits) {
+    return window == FieldWindow::kMenuTextColor &&
+           append_window_helper(text, WindowHelper::kMenuTextColor,
+                                bits << 32) != 0;
+  };
+  append_field_spelling(out, RecordField::kMenuFlags, *value,
+                        {.spell_window = spell});
+}
+
 OutputFile write_module_game_menus(const std::vector<MenuRecord>& menus,
                                    const WriteContext& context) {
   // The operations that the blocks name come from header_operations, which
-  // a complete module imports itself.
+  // a complete module imports itself; mode 3's flag names and
+  // menu_text_color() come from header_game_menus, imported in every mode.
   static constexpr std::string_view kModules[] = {
       "header_game_menus", "header_parties", "header_items",
       "header_mission_templates", "header_music", "header_terrain_types",
@@ -107,6 +132,7 @@ OutputFile write_module_game_menus(const std::vector<MenuRecord>& menus,
                  "game_menus = [\n", context.headers);
   constexpr std::string_view kBannerEdge =
       "#**************************************************\n";
+  const bool readable = context.mode == RunMode::kReadable;
   for (const MenuRecord& menu : menus) {
     out.append(kBannerEdge);
     out.append("#*                New Menu Begin                  *\n");
@@ -114,9 +140,17 @@ OutputFile write_module_game_menus(const std::vector<MenuRecord>& menus,
     out.push_back('(');
     append_quoted(out, menu.id);
     out.push_back(',');
-    out.append(menu.flags);
+    if (readable) {
+      append_menu_flag_names(out, menu.flags);
+    } else {
+      out.append(menu.flags);
+    }
     out.append(",\n");
-    append_quoted(out, menu.text);
+    if (readable) {
+      append_quoted_with_blanks(out, menu.text);
+    } else {
+      append_quoted(out, menu.text);
+    }
     out.append(",\n");
     append_quoted(out, menu.mesh);
     out.push_back(',');
@@ -124,7 +158,7 @@ OutputFile write_module_game_menus(const std::vector<MenuRecord>& menus,
     out.append(",\n");
     out.append("  [ #Option List Begin\n");
     for (const MenuOptionRecord& option : menu.options) {
-      write_menu_option(option, out);
+      write_menu_option(option, context, out);
     }
     out.append("  ]),\n");
   }

@@ -4,6 +4,7 @@
 // menus.txt -> module_game_menus.py, each menu with its options.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "converters/contexts.h"
@@ -29,7 +30,17 @@ struct MenuRecord {
 std::vector<MenuRecord> load_menus(const LoadContext& context);
 void resolve_menus(std::vector<MenuRecord>& menus,
                    const ResolveContext& context);
-void write_menu_option(const MenuOptionRecord& option, std::string& out);
+// Appends `option` as the menu's list holds it; in mode 3 its text has a
+// blank for each "_" (the door's text, which the compiler writes as it is,
+// keeps its own).
+void write_menu_option(const MenuOptionRecord& option,
+                       const WriteContext& context, std::string& out);
+
+// Appends a menu's flags field `flags` (a "%d" text) as mode 3 writes it:
+// the game menus header's mnf_ names and menu_text_color(0xAARRGGBB) for
+// bits 32-63, bits that no name covers as one hex number. A value that is
+// negative or beyond 64 bits is written as the number itself.
+void append_menu_flag_names(std::string& out, std::string_view flags);
 OutputFile write_module_game_menus(const std::vector<MenuRecord>& menus,
                                    const WriteContext& context);
 

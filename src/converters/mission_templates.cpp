@@ -1,15 +1,21 @@
 // mission_templates.txt -> reversed/module_mission_templates.py
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "converters/mission_templates.h"
 #include "converters/counted_records.h"
+#include "converters/layout.h"
 #include "converters/source_imports.h"
 #include "base/input.h"
 #include "base/output.h"
 #include "base/text.h"
 #include "base/tokens.h"
+#include "tables/field_spelling.h"
+#include "tables/header_names.h"
 
 namespace {
 
@@ -56,12 +62,49 @@ MissionTemplateRecord read_mission_template(TokenReader& reader) {
   return record;
 }
 
-void write_spawn_record(const SpawnRecord& spawn, std::string& out) {
+// Appends a flag field (a "%d" text): in mode 3 by the names of `field`'s
+// row, otherwise, and for a value that is negative or beyond 64 bits, which
+// no names spell, as the number.
+void append_flags(std::string& out, std::string_view flags, RecordField field,
+                  bool readable) {
+  std::optional<uint64_t> value;
+  if (readable) value = unsigned_value(flags);
+  if (value) {
+    append_field_spelling(out, field, *value);
+  } else {
+    out.append(flags);
+  }
+}
+
+// The name of mission type `type` (a "%d" text) among `types`, the mission
+// types header's names: the one name of that value, or null for -1 (no
+// type) and for any value that no name has, or more than one.
+const HeaderName* mission_type_name(std::span<const HeaderName* const> types,
+                                    std::string_view type) {
+  const std::optional<int64_t> value = decimal_value(type);
+  if (!value || *value < 0) return nullptr;
+  const HeaderName* found = nullptr;
+  for (const HeaderName* name : types) {
+    if (name->value_kind != HeaderValueKind::kWhole ||
+        name->value != static_cast<uint64_t>(*value)) {
+      continue;
+    }
+    if (found != nullptr) return nullptr;
+    found = name;
+  }
+  return found;
+}
+
+void write_spawn_record(const SpawnRecord& spawn, bool readable,
+                        std::string& out) {
   out.push_back('(');
   out.append(spawn.entry_point).push_back(',');
-  out.append(spawn.spawn_flags).push_back(',');
-  out.append(spawn.alter_flags).push_back(',');
-  out.append(spawn.ai_flags).push_back(',');
+  append_flags(out, spawn.spawn_flags, RecordField::kSpawnFlags, readable);
+  out.push_back(',');
+  append_flags(out, spawn.alter_flags, RecordField::kAlterFlags, readable);
+  out.push_back(',');
+  append_flags(out, spawn.ai_flags, RecordField::kAiFlags, readable);
+  out.push_back(',');
   out.append(spawn.troop_count).append(",[");
   for (const std::string& value : spawn.items) {
     out.append(value).push_back(',');
@@ -102,15 +145,33 @@ OutputFile write_module_mission_templates(
       "header_common", "header_operations", "header_mission_templates",
       "header_animations", "header_sounds", "header_music", "header_items",
       "header_triggers", kModuleConstants};
+  const bool readable = context.mode == RunMode::kReadable;
+  // Mode 3 writes a template's type by the mission types header's name
+  // where one has its value; the source imports that header only then. The
+  // flags' names are header_mission_templates', imported in every mode.
+  const std::span<const HeaderName* const> types =
+      readable ? family_names("mission_type")
+               : std::span<const HeaderName* const>();
+  std::vector<const HeaderName*> type_names;
+  type_names.reserve(templates.size());
+  std::string_view types_header;
+  for (const MissionTemplateRecord& record : templates) {
+    type_names.push_back(mission_type_name(types, record.mission_type));
+    if (type_names.back() != nullptr) types_header = type_names.back()->header;
+  }
   std::string out;
-  if (context.mode == RunMode::kReadable) {
-    append_imports(out, kReadableModules, ImportsEnd::kToolConstants,
+  if (readable) {
+    std::vector<std::string_view> modules(std::begin(kReadableModules),
+                                          std::end(kReadableModules));
+    if (!types_header.empty()) modules.push_back(types_header);
+    append_imports(out, modules, ImportsEnd::kToolConstants,
                    "mission_templates = [\n", context.headers);
   } else {
     append_imports(out, kModules, ImportsEnd::kToolConstants,
                    "mission_templates = [\n", context.headers);
   }
-  for (const MissionTemplateRecord& record : templates) {
+  for (size_t k = 0; k < templates.size(); ++k) {
+    const MissionTemplateRecord& record = templates[k];
     out.append(
         "#**************************************************\n"
         "#*          New Mission Templates Begin           *\n"
@@ -118,13 +179,24 @@ OutputFile write_module_mission_templates(
         "(\n");
     append_quoted(out, record.name);
     out.push_back(',');
-    out.append(record.flags).push_back(',');
-    out.append(record.mission_type).append(",\n");
-    append_quoted(out, record.description);
+    append_flags(out, record.flags, RecordField::kMissionTemplateFlags,
+                 readable);
+    out.push_back(',');
+    if (type_names[k] != nullptr) {
+      out.append(type_names[k]->name);
+    } else {
+      out.append(record.mission_type);
+    }
+    out.append(",\n");
+    if (readable) {
+      append_quoted_with_blanks(out, record.description);
+    } else {
+      append_quoted(out, record.description);
+    }
     out.append(",\n");
     out.append("     [");
     for (const SpawnRecord& spawn : record.spawn_records) {
-      write_spawn_record(spawn, out);
+      write_spawn_record(spawn, readable, out);
       out.append("     ");
     }
     out.append("],\n");

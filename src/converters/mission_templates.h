@@ -34,6 +34,13 @@ std::vector<MissionTemplateRecord> load_mission_templates(
     const LoadContext& context);
 void resolve_mission_templates(std::vector<MissionTemplateRecord>& templates,
                                const ResolveContext& context);
+// Writes the templates' list. In mode 3 the template flags, each spawn
+// record's flags, alter flags and AI flags are spelled by the mission
+// templates header's names (bits that no name covers as one hex number),
+// a type that exactly one name of header_mission_types has by that name
+// (the source then imports it; -1 and any other value stay numbers), and
+// the description has a blank for each "_". Modes 0 and 1 write the
+// numbers and texts as read.
 OutputFile write_module_mission_templates(
     const std::vector<MissionTemplateRecord>& templates,
     const WriteContext& context);

@@ -10,6 +10,8 @@
 #include "base/text.h"
 #include "converters/counted_records.h"
 #include "converters/layout.h"
+#include "converters/readable_fields.h"
+#include "converters/source_imports.h"
 
 namespace {
 
@@ -147,14 +149,22 @@ std::vector<TrackRecord> load_music(const LoadContext& context) {
 
 OutputFile write_module_music(const std::vector<TrackRecord>& tracks,
                               const WriteContext& /*context*/) {
-  std::string out("tracks = [\n");
+  std::vector<std::string_view> headers;
+  add_field_headers(headers, RecordField::kMusicFlags);
+  add_field_headers(headers, RecordField::kMusicContinueFlags);
+  std::string out;
+  append_imports(out, headers, ImportsEnd::kBlankLine, "tracks = [\n");
   for (const TrackRecord& track : tracks) {
     out.append("  (");
     append_quoted_bytes(out, track.id);
     out.append(", ");
     append_quoted_bytes(out, track.file_name);
-    out.append(", ").append(track.flags);
-    out.append(", ").append(track.continue_flags).append("),\n");
+    out.append(", ");
+    append_flag_field(out, RecordField::kMusicFlags, track.flags);
+    out.append(", ");
+    append_flag_field(out, RecordField::kMusicContinueFlags,
+                      track.continue_flags);
+    out.append("),\n");
   }
   out.append("]\n");
   return {"module_music.py", std::move(out)};

@@ -35,8 +35,9 @@ struct TrackRecord {
 // at a token that is not what its field needs, and the cut-short error
 // where the file ends inside a track.
 std::vector<TrackRecord> load_music(const LoadContext& context);
-// "tracks = [...]" with (id, file name, flags, continue flags) per track;
-// the module imports nothing.
+// "tracks = [...]" with (id, file name, flags, continue flags) per track,
+// both flags spelled by the names of header_music, which the source
+// imports.
 OutputFile write_module_music(const std::vector<TrackRecord>& tracks,
                               const WriteContext& context);
 

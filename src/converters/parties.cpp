@@ -9,6 +9,7 @@
 #include "converters/counted_records.h"
 #include "converters/layout.h"
 #include "converters/party_opening.h"
+#include "converters/readable_fields.h"
 #include "converters/references.h"
 
 namespace {
@@ -297,8 +298,10 @@ void append_party(std::string& body, const PartyRecord& party,
   body.append("  (");
   append_quoted_bytes(body, party.id);
   body.append(", ");
-  append_quoted_bytes(body, party.name);
-  body.append(", ").append(party.flags).append(", ");
+  append_quoted_bytes_with_blanks(body, party.name);
+  body.append(", ");
+  append_party_flags(body, refs, party.flags);
+  body.append(", ");
   // Menu 0 and AI target 0 are what the sources write for none.
   if (party.menu == "0") {
     body.push_back('0');
@@ -309,8 +312,11 @@ void append_party(std::string& body, const PartyRecord& party,
   append_reference(body, refs, kPartyTemplateTag, party.party_template);
   body.append(", ");
   append_reference(body, refs, kFactionTag, party.faction);
-  body.append(", ").append(party.personality);
-  body.append(", ").append(party.ai_behaviour).append(", ");
+  body.append(", ");
+  append_flag_field(body, RecordField::kPartyPersonality, party.personality);
+  body.append(", ");
+  append_flag_field(body, RecordField::kPartyAiBehavior, party.ai_behaviour);
+  body.append(", ");
   if (party.ai_target == "0") {
     body.push_back('0');
   } else {
@@ -327,8 +333,9 @@ void append_party(std::string& body, const PartyRecord& party,
     if (k > 0) body.append(", ");
     body.push_back('(');
     append_reference(body, refs, kTroopTag, member.troop);
-    body.append(", ").append(member.count);
-    body.append(", ").append(member.flags).push_back(')');
+    body.append(", ").append(member.count).append(", ");
+    append_flag_field(body, RecordField::kPartyMemberFlags, member.flags);
+    body.push_back(')');
   }
   body.push_back(']');
   if (!party.bearing.empty()) body.append(", ").append(party.bearing);
@@ -343,5 +350,11 @@ OutputFile write_module_parties(const std::vector<PartyRecord>& parties,
   std::string body("parties = [\n");
   for (const PartyRecord& party : parties) append_party(body, party, refs);
   body.append("]\n");
-  return {"module_parties.py", reference_imports(refs) + body};
+  std::vector<std::string_view> headers;
+  for (RecordField field :
+       {RecordField::kPartyFlags, RecordField::kPartyPersonality,
+        RecordField::kPartyAiBehavior, RecordField::kPartyMemberFlags}) {
+    add_field_headers(headers, field);
+  }
+  return {"module_parties.py", reference_imports(refs, headers) + body};
 }

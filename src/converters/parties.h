@@ -66,7 +66,10 @@ std::vector<PartyRecord> load_parties(const LoadContext& context);
 // The source `parties = [...]`. The template, the faction, the members'
 // troops, the menu and the AI target are number fields, written as ID
 // constants where they name their record (menu and AI target 0, none, stay
-// 0); the bearing is left out when it is 0.
+// 0); the bearing is left out when it is 0. The flags (see
+// append_party_flags), the personality, the AI behaviour and the members'
+// flags are spelled by the names of header_parties, which the source
+// imports after the ID files; the name is written with its blanks.
 OutputFile write_module_parties(const std::vector<PartyRecord>& parties,
                                 const WriteContext& context);
 

@@ -8,6 +8,7 @@
 #include "converters/counted_records.h"
 #include "converters/layout.h"
 #include "converters/party_opening.h"
+#include "converters/readable_fields.h"
 #include "converters/references.h"
 
 namespace {
@@ -190,8 +191,10 @@ OutputFile write_module_party_templates(
     body.append("  (");
     append_quoted_bytes(body, record.id);
     body.append(", ");
-    append_quoted_bytes(body, record.name);
-    body.append(", ").append(record.flags).append(", ");
+    append_quoted_bytes_with_blanks(body, record.name);
+    body.append(", ");
+    append_party_flags(body, refs, record.flags);
+    body.append(", ");
     // Menu 0 is the templates' "no menu".
     if (record.menu == "0") {
       body.push_back('0');
@@ -200,7 +203,9 @@ OutputFile write_module_party_templates(
     }
     body.append(", ");
     append_reference(body, refs, kFactionTag, record.faction);
-    body.append(", ").append(record.personality).append(", [");
+    body.append(", ");
+    append_flag_field(body, RecordField::kPartyPersonality, record.personality);
+    body.append(", [");
     for (size_t k = 0; k < record.members.size(); ++k) {
       const TemplateMember& member = record.members[k];
       if (k > 0) body.append(", ");
@@ -213,11 +218,20 @@ OutputFile write_module_party_templates(
       append_reference(body, refs, kTroopTag, member.troop);
       body.append(", ").append(member.minimum);
       body.append(", ").append(member.maximum);
-      if (member.flags != "0") body.append(", ").append(member.flags);
+      if (member.flags != "0") {
+        body.append(", ");
+        append_flag_field(body, RecordField::kPartyMemberFlags, member.flags);
+      }
       body.push_back(')');
     }
     body.append("]),\n");
   }
   body.append("]\n");
-  return {"module_party_templates.py", reference_imports(refs) + body};
+  std::vector<std::string_view> headers;
+  for (RecordField field :
+       {RecordField::kPartyFlags, RecordField::kPartyPersonality,
+        RecordField::kPartyMemberFlags}) {
+    add_field_headers(headers, field);
+  }
+  return {"module_party_templates.py", reference_imports(refs, headers) + body};
 }

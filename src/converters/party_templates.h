@@ -48,7 +48,10 @@ std::vector<PartyTemplateRecord> load_party_templates(
 // The source `party_templates = [...]`. The troops, the faction and the
 // menu are number fields, written as the ID constants of troops, factions
 // and menus where they name their record (menu 0, no menu, stays 0); an
-// empty inner slot is 0 and member flags 0 are left out.
+// empty inner slot is 0 and member flags 0 are left out. The flags (see
+// append_party_flags), the personality and the members' flags are spelled
+// by the names of header_parties, which the source imports after the ID
+// files; the name is written with its blanks.
 OutputFile write_module_party_templates(
     const std::vector<PartyTemplateRecord>& templates,
     const WriteContext& context);

@@ -6,6 +6,7 @@
 #include "base/output.h"
 #include "converters/counted_records.h"
 #include "converters/layout.h"
+#include "converters/readable_fields.h"
 #include "converters/source_imports.h"
 
 namespace {
@@ -591,10 +592,13 @@ void append_face_key(std::string& out, const SkinFaceKey& key) {
   out.append(", ");
   append_float_literal(out, key.second_value);
   out.append(", ");
-  append_quoted_bytes(out, key.name);
+  append_quoted_bytes_with_blanks(out, key.name);
   out.push_back(')');
 }
 
+// The hair materials keep their underscores, although the compiler turns
+// their blanks into "_": they name materials, which the authors spell with
+// underscores, like every other resource name.
 void append_face_texture(std::string& out, const SkinFaceTexture& texture) {
   out.push_back('(');
   append_quoted_bytes(out, texture.name);
@@ -607,7 +611,8 @@ void append_face_texture(std::string& out, const SkinFaceTexture& texture) {
 
 void append_voice(std::string& out, const SkinVoice& voice) {
   out.push_back('(');
-  out.append(voice.type).append(", ");
+  append_flag_field(out, RecordField::kSkinVoice, voice.type);
+  out.append(", ");
   append_quoted_bytes(out, voice.sound);
   out.push_back(')');
 }
@@ -630,7 +635,8 @@ void append_skin(std::string& out, const SkinRecord& skin,
                  const WriteContext& context) {
   out.append("  (");
   append_quoted_bytes(out, skin.name);
-  out.append(", ").append(skin.flags);
+  out.append(", ");
+  append_flag_field(out, RecordField::kSkinFlags, skin.flags);
   for (const std::string* mesh : {&skin.body_mesh, &skin.calf_mesh,
                                   &skin.hand_mesh, &skin.head_mesh}) {
     out.append(", ");
@@ -683,8 +689,11 @@ std::vector<SkinRecord> load_skins(const LoadContext& context) {
 
 OutputFile write_module_skins(const std::vector<SkinRecord>& skins,
                               const WriteContext& context) {
+  std::vector<std::string_view> modules = {"ID_particle_systems"};
+  add_field_headers(modules, RecordField::kSkinFlags);
+  add_field_headers(modules, RecordField::kSkinVoice);
   std::string out;
-  append_imports(out, {"ID_particle_systems"}, ImportsEnd::kBlankLine, "skins = [\n");
+  append_imports(out, modules, ImportsEnd::kBlankLine, "skins = [\n");
   for (const SkinRecord& skin : skins) append_skin(out, skin, context);
   out.append("]\n");
   return {"module_skins.py", std::move(out)};

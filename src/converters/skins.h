@@ -95,7 +95,9 @@ std::vector<SkinRecord> load_skins(const LoadContext& context);
 // The source `skins = [...]`, every skin with all 18 fields. The blood
 // particle systems are written as ID constants where they name a particle
 // system (0 stays 0, the value the compiler takes when the fields are
-// absent), so the source imports ID_particle_systems.
+// absent), so the source imports ID_particle_systems. The flags and each
+// voice's type are spelled by the names of header_skins, imported after
+// it; the face keys' names are written with their blanks.
 OutputFile write_module_skins(const std::vector<SkinRecord>& skins,
                               const WriteContext& context);
 

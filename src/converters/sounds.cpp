@@ -9,6 +9,8 @@
 #include "base/output.h"
 #include "converters/counted_records.h"
 #include "converters/layout.h"
+#include "converters/readable_fields.h"
+#include "converters/source_imports.h"
 
 namespace {
 
@@ -215,11 +217,16 @@ std::vector<SoundRecord> load_sounds(const LoadContext& context) {
 
 OutputFile write_module_sounds(const std::vector<SoundRecord>& sounds,
                                const WriteContext& /*context*/) {
-  std::string out("sounds = [\n");
+  std::vector<std::string_view> headers;
+  add_field_headers(headers, RecordField::kSoundFlags);
+  std::string out;
+  append_imports(out, headers, ImportsEnd::kBlankLine, "sounds = [\n");
   for (const SoundRecord& sound : sounds) {
     out.append("  (");
     append_quoted_bytes(out, sound.id);
-    out.append(", ").append(sound.flags).append(", [");
+    out.append(", ");
+    append_flag_field(out, RecordField::kSoundFlags, sound.flags);
+    out.append(", [");
     for (size_t i = 0; i < sound.samples.size(); ++i) {
       const SoundSample& sample = sound.samples[i];
       if (i > 0) out.append(", ");

@@ -38,7 +38,8 @@ struct SoundRecord {
 std::vector<SoundRecord> load_sounds(const LoadContext& context);
 
 // The source `sounds = [...]`, each sample a file name or a list
-// [file name, variant]; the step needs no header names.
+// [file name, variant]; the flags are spelled by the names of
+// header_sounds, which the source imports.
 OutputFile write_module_sounds(const std::vector<SoundRecord>& sounds,
                                const WriteContext& context);
 

@@ -15,6 +15,7 @@
 
 #include "converters/strings.h"
 #include "converters/counted_records.h"
+#include "converters/layout.h"
 #include "base/input.h"
 #include "base/output.h"
 #include "base/text.h"
@@ -75,13 +76,19 @@ std::vector<StringRecord> load_strings(const LoadContext& context) {
       [&](TokenReader& r) { return read_string(r, *context.reporter); });
 }
 
-OutputFile write_module_strings(const std::vector<StringRecord>& strings) {
+OutputFile write_module_strings(const std::vector<StringRecord>& strings,
+                                const WriteContext& context) {
+  const bool readable = context.mode == RunMode::kReadable;
   std::string out("strings = [\n");
   for (const StringRecord& record : strings) {
     out.append("\t(");
     append_quoted(out, record.id);
     out.push_back(',');
-    append_quoted(out, record.text);
+    if (readable) {
+      append_quoted_with_blanks(out, record.text);
+    } else {
+      append_quoted(out, record.text);
+    }
     out.append("),\n");
   }
   out.push_back(']');

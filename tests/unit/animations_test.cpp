@@ -20,7 +20,8 @@ class AnimationsTest : public ModFolderTest {
         load_error([&] { actions = load_animations(load_context()); });
     if (error != "no error") return error;
     std::string text = write_module_animations(actions, {}).content;
-    const std::string head = "animations = [\n";
+    const std::string head =
+        "from header_animations import *\n\nanimations = [\n";
     const std::string tail = "]\n";
     EXPECT_TRUE(text.starts_with(head) && text.ends_with(tail)) << text;
     return text.substr(head.size(), text.size() - head.size() - tail.size());
@@ -48,36 +49,42 @@ TEST_F(AnimationsTest, TailsGiveTheElementsOfTheSequence) {
     const char* line;
     std::string written;
   } cases[] = {
-      {"  1.500000 r 0 40 2 0 0.0 0.0 0.0 0.0 ", "[1.5, \"r\", 0, 40, 2]"},
+      {"  1.500000 r 0 40 2 0 0.0 0.0 0.0 0.0 ",
+       "[1.5, \"r\", 0, 40, arf_blend_in_1]"},
       {"  1.500000 r 0 40 2 -7 0.0 0.0 0.0 0.0 ",
-       "[1.5, \"r\", 0, 40, 2, -7]"},
+       "[1.5, \"r\", 0, 40, arf_blend_in_1, -7]"},
       {"  1.500000 r 0 40 2 0 1.000000 0.000000 -1.000000  0.0 ",
-       "[1.5, \"r\", 0, 40, 2, 0, (1.0, 0.0, -1.0)]"},
+       "[1.5, \"r\", 0, 40, arf_blend_in_1, 0, (1.0, 0.0, -1.0)]"},
       {"  1.500000 r 0 40 2 0 0.000000 0.250000 0.000000  0.400000 ",
-       "[1.5, \"r\", 0, 40, 2, 0, (0.0, 0.25, 0.0), 0.4]"},
+       "[1.5, \"r\", 0, 40, arf_blend_in_1, 0, (0.0, 0.25, 0.0), 0.4]"},
       {"  1.500000 r 0 40 2 0 0.000000 0.000000 0.000000  0.000000 ",
-       "[1.5, \"r\", 0, 40, 2, 0, (0.0, 0.0, 0.0), 0.0]"},
+       "[1.5, \"r\", 0, 40, arf_blend_in_1, 0, (0.0, 0.0, 0.0), 0.0]"},
       {"  1.500000 r 1 2 3 4 0 0.0 0.0 0.0 0.0 ",
-       "[1.5, \"r 1\", 2, 3, 4]"},
+       "[1.5, \"r 1\", 2, 3, arf_blend_in_3]"},
       {"  1.500000 r 0 0.0 0.0 0.0 0.0 0 1 2 0 0.0 0.0 0.0 0.0 ",
-       "[1.5, \"r 0 0.0 0.0 0.0 0.0\", 0, 1, 2]"},
-      {"  1.500000  0 40 2 0 0.0 0.0 0.0 0.0 ", "[1.5, \"\", 0, 40, 2]"},
+       "[1.5, \"r 0 0.0 0.0 0.0 0.0\", 0, 1, arf_blend_in_1]"},
+      {"  1.500000  0 40 2 0 0.0 0.0 0.0 0.0 ",
+       "[1.5, \"\", 0, 40, arf_blend_in_1]"},
       // Off the layout, read as tokens: numbers by their value, any
       // spacing, a line split anywhere.
-      {"  1.500000 r 0 040 2 0 0.0 0.0 0.0 0.0 ", "[1.5, \"r\", 0, 40, 2]"},
-      {"  1.5 r 0 40 2 0 0.0 0.0 0.0 0.0", "[1.5, \"r\", 0, 40, 2]"},
-      {" 1.500000 r 0 40 2 0 0.0 0.0 0.0 0.0 ", "[1.5, \"r\", 0, 40, 2]"},
+      {"  1.500000 r 0 040 2 0 0.0 0.0 0.0 0.0 ",
+       "[1.5, \"r\", 0, 40, arf_blend_in_1]"},
+      {"  1.5 r 0 40 2 0 0.0 0.0 0.0 0.0",
+       "[1.5, \"r\", 0, 40, arf_blend_in_1]"},
+      {" 1.500000 r 0 40 2 0 0.0 0.0 0.0 0.0 ",
+       "[1.5, \"r\", 0, 40, arf_blend_in_1]"},
       {"\t-0.2 r +0 40\r\n2 07 .5 -60 0.9 1e-1",
-       "[-0.2, \"r\", 0, 40, 2, 7, (0.5, -60.0, 0.9), 0.1]"},
+       "[-0.2, \"r\", 0, 40, arf_blend_in_1, pack2f(0.03, 0), "
+       "(0.5, -60.0, 0.9), 0.1]"},
       // A triple of literals before a blend value: no source writes one,
       // and its values are those of the triple.
       {"  1.500000 r 0 40 2 0 0.0 0.0 0.0  0.400000 ",
-       "[1.5, \"r\", 0, 40, 2, 0, (0.0, 0.0, 0.0), 0.4]"},
+       "[1.5, \"r\", 0, 40, arf_blend_in_1, 0, (0.0, 0.0, 0.0), 0.4]"},
       {"  1.500000 r 0 40 2 0 0.0 0.25 0.0 0.0",
-       "[1.5, \"r\", 0, 40, 2, 0, (0.0, 0.25, 0.0)]"},
+       "[1.5, \"r\", 0, 40, arf_blend_in_1, 0, (0.0, 0.25, 0.0)]"},
       // "0" is a value, not the literal.
       {"  1.500000 r 0 40 2 0 0.0 0.0 0.0 0 ",
-       "[1.5, \"r\", 0, 40, 2, 0, (0.0, 0.0, 0.0), 0.0]"},
+       "[1.5, \"r\", 0, 40, arf_blend_in_1, 0, (0.0, 0.0, 0.0), 0.0]"},
       // What is not a number where the sequence needs one.
       {"  1.500000 r 0 40 2 0.0 0.0 0.0 0.0 ",
        "actions.txt格式不正确（第3行：应为整数，读到“0.0”）\n"},
@@ -103,8 +110,8 @@ TEST_F(AnimationsTest, OneBlankBeforeTheBlendIsReadAlike) {
                  "  1.500000 r 0 40 2 0 0.000000 0.250000 0.000000 0.400000 \n"
                  "  1.500000 r 0 40 2 0 0.000000 0.250000 0.000000 0.0 \n"),
       "  [\"a\", 0, 0,\n"
-      "   [1.5, \"r\", 0, 40, 2, 0, (0.0, 0.25, 0.0), 0.4],\n"
-      "   [1.5, \"r\", 0, 40, 2, 0, (0.0, 0.25, 0.0)]],\n");
+      "   [1.5, \"r\", 0, 40, arf_blend_in_1, 0, (0.0, 0.25, 0.0), 0.4],\n"
+      "   [1.5, \"r\", 0, 40, arf_blend_in_1, 0, (0.0, 0.25, 0.0)]],\n");
   EXPECT_EQ(out_, "正在载入actions.txt............");
 }
 

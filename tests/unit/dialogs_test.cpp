@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "converters/layout.h"
 #include "converters/store.h"
 #include "base/console.h"
 #include "base/fatal_error.h"
 #include "mod_folder_test.h"
+#include "tables/operand_kinds.h"
 #include "tables/tables.h"
 
 namespace {
@@ -55,6 +57,41 @@ TEST(FormatDialogPartner, SpellsEveryFlagField) {
   for (const Case& c : cases) {
     EXPECT_EQ(format_dialog_partner(c.partner), c.want) << c.partner;
   }
+}
+
+// Mode 3: the repeat value is one name, the troop an ID constant where one
+// names it (a party template's after party_tpl), and what no name covers one
+// hex number, so that every spelling evaluates to the field's value.
+TEST(AppendDialogPartnerNames, SpellsTheFieldByTheHeadersNames) {
+  ModuleIds ids;
+  ids.by_tag[kTroopTag] = id_constants("trp_", {"player", "ramun"});
+  ids.by_tag[kPartyTemplateTag] = id_constants("pt_", {"none", "looters"});
+  struct Case {
+    const char* partner;
+    const char* want;
+  } cases[] = {
+      {"81919", "anyone|plyr|repeat_for_troops"},  // 0xFFF + 0x10000 + 0x3000
+      {"24575", "anyone|repeat_for_1000"},         // 0xFFF + 0x5000
+      {"65537", "trp_ramun|plyr"},
+      {"0", "trp_player"},
+      {"2", "2"},  // beyond the troops
+      {"393217", "party_tpl|pt_looters|auto_proceed"},  // 0x60001
+      {"131074", "party_tpl|2"},  // beyond the party templates
+      {"1052671", "anyone|other(1)"},  // 0xFFF + (1 << 20)
+      {"856063", "anyone|plyr|auto_proceed|multi_line"},
+      {"36863", "anyone|0x8000"},  // bit 15 has no name
+      {"4294971391", "anyone|0x100000000"},
+      {"-1", "-1"},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    append_dialog_partner_names(out, c.partner, &ids);
+    EXPECT_EQ(out, c.want) << c.partner;
+  }
+  // Without the ID files the troops stay numbers.
+  std::string out;
+  append_dialog_partner_names(out, "65537", nullptr);
+  EXPECT_EQ(out, "1|plyr");
 }
 
 TEST_F(DialogsTest, NamesStatesFromIdentifiersAndKeepsTheFirstName) {
@@ -157,7 +194,7 @@ TEST_F(DialogsTest, EndStateWithoutNameIsReportedAndLeftOut) {
   resolve_dialogs(dialogs, resolve_context());
   EXPECT_EQ(out_, "ERROR: 发现没有output token --anyone|plyr 3\n");
   std::string written;
-  write_dialog_line(dialogs.lines[0], written);
+  write_dialog_line(dialogs.lines[0], WriteContext{}, written);
   EXPECT_EQ(written, "[anyone|plyr,\"s\",\n\t[],\n    \"t\",\n\t[]]");
 }
 

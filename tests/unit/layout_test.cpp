@@ -74,6 +74,48 @@ TEST(Layout, IdentifierRuleAsTheCompilerHasIt) {
   }
 }
 
+// Only the text's own "_" become blanks: escapes and the bytes of the out
+// buffer before the literal stay as they are.
+TEST(Layout, QuotedWithBlanksGivesEachUnderscoreItsBlank) {
+  struct Case {
+    std::string_view text;
+    std::string_view want;
+  } cases[] = {
+      {"Where_to,_{playername}?", "\"Where to, {playername}?\""},
+      {"__a_", "\"  a \""},
+      {"a\\\"_b", "\"a\\\" b\""},     // an escaped quote before it
+      {"\xCD_\xEA", "\"\\xcd \\xea\""},  // stray bytes around it
+      {"\"_", "\"\\\" \""},            // a bare quote, escaped
+      {"plain", "\"plain\""},
+  };
+  for (const Case& c : cases) {
+    std::string out("x_");
+    append_quoted_with_blanks(out, c.text);
+    EXPECT_EQ(out, "x_" + std::string(c.want)) << c.text;
+  }
+}
+
+// The same for raw bytes: every quote and backslash is escaped, control
+// and stray bytes too, and only the text's own "_" become blanks.
+TEST(Layout, QuotedBytesWithBlanksGivesEachUnderscoreItsBlank) {
+  struct Case {
+    std::string_view text;
+    std::string_view want;
+  } cases[] = {
+      {"Main_Party", "\"Main Party\""},
+      {"", "\"\""},
+      {"a_\"_\\_b", "\"a \\\" \\\\ b\""},
+      {std::string_view("_\x00_\r_", 5), "\" \\x00 \\r \""},
+      {"\xfe_\xe4\xb8\xad_", "\"\\xfe \xe4\xb8\xad \""},
+      {"a\t_b", "\"a\t b\""},
+  };
+  for (const Case& c : cases) {
+    std::string out("x_");
+    append_quoted_bytes_with_blanks(out, c.text);
+    EXPECT_EQ(out, "x_" + std::string(c.want)) << c.text;
+  }
+}
+
 TEST(Layout, IdConstantsNameOnlyTheRecordThatTheyReach) {
   IdConstants constants =
       id_constants("fac_", {"a", "dup", "b c", "dup", "x\"y", ""});

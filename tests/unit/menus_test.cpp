@@ -27,6 +27,27 @@ class MenusTest : public ModFolderTest {
   }
 };
 
+// Mode 3: the flag names and the colour's helper, what no name covers as
+// one hex number, and a value that no names spell as the number itself.
+TEST(AppendMenuFlagNames, SpellsFlagsAndTheTextColour) {
+  struct Case {
+    const char* flags;
+    const char* want;
+  } cases[] = {
+      {"18374686479671624192",  // 0xFF000000 << 32 | 0x200
+       "menu_text_color(0xFF000000)|mnf_disable_all_keys"},
+      {"4112", "mnf_auto_enter|mnf_scale_picture"},
+      {"8193", "mnf_join_battle|0x2000"},
+      {"0", "0"},
+      {"-1", "-1"},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    append_menu_flag_names(out, c.flags);
+    EXPECT_EQ(out, c.want) << c.flags;
+  }
+}
+
 TEST_F(MenusTest, ReadsMenusAndTheirOptionsInAnyLayout) {
   const std::string compiled =
       "menusfile version 1\n"

@@ -1,3 +1,5 @@
+from header_animations import *
+
 animations = [
   ["walk", 0, 0,
    [1.0, "walk", 0, 10, 0, 0, (0.1, 0.2, 0.3), 0.4]],

@@ -1,3 +1,5 @@
+from header_music import *
+
 tracks = [
   ("a", "a.ogg", 0, 0),
 ]

@@ -24,7 +24,7 @@ dialogs = [
 #**************************************************
 [anyone|plyr,"guard_talk",
 	[],
-    "Show_me.","illegal_txt_defined_state0",
+    "Show me.","illegal_txt_defined_state0",
 	[]],
 #**************************************************
 #*               New Dialog Begin                 *

@@ -7,6 +7,7 @@ from header_music import *
 from header_items import *
 from header_triggers import *
 from module_constants import *
+from header_mission_types import *
 
 from marvek_constant import *
 
@@ -16,7 +17,7 @@ mission_templates = [
 #*          New Mission Templates Begin           *
 #**************************************************
 (
-"town_fight",0,0,
+"town_fight",0,leave_wo_battle,
 "Fight",
      [],
      [

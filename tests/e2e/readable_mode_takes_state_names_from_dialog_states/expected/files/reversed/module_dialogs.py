@@ -24,7 +24,7 @@ dialogs = [
 #**************************************************
 [anyone|plyr,"event_triggered",
 	[],
-    "Show_me.","trade",
+    "Show me.","trade",
 	[]],
 #**************************************************
 #*               New Dialog Begin                 *

@@ -1,4 +1,5 @@
 from ID_particle_systems import *
+from header_skins import *
 
 skins = [
   ("s0", 0, "b", "c", "h", "head",

@@ -1,4 +1,5 @@
 from ID_particle_systems import *
+from header_skins import *
 
 skins = [
   ("s0", 0, "b", "c", "h", "head",
@@ -9,7 +10,7 @@ skins = [
    "skel", 1.0, 0, 0,
    []),
   ("s1", 0, "b", "c", "h", "head",
-   [(1, 0, 0.0, 1.0, "Right_Key")],
+   [(1, 0, 0.0, 1.0, "Right Key")],
    [], [], [], [],
    [],
    [],

@@ -1,0 +1,2 @@
+pt_none = 0
+pt_looters = 1

@@ -1,0 +1,2 @@
+trp_player = 0
+trp_ramun = 1

@@ -1,0 +1,50 @@
+from header_common import *
+from header_dialogs import *
+from header_operations import *
+from header_parties import *
+from header_item_modifiers import *
+from header_skills import *
+from header_triggers import *
+from ID_troops import *
+from ID_party_templates import *
+
+from marvek_constant import *
+
+
+dialogs = [
+#**************************************************
+#*               New Dialog Begin                 *
+#**************************************************
+[trp_ramun,"start",
+	[],
+    "Where to, {playername}?","ramun_talk",
+	[]],
+#**************************************************
+#*               New Dialog Begin                 *
+#**************************************************
+[anyone|plyr|repeat_for_troops,"ramun_talk",
+	[],
+    "I need {s5}.","ramun_trade",
+	[]],
+#**************************************************
+#*               New Dialog Begin                 *
+#**************************************************
+[anyone|plyr,"ramun_trade",
+	[],
+    "Farewell then.","close_window",
+	[]],
+#**************************************************
+#*               New Dialog Begin                 *
+#**************************************************
+[party_tpl|pt_looters|auto_proceed,"start",
+	[],
+    "Hand over your gold!","looters_talk",
+	[]],
+#**************************************************
+#*               New Dialog Begin                 *
+#**************************************************
+[trp_player|plyr|other(1),"looters_talk",
+	[],
+    "Run!","close_window",
+	[]],
+]

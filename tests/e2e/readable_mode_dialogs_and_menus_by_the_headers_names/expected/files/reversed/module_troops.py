@@ -1,0 +1,20 @@
+from header_common import *
+from header_troops import *
+from header_skills import *
+from ID_factions import *
+from ID_items import *
+from ID_scenes import *
+from ID_troops import *
+
+troops = [
+  ["player", "Player", "Players", 0, 0, 0, 0,
+   [],
+   0x101010101, 0, 0,
+   0, 0,
+   0, 0, 0],
+  ["ramun", "Ramun", "Ramuns", 0, 0, 0, 0,
+   [],
+   0x101010101, 0, 0,
+   0, 0,
+   0, 0, 0],
+]

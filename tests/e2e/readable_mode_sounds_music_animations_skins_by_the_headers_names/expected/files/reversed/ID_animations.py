@@ -1,0 +1,2 @@
+anim_ride_horse = 0
+anim_stand_idle = 1
