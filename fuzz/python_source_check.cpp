@@ -51,6 +51,10 @@ constexpr const char* kFixedNames[] = {
     "auto_proceed", "multi_line", "other",
     // Helpers of the headers that mode 3 writes.
     "menu_text_color", "carries_goods", "acf_anim_length", "pack2f", "pack4f",
+    "horse_speed", "horse_maneuver", "horse_charge", "horse_scale",
+    "food_quality", "shield_width", "shield_height", "accuracy",
+    "level", "entry", "wp_one_handed", "wp_two_handed", "wp_polearm",
+    "wp_archery", "wp_crossbow", "wp_throwing", "wp_firearm",
 };
 
 // Whole comments, from the "#" to the end of the line.

@@ -3,9 +3,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/input.h"
@@ -15,6 +19,8 @@
 #include "converters/counted_records.h"
 #include "converters/layout.h"
 #include "converters/source_imports.h"
+#include "tables/field_spelling.h"
+#include "tables/header_helpers.h"
 
 namespace {
 
@@ -66,28 +72,6 @@ bool read_window(std::string_view text, int width, int* value, bool* beyond) {
   if (*read < 0 || static_cast<uint64_t>(*read) > mask) *beyond = true;
   *value = static_cast<int>(static_cast<uint64_t>(*read) & mask);
   return true;
-}
-
-// Appends "helper(value)" and the "|" before it when one came before.
-void append_helper(std::string& out, bool* first, std::string_view helper,
-                   int value) {
-  if (!*first) out.push_back('|');
-  *first = false;
-  out.append(helper).push_back('(');
-  append_decimal(out, value);
-  out.push_back(')');
-}
-
-// A damage helper takes the amount and the damage type apart.
-void append_damage(std::string& out, bool* first, std::string_view helper,
-                   int value) {
-  if (!*first) out.push_back('|');
-  *first = false;
-  out.append(helper).push_back('(');
-  append_decimal(out, value & 0xff);
-  out.append(", ");
-  append_decimal(out, value >> 8);
-  out.push_back(')');
 }
 
 // Reads `count` groups " NAME BITS " that make up `groups` exactly. A mesh
@@ -343,6 +327,47 @@ void report_findings(Reporter& reporter, const Findings& findings) {
   }
 }
 
+// A field of flags or packed bits, a "%d" text: by the names of `field`
+// where it holds a value of 64 bits, as every field that this compiler
+// prints does, else as the number it is.
+void append_bits_field(std::string& out, RecordField field,
+                       std::string_view number) {
+  if (const std::optional<uint64_t> value = unsigned_value(number)) {
+    append_field_spelling(out, field, *value);
+  } else {
+    out.append(number);
+  }
+}
+
+// The stats by the helpers of the item's type, which the low byte of its
+// flags holds (an item whose flags are no 64-bit number takes the base
+// helpers, which give the same bits). The loader leaves every stat within
+// its window, where the helpers always have a spelling.
+void append_stats(std::string& out, const ItemRecord& item) {
+  const uint64_t flags = unsigned_value(item.flags).value_or(0);
+  append_item_stat_helpers(out, item.stats, flags);
+}
+
+// Where the ixmesh_ value of a mesh's bits starts; the imodbit_ flags lie
+// below it.
+constexpr int kMeshKindShift = 60;
+
+// Whether a modifier-bits field or a mesh's bits hold a modifier bit, which
+// the source writes by its imodbit_ name (a bit that no name covers is
+// written as a number and needs no import; importing for it does no harm).
+bool writes_modifier_names(const std::vector<ItemRecord>& items) {
+  constexpr uint64_t kModifierBits = (uint64_t{1} << kMeshKindShift) - 1;
+  for (const ItemRecord& item : items) {
+    if (unsigned_value(item.modifiers).value_or(0) != 0) return true;
+    for (const ItemMesh& mesh : item.meshes) {
+      if ((unsigned_value(mesh.bits).value_or(0) & kModifierBits) != 0) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 void append_faction(std::string& out, const WriteContext& context,
                     std::string_view faction) {
   const std::optional<int64_t> position = decimal_value(faction);
@@ -402,43 +427,6 @@ bool read_item_stats(std::span<const std::string_view> printed,
   return true;
 }
 
-void append_item_stats(std::string& out, const ItemStats& stats) {
-  bool first = true;
-  if (stats.weight_quarters != 0) {
-    out.append("weight(");
-    append_float_literal(out, fixed6_text(stats.weight_quarters / 4.0));
-    out.push_back(')');
-    first = false;
-  }
-  const struct {
-    std::string_view helper;
-    int value;
-  } helpers[] = {
-      {"abundance", stats.abundance},
-      {"head_armor", stats.head_armor},
-      {"body_armor", stats.body_armor},
-      {"leg_armor", stats.leg_armor},
-      {"difficulty", stats.difficulty},
-      {"hit_points", stats.hit_points},
-      {"spd_rtng", stats.speed_rating},
-      {"shoot_speed", stats.missile_speed},
-      {"weapon_length", stats.weapon_length},
-      {"max_ammo", stats.max_ammo},
-  };
-  for (const auto& helper : helpers) {
-    if (helper.value != 0) {
-      append_helper(out, &first, helper.helper, helper.value);
-    }
-  }
-  if (stats.thrust_damage != 0) {
-    append_damage(out, &first, "thrust_damage", stats.thrust_damage);
-  }
-  if (stats.swing_damage != 0) {
-    append_damage(out, &first, "swing_damage", stats.swing_damage);
-  }
-  if (first) out.push_back('0');
-}
-
 std::vector<ItemRecord> load_items(const LoadContext& context) {
   Findings findings;
   std::vector<ItemRecord> items = load_counted_records<ItemRecord>(
@@ -458,27 +446,41 @@ void resolve_items(std::vector<ItemRecord>& items,
 OutputFile write_module_items(const std::vector<ItemRecord>& items,
                               const WriteContext& context) {
   std::string out;
+  // Every name that the fields write is header_items', but for the
+  // modifier bits' names, which only a source that writes one imports.
+  constexpr std::string_view kHeaders[] = {
+      "header_common", "header_operations", "header_triggers",
+      "header_items",  kModuleConstants,    "ID_factions",
+      "header_item_modifiers"};
+  const std::span<const std::string_view> headers(kHeaders);
   append_imports(out,
-                 {"header_common", "header_operations", "header_triggers",
-                  "header_items", kModuleConstants, "ID_factions"},
+                 writes_modifier_names(items)
+                     ? headers
+                     : headers.first(headers.size() - 1),
                  ImportsEnd::kToolConstants, "items = [\n", context.headers);
   for (const ItemRecord& item : items) {
     out.append("  [");
     append_quoted_bytes(out, item.id);
     out.append(", ");
-    append_quoted_bytes(out, item.name);
+    // The compiler writes the name's blanks as "_"; the id keeps its own.
+    append_quoted_bytes_with_blanks(out, item.name);
     out.append(", [");
     for (size_t k = 0; k < item.meshes.size(); ++k) {
       if (k > 0) out.append(", ");
       out.push_back('(');
       append_quoted_bytes(out, item.meshes[k].name);
-      out.append(", ").append(item.meshes[k].bits).push_back(')');
+      out.append(", ");
+      append_bits_field(out, RecordField::kItemMeshBits, item.meshes[k].bits);
+      out.push_back(')');
     }
-    out.append("], ").append(item.flags);
-    out.append(", ").append(item.capabilities);
+    out.append("], ");
+    append_bits_field(out, RecordField::kItemFlags, item.flags);
+    out.append(", ");
+    append_bits_field(out, RecordField::kItemCapabilities, item.capabilities);
     out.append(", ").append(item.value).append(",\n   ");
-    append_item_stats(out, item.stats);
-    out.append(", ").append(item.modifiers);
+    append_stats(out, item);
+    out.append(", ");
+    append_bits_field(out, RecordField::kItemModifierBits, item.modifiers);
     if (!item.triggers.empty() || item.has_factions) {
       out.append(",\n   ");
       write_simple_triggers(item.triggers, out);

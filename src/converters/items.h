@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "converters/triggers.h"
+#include "tables/header_helpers.h"
 
 // A header and a count, then per item:
 //   " itm_ID NAME NAME MESHES " and per mesh " MESH BITS ", then
@@ -28,24 +29,10 @@ struct ItemMesh {
 
 // The thirteen stats that the compiler prints from an item's one packed
 // number, as the header's helpers take them back: every value within its
-// bit window, so that the helpers joined by "|" give that number again.
-struct ItemStats {
-  int weight_quarters = 0;  // weight(w) with w = quarters / 4
-  int abundance = 0;        // 0 stands for the default, printed as 100
-  int head_armor = 0;
-  int body_armor = 0;
-  int leg_armor = 0;
-  int difficulty = 0;
-  // Bits 40 to 55 of the number and bits 50 to 59: the six bits that they
-  // share stand in one of the two (see read_item_stats).
-  int hit_points = 0;
-  int speed_rating = 0;
-  int missile_speed = 0;
-  int weapon_length = 0;
-  int max_ammo = 0;
-  int thrust_damage = 0;  // amount | type << 8
-  int swing_damage = 0;   // amount | type << 8
-};
+// bit window, so that the helpers joined by "|" give that number again. The
+// hit points (bits 40 to 55) and the swing damage (bits 50 to 59) share six
+// bits, which stand in one of the two (see read_item_stats).
+using ItemStats = ItemStatWindows;
 
 // What reading the printed stats found that a rebuild cannot give back.
 struct ItemStatsLoss {
@@ -68,11 +55,6 @@ struct ItemStatsLoss {
 // anything else, leaving `stats` partly filled.
 bool read_item_stats(std::span<const std::string_view> printed,
                      ItemStats* stats, ItemStatsLoss* loss);
-
-// Appends the stats as the header's helpers joined by "|", in file order,
-// leaving out those that add no bits ("0" when none is left):
-// "weight(1.75)|spd_rtng(98)|weapon_length(70)|swing_damage(14, 2)".
-void append_item_stats(std::string& out, const ItemStats& stats);
 
 struct ItemRecord {
   std::string id;    // without "itm_"
@@ -106,7 +88,15 @@ void resolve_items(std::vector<ItemRecord>& items,
 // The source: `items = [...]` of [id, name, meshes, flags, capabilities,
 // value, stats, modifiers, triggers, factions] lists, the last two only
 // where the item has them (the factions field needs the triggers field).
-// The factions are written as ID constants where one names the faction.
+// The fields read as the authors write them: the name with a blank for each
+// "_" (the compiler turns blanks into "_" again; the id and the mesh names
+// keep theirs), the flags, the capabilities, the modifier bits and each
+// mesh's bits by the headers' names ("itp_type_one_handed_wpn|itp_primary",
+// "ixmesh_carry|imodbit_large_bag"), bits that no name covers as one hex
+// number in the same expression, a field beyond 64 bits as its number; the
+// stats by the helpers that fit the item's type ("weight(1.75)|
+// horse_speed(40)|swing_damage(14, blunt)"). The factions are written as ID
+// constants where one names the faction.
 OutputFile write_module_items(const std::vector<ItemRecord>& items,
                               const WriteContext& context);
 

@@ -1,8 +1,11 @@
 // module_troops.py of mode 3, which the compiler turns into troops.txt.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/output.h"
@@ -10,8 +13,14 @@
 #include "converters/troops.h"
 #include "converters/layout.h"
 #include "converters/source_imports.h"
+#include "tables/field_spelling.h"
+#include "tables/header_helpers.h"
 
 namespace {
+
+// Where the entry point starts in the scene field (the header's
+// tsf_entry_bits); the scene number is below it.
+constexpr unsigned kSceneEntryShift = 16;
 
 // A non-negative integer of any width, built by OR-ing words in at bit
 // offsets, written as a hexadecimal literal.
@@ -75,9 +84,26 @@ void append_face_code(std::string& out, std::span<const uint64_t> words) {
   number.append_to(out);
 }
 
-// The attributes: strength, agility, intelligence and charisma a byte each,
-// the level from its shift on.
+// The values as the header helpers take them, a negative one as a value
+// beyond every helper's range.
+template <size_t N>
+std::array<uint64_t, N> helper_values(const std::array<int64_t, N>& values) {
+  std::array<uint64_t, N> unsigned_values;
+  for (size_t k = 0; k < N; ++k) {
+    unsigned_values[k] = static_cast<uint64_t>(values[k]);
+  }
+  return unsigned_values;
+}
+
+// The attributes: "str_9|agi_8|int_4|cha_4|level(12)" by the headers' names,
+// or where a value lies beyond the names' reach (an attribute above a byte,
+// a level above 255, which level() would clamp), strength, agility,
+// intelligence and charisma a byte each and the level from its shift on,
+// as one integer.
 void append_attributes(std::string& out, const TroopRecord& troop) {
+  if (append_troop_attribute_names(out, helper_values(troop.attributes))) {
+    return;
+  }
   PackedNumber number;
   constexpr uint64_t kByteMask = (uint64_t{1} << kAttributeBits) - 1;
   for (size_t k = 0; k < kByteAttributes; ++k) {
@@ -108,6 +134,33 @@ void append_inventory(std::string& out, const TroopRecord& troop,
   out.push_back(']');
 }
 
+// The proficiencies by wp_one_handed(N) ... wp_firearm(N), or as one integer
+// where one lies beyond its 10 bits.
+void append_proficiencies(std::string& out, const TroopRecord& troop) {
+  if (!append_troop_proficiency_helpers(out,
+                                        helper_values(troop.proficiencies))) {
+    append_packed(out, troop.proficiencies, kProficiencyBits);
+  }
+}
+
+// The skills by knows_<skill>_<n>, or as one integer where a word lies
+// beyond its 32 bits.
+void append_skills(std::string& out, const TroopRecord& troop) {
+  if (!append_troop_skill_names(out, helper_values(troop.skill_words))) {
+    append_packed(out, troop.skill_words, kSkillWordBits);
+  }
+}
+
+// A field of flags, a "%d" text: by the headers' names where it holds a
+// value of 64 bits, else as the number it is.
+void append_flags(std::string& out, const std::string& field) {
+  if (const std::optional<uint64_t> value = unsigned_value(field)) {
+    append_field_spelling(out, RecordField::kTroopFlags, *value);
+  } else {
+    out.append(field);
+  }
+}
+
 void append_number_field(std::string& out, const IdConstants& constants,
                          const std::string& field) {
   append_id_constant(out, constants, parse_int64(field));
@@ -122,6 +175,33 @@ void append_optional_field(std::string& out, const IdConstants& constants,
   } else {
     append_number_field(out, constants, field);
   }
+}
+
+// The scene field as the authors write it, "scn_town_5_arena|entry(52)":
+// the scene's ID constant where one names it, else its number, in bits 0
+// to 15, entry(n) for the entry point in bits 16 to 23, and bits above them
+// as one hex number; a field that is no 64-bit value as the number field it
+// is.
+void append_scene(std::string& out, const IdConstants& scenes,
+                  const std::string& field) {
+  const std::optional<uint64_t> value = unsigned_value(field);
+  if (!value) {
+    append_optional_field(out, scenes, field);
+    return;
+  }
+  const auto spell = [&scenes](std::string& text, FieldWindow window,
+                               uint64_t bits) {
+    if (window == FieldWindow::kTroopSceneNumber) {
+      append_id_constant(text, scenes, static_cast<int64_t>(bits));
+      return true;
+    }
+    // entry(n) alone: the field of that entry point and no scene.
+    return window == FieldWindow::kTroopEntryPoint && bits != 0 &&
+           append_troop_scene_entry(
+               text, static_cast<int64_t>(bits) << kSceneEntryShift, {});
+  };
+  append_field_spelling(out, RecordField::kTroopScene, *value,
+                        {.spell_window = spell});
 }
 
 }  // namespace
@@ -142,11 +222,14 @@ OutputFile write_module_troops(const TroopTable& table,
     out.append("  [");
     append_quoted(out, troop.id);
     out.append(", ");
-    append_quoted(out, troop.name);
+    // The compiler writes the names' blanks as "_"; the id keeps its own.
+    append_quoted_with_blanks(out, troop.name);
     out.append(", ");
-    append_quoted(out, troop.plural_name);
-    out.append(", ").append(troop.flags).append(", ");
-    append_optional_field(out, scenes, troop.scene);
+    append_quoted_with_blanks(out, troop.plural_name);
+    out.append(", ");
+    append_flags(out, troop.flags);
+    out.append(", ");
+    append_scene(out, scenes, troop.scene);
     out.append(", ").append(troop.reserved).append(", ");
     append_number_field(out, factions, troop.faction);
     out.append(",\n   ");
@@ -154,9 +237,9 @@ OutputFile write_module_troops(const TroopTable& table,
     out.append(",\n   ");
     append_attributes(out, troop);
     out.append(", ");
-    append_packed(out, troop.proficiencies, kProficiencyBits);
+    append_proficiencies(out, troop);
     out.append(", ");
-    append_packed(out, troop.skill_words, kSkillWordBits);
+    append_skills(out, troop);
     out.append(",\n   ");
     const std::span<const uint64_t> face_words(troop.face_words);
     append_face_code(out, face_words.first(kFaceCodeWords));

@@ -114,8 +114,17 @@ OutputFile write_troop_listing(const TroopTable& troops);
 
 // Mode 3: module_troops.py, a source that the compiler turns back into
 // troops.txt. The number fields that refer to factions, items, scenes and
-// troops are their ID constants where these name the record, else numbers;
-// the number lines are packed into whole integers.
+// troops are their ID constants where these name the record, else numbers.
+// The fields read as the authors write them: the name and the plural with a
+// blank for each "_" (the compiler turns blanks into "_" again; the id and
+// the image keep theirs), the flags by the headers' names ("tf_female|
+// tf_hero", a skin without a name as a hex number), the scene as
+// "scn_town_5_arena|entry(52)", the attributes as "str_9|agi_8|int_4|cha_4|
+// level(12)", the proficiencies by wp_one_handed(N) ... wp_firearm(N), the
+// skills by knows_<skill>_<n>; bits that no name covers as one hex number in
+// the same expression. A number line that holds a value beyond the names'
+// reach (a level above 255, a proficiency above 1023) is packed into one
+// whole integer, as are the face codes.
 OutputFile write_module_troops(const TroopTable& troops,
                                const WriteContext& context);
 

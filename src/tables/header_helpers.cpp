@@ -36,8 +36,8 @@ void append_hex(std::string& out, uint64_t value) {
 
 // Appends the shortest decimal text, from the lowest at or above
 // `numerator` / `denominator` on, whose double `reads_back` accepts (as
-// Python reads the literal). The floats of the helpers stand for windows
-// of 1/4 and 1/255, which three decimals always reach.
+// Python reads the literal). The floats of pack2f and pack4f stand for
+// windows of 1/255, which three decimals always reach.
 template <typename ReadsBack>
 void append_shortest_decimal(std::string& out, int64_t numerator,
                              int64_t denominator, ReadsBack reads_back) {
@@ -138,11 +138,14 @@ void append_call(std::string& out, bool* first, std::string_view helper) {
   out.append(helper).push_back('(');
 }
 
-// The weight in kilos: the headers keep int(4.0*w) quarters.
+// The weight in kilos, exactly the quarters that the game holds, in its
+// shortest form ("0.25", "1.75", "3"): a decimal that only truncates back to
+// them ("1.8" for 1.75) would say another weight than the game has. Every
+// quarter is exact in a double, so int(4.0*w) gives the quarters again.
 void append_weight(std::string& out, int quarters) {
-  append_shortest_decimal(out, quarters, 4, [quarters](double weight) {
-    return static_cast<int64_t>(4.0 * weight) == quarters;
-  });
+  static constexpr std::string_view kQuarters[] = {"", ".25", ".5", ".75"};
+  append_decimal(out, quarters / 4);
+  out.append(kQuarters[quarters % 4]);
 }
 
 }  // namespace

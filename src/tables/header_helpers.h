@@ -38,7 +38,7 @@ struct ItemStatWindows {
 };
 
 // Appends the stats as helpers joined by "|", in file order, each window
-// that is not 0 once: "weight(1.8)|spd_rtng(98)|weapon_length(70)|
+// that is not 0 once: "weight(1.75)|spd_rtng(98)|weapon_length(70)|
 // swing_damage(14, blunt)", or "0" when every window is 0. The number that
 // the spelling stands for is the OR of every window at its bits.
 //
@@ -49,8 +49,9 @@ struct ItemStatWindows {
 // shield_width and shield_height, a pistol or musket accuracy; every other
 // window and type has the base helper. A damage type is spelled cut,
 // pierce or blunt, type 3 (which has no name) as the number. The weight is
-// the shortest decimal w for which int(4.0*w) gives the quarters again
-// (1.75 kilos, 7 quarters: "1.8"). The hit points share bits 50 to 55 with
+// exactly its quarters in kilos, in the shortest form ("weight(1.75)" for 7
+// quarters, "weight(3)", "weight(0.25)"), which int(4.0*w) takes back to
+// them. The hit points share bits 50 to 55 with
 // the swing damage: bits that the swing damage already sets are left out
 // of hit_points, so "hit_points(480)|swing_damage(14, blunt)" stands for
 // both a holding of 480 and one of 14816 (480 and the shared bits) hit

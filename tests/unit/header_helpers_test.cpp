@@ -281,7 +281,7 @@ TEST(HeaderHelpers, ItemStatsTakeTheHelpersOfTheItemType) {
   } cases[] = {
       // The bone club of the items section: 1.75 kilos are 7 quarters.
       {kOneHanded, {7, 0, 0, 0, 0, 0, 0, 98, 0, 70, 0, 0, 526},
-       "weight(1.8)|spd_rtng(98)|weapon_length(70)|swing_damage(14, blunt)",
+       "weight(1.75)|spd_rtng(98)|weapon_length(70)|swing_damage(14, blunt)",
        {7, 100, 0, 0, 0, 0, 14336, 98, 0, 70, 0, 0, 526}},
       // Hit points with the swing damage's shared bits, held either way.
       {kOneHanded, {0, 0, 0, 0, 0, 0, 14816, 0, 0, 0, 0, 0, 526},
@@ -325,7 +325,7 @@ TEST(HeaderHelpers, ItemStatsTakeTheHelpersOfTheItemType) {
        {0, 100, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0}},
       {kOneHanded, {}, "0", {0, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {kHorse, {255, 255, 255, 255, 255, 255, 1023, 255, 1023, 1023, 255, 1023, 1023},
-       "weight(63.8)|abundance(255)|head_armor(255)|body_armor(255)|"
+       "weight(63.75)|abundance(255)|head_armor(255)|body_armor(255)|"
        "leg_armor(255)|difficulty(255)|hit_points(1023)|horse_maneuver(255)|"
        "horse_speed(1023)|horse_scale(1023)|max_ammo(255)|"
        "thrust_damage(255, 3)|swing_damage(255, 3)",
@@ -355,11 +355,12 @@ TEST(HeaderHelpers, ItemStatsBeyondTheirWindowsHaveNoSpelling) {
   }
 }
 
-// The shortest decimal that int(4.0*w) takes back to the quarters.
-TEST(HeaderHelpers, WeightsAreTheShortestDecimalsOfTheirQuarters) {
+// The weight the game holds, exactly, in its shortest form; int(4.0*w)
+// takes it back to the quarters.
+TEST(HeaderHelpers, WeightsAreTheirQuartersExactly) {
   const std::pair<int, std::string_view> texts[] = {
-      {1, "0.3"}, {2, "0.5"}, {3, "0.8"}, {4, "1"}, {5, "1.3"},
-      {7, "1.8"}, {10, "2.5"}, {41, "10.3"}, {255, "63.8"},
+      {1, "0.25"}, {2, "0.5"}, {3, "0.75"}, {4, "1"}, {5, "1.25"},
+      {7, "1.75"}, {10, "2.5"}, {12, "3"}, {41, "10.25"}, {255, "63.75"},
   };
   for (const auto& [quarters, text] : texts) {
     ItemStatWindows stats;
@@ -374,7 +375,7 @@ TEST(HeaderHelpers, WeightsAreTheShortestDecimalsOfTheirQuarters) {
     std::string out;
     append_item_stat_helpers(out, stats, kGoods);
     EXPECT_EQ(evaluate(out).window(24, 8), static_cast<uint64_t>(quarters)) << out;
-    EXPECT_LE(out.size(), std::string_view("weight(63.8)").size()) << out;
+    EXPECT_EQ(std::stod(out.substr(7)) * 4, quarters) << out;
   }
 }
 

@@ -22,11 +22,11 @@ TEST(ItemStats, ComeBackAsTheHeadersHelpers) {
     bool range_lost = false;
   } cases[] = {
       {"1.750000 100 0 0 0 0 14336 98 0 70 0 0 526",
-       "weight(1.75)|spd_rtng(98)|weapon_length(70)|swing_damage(14, 2)"},
+       "weight(1.75)|spd_rtng(98)|weapon_length(70)|swing_damage(14, blunt)"},
       {"3.000000 40 1 2 3 4 200 0 5 0 6 265 0",
-       "weight(3.0)|abundance(40)|head_armor(1)|body_armor(2)|leg_armor(3)|"
+       "weight(3)|abundance(40)|head_armor(1)|body_armor(2)|leg_armor(3)|"
        "difficulty(4)|hit_points(200)|shoot_speed(5)|max_ammo(6)|"
-       "thrust_damage(9, 1)"},
+       "thrust_damage(9, pierce)"},
       {"0.000000 100 0 0 0 0 0 0 0 0 0 0 0", "0"},
       {"63.750000 255 255 255 255 255 65535 255 1023 1023 255 1023 1023",
        "weight(63.75)|abundance(255)|head_armor(255)|body_armor(255)|"
@@ -36,19 +36,19 @@ TEST(ItemStats, ComeBackAsTheHeadersHelpers) {
       // The shared bits read as the hit points of a big shield, and as the
       // swing damage of a weapon with hit points of its own.
       {"0.000000 100 0 0 0 0 1200 0 0 0 0 0 1", "hit_points(1200)"},
-      {"0.000000 100 0 0 0 0 1024 0 0 0 0 0 1", "swing_damage(1, 0)"},
+      {"0.000000 100 0 0 0 0 1024 0 0 0 0 0 1", "swing_damage(1, cut)"},
       {"0.000000 100 0 0 0 0 30820 0 0 0 0 0 30",
-       "hit_points(100)|swing_damage(30, 0)"},
+       "hit_points(100)|swing_damage(30, cut)"},
       // Hit points printed without the shared bits (another compiler).
-      {"0.000000 100 0 0 0 0 0 0 0 0 0 0 526", "swing_damage(14, 2)", true},
+      {"0.000000 100 0 0 0 0 0 0 0 0 0 0 526", "swing_damage(14, blunt)", true},
       {"0.000000 100 0 0 0 0 300 0 0 0 0 0 3",
-       "hit_points(300)|swing_damage(3, 0)", true},
+       "hit_points(300)|swing_damage(3, cut)", true},
       // What this compiler never prints is held to the windows.
       {"10000.000000 100 0 0 0 0 0 0 0 0 0 0 0", "weight(63.75)", false, true},
       {"1.300000 100 0 0 0 0 0 0 0 0 0 0 0", "weight(1.25)", false, true},
       {"-0.000000 100 0 0 0 0 0 0 0 0 0 0 0", "0", false, true},
       {"-2.000000 100 0 0 0 0 0 0 0 0 0 0 0", "0", false, true},
-      {"1.000000 0 0 0 0 0 0 0 0 0 0 0 0", "weight(1.0)", false, true},
+      {"1.000000 0 0 0 0 0 0 0 0 0 0 0 0", "weight(1)", false, true},
       {"0.000000 256 300 -1 0 0 0 0 0 0 0 0 0",
        "head_armor(44)|body_armor(255)", false, true},
       // Not numbers as a compiler prints them (the loader reads other
@@ -70,7 +70,7 @@ TEST(ItemStats, ComeBackAsTheHeadersHelpers) {
     ASSERT_EQ(read, c.helpers != nullptr) << c.printed;
     if (!read) continue;
     std::string helpers;
-    append_item_stats(helpers, stats);
+    ASSERT_TRUE(append_item_stat_helpers(helpers, stats, 0)) << c.printed;
     EXPECT_EQ(helpers, c.helpers) << c.printed;
     EXPECT_EQ(loss.hit_points, c.hit_points_lost) << c.printed;
     EXPECT_EQ(loss.range, c.range_lost) << c.printed;
@@ -134,7 +134,7 @@ std::string summary(const ItemRecord& item) {
   }
   text += "] " + item.flags + " " + item.capabilities + " " + item.value +
           " " + item.modifiers + " ";
-  append_item_stats(text, item.stats);
+  append_item_stat_helpers(text, item.stats, 0);
   text += " T";
   for (const SimpleTrigger& trigger : item.triggers) {
     text += " " + trigger.interval + "/" +
@@ -167,7 +167,7 @@ TEST_F(LoadObjectsWithMeshesAndSounds, ItemsOffTheLayoutReadAsTokens) {
       // Numbers in other spellings, records split over lines.
       {"1\n itm_a A A +1 m\t007 02 0 1 0\n1.75 0100 0 0 0 0 014336 0 0 0 0 0 "
        "0526\n 0\n1\n-60 0\n\n",
-       "a A [m:7,] 2 0 1 0 weight(1.75)|swing_damage(14, 2) T "
+       "a A [m:7,] 2 0 1 0 weight(1.75)|swing_damage(14, blunt) T "
        "-60.000000/0 F-"},
       {"1\n itm_a A A 0  2 0 1 0 1.5e3 100 0 0 0 0 0 0 0 0 0 0 0\n 0\n0\n\n",
        "a A [] 2 0 1 0 weight(63.75) T F-",
@@ -378,6 +378,42 @@ TEST(ObjectNumberFields, AreIdConstantsWhereOneNamesTheRecord) {
                          "  (\"\", 0, \"\", 1.0, 1),\n"),
             std::string::npos)
       << written;
+}
+
+// header_item_modifiers is imported where a modifier bit is written by its
+// name, in the modifier bits or in a mesh's bits below its ixmesh_ value;
+// a field beyond 64 bits is written as its number and needs no import.
+TEST(WriteItems, ImportTheModifierNamesWhereTheyAreWritten) {
+  ModuleIds ids;
+  const WriteContext context{RunMode::kReadable, &ids};
+  const struct {
+    const char* modifiers;
+    const char* mesh_bits;  // null: no mesh
+    const char* written;    // the fields as written
+    bool imported;
+  } cases[] = {
+      {"0", nullptr, "[], 0, 0, 0,\n   0, 0]", false},
+      {"3", nullptr, "imodbit_plain|imodbit_cracked]", true},
+      {"0", "3458764513820540928", "(\"m\", ixmesh_carry)", false},
+      {"0", "3458768911867052032", "(\"m\", ixmesh_carry|imodbit_large_bag)",
+       true},
+      {"18446744073709551616", nullptr, "0, 18446744073709551616]", false},
+  };
+  for (const auto& c : cases) {
+    ItemRecord item;
+    item.id = "i";
+    item.flags = "0";
+    item.capabilities = "0";
+    item.value = "0";
+    item.modifiers = c.modifiers;
+    if (c.mesh_bits != nullptr) item.meshes.push_back({"m", c.mesh_bits});
+    const std::string written = write_module_items({item}, context).content;
+    EXPECT_NE(written.find(c.written), std::string::npos) << written;
+    EXPECT_EQ(written.find("from header_item_modifiers import *\n") !=
+                  std::string::npos,
+              c.imported)
+        << written;
+  }
 }
 
 }  // namespace

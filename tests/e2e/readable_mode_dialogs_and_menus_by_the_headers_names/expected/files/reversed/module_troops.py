@@ -9,12 +9,12 @@ from ID_troops import *
 troops = [
   ["player", "Player", "Players", 0, 0, 0, 0,
    [],
-   0x101010101, 0, 0,
+   level(1)|0x1010101, 0, 0,
    0, 0,
    0, 0, 0],
   ["ramun", "Ramun", "Ramuns", 0, 0, 0, 0,
    [],
-   0x101010101, 0, 0,
+   level(1)|0x1010101, 0, 0,
    0, 0,
    0, 0, 0],
 ]

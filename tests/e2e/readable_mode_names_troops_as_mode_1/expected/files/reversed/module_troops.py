@@ -9,12 +9,12 @@ from ID_troops import *
 troops = [
   ["first", "First", "Firsts", 0, 0, 0, 0,
    [],
-   0x101010101, 0, 0,
+   level(1)|0x1010101, 0, 0,
    0, 0,
    0, 0, 0],
   ["second", "Second", "Seconds", 0, 0, 0, 0,
    [],
-   0x101010101, 0, 0,
+   level(1)|0x1010101, 0, 0,
    0, 0,
    0, 0, 0],
 ]

@@ -1,0 +1,10 @@
+itm_saddle_horse = 0
+itm_smoked_fish = 1
+itm_iron = 2
+itm_book_tactics = 3
+itm_round_shield = 4
+itm_musket = 5
+itm_arming_sword = 6
+itm_linen_tunic = 7
+itm_lance = 8
+itm_bone_club = 9

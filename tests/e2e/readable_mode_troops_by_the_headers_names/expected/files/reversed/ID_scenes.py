@@ -1,0 +1,2 @@
+scn_landing = 0
+scn_dock = 1
