@@ -2,6 +2,8 @@
 // of tokens.
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "base/fatal_error.h"
 #include "base/text.h"
@@ -78,6 +80,15 @@ bool is_separator(char c) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether the eight bytes of `word` are all decimal digits.
+bool all_digits(uint64_t word) {
+  constexpr uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull;
+  constexpr uint64_t kZeros = 0x3030303030303030ull;
+  constexpr uint64_t kSix = 0x0606060606060606ull;
+  // Each byte is 0x30 to 0x39: its high half 3, and still 3 after adding 6.
+  return (word & kHigh) == kZeros && ((word + kSix) & kHigh) == kZeros;
+}
+
 // Where the next token is a whole number as "%d" prints it (nearly every
 // token of a block), moves past it as next_token does, stores it into
 // `token` and appends it to `text`, in one pass over its bytes; otherwise
@@ -94,6 +105,13 @@ bool take_printed_integer(TokenReader& reader, Token* token,
   const size_t begin = at;
   if (at < content.size() && content[at] == '-') ++at;
   const size_t digits = at;
+  // Eight digits at a time: an operand has up to 19.
+  uint64_t eight;
+  while (at + 8 <= content.size()) {
+    std::memcpy(&eight, content.data() + at, 8);
+    if (!all_digits(eight)) break;
+    at += 8;
+  }
   while (at < content.size() && is_digit(content[at])) ++at;
   if (at == digits || (at < content.size() && !is_separator(content[at]))) {
     return false;
