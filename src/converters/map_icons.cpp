@@ -138,7 +138,8 @@ OutputFile write_module_map_icons(const std::vector<MapIconRecord>& icons,
   append_imports(out,
                  {"header_common", "header_operations", "header_triggers",
                   kModuleConstants, "ID_sounds", "header_map_icons"},
-                 ImportsEnd::kToolConstants, "map_icons = [\n");
+                 ImportsEnd::kToolConstants, "map_icons = [\n",
+                 context.headers);
   for (const MapIconRecord& icon : icons) {
     out.append("  (");
     append_quoted_bytes(out, icon.id);

@@ -86,7 +86,8 @@ OutputFile write_module_presentations(
   append_imports(out,
                  {"header_common", "header_operations", "header_triggers",
                   kModuleConstants, "ID_meshes", "header_presentations"},
-                 ImportsEnd::kToolConstants, "presentations = [\n");
+                 ImportsEnd::kToolConstants, "presentations = [\n",
+                 context.headers);
   for (const PresentationRecord& presentation : presentations) {
     out.append("  (");
     append_quoted_bytes(out, presentation.id);

@@ -133,12 +133,12 @@ void resolve_scene_props(std::vector<ScenePropRecord>& props,
 }
 
 OutputFile write_module_scene_props(const std::vector<ScenePropRecord>& props,
-                                    const WriteContext& /*context*/) {
+                                    const WriteContext& context) {
   std::string out;
   append_imports(out,
                  {"header_common", "header_operations", "header_triggers",
                   "header_scene_props", kModuleConstants},
-                 ImportsEnd::kToolConstants, "scene_props = [\n");
+                 ImportsEnd::kToolConstants, "scene_props = [\n", context.headers);
   for (const ScenePropRecord& prop : props) {
     out.append("  (");
     append_quoted_bytes(out, prop.id);

@@ -55,10 +55,11 @@ constexpr std::string_view kBanner =
 
 }  // namespace
 
-OutputFile write_module_scripts(const std::vector<ScriptRecord>& scripts) {
+OutputFile write_module_scripts(const std::vector<ScriptRecord>& scripts,
+                                const WriteContext& context) {
   std::string out;
   append_imports(out, kImportedModules, ImportsEnd::kToolConstants,
-                 "scripts = [\n");
+                 "scripts = [\n", context.headers);
   // The file is the largest of the mod: reserved up front, it does not
   // pass through a copy of twice its size as it grows.
   size_t estimate = out.size() + 4;

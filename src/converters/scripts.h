@@ -17,6 +17,7 @@ struct ScriptRecord {
 std::vector<ScriptRecord> load_scripts(const LoadContext& context);
 void resolve_scripts(std::vector<ScriptRecord>& scripts,
                      const ResolveContext& context);
-OutputFile write_module_scripts(const std::vector<ScriptRecord>& scripts);
+OutputFile write_module_scripts(const std::vector<ScriptRecord>& scripts,
+                                const WriteContext& context = {});
 
 #endif  // MSREVERSE_CONVERTERS_SCRIPTS_H_

@@ -110,13 +110,14 @@ void resolve_triggers(std::vector<TriggerRecord>& triggers,
   for (TriggerRecord& trigger : triggers) resolve_trigger(trigger, context);
 }
 
-OutputFile write_module_triggers(const std::vector<TriggerRecord>& triggers) {
+OutputFile write_module_triggers(const std::vector<TriggerRecord>& triggers,
+                                 const WriteContext& context) {
   std::string out;
   append_imports(out,
                  {"header_common", "header_operations", "header_parties",
                   "header_items", "header_skills", "header_triggers",
                   "header_troops", kModuleConstants},
-                 ImportsEnd::kToolConstants, "triggers = [\n");
+                 ImportsEnd::kToolConstants, "triggers = [\n", context.headers);
   for (const TriggerRecord& trigger : triggers) {
     out.append(
         "#**************************************************\n"

@@ -56,6 +56,7 @@ void write_simple_triggers(const std::vector<SimpleTrigger>& triggers,
 std::vector<TriggerRecord> load_triggers(const LoadContext& context);
 void resolve_triggers(std::vector<TriggerRecord>& triggers,
                       const ResolveContext& context);
-OutputFile write_module_triggers(const std::vector<TriggerRecord>& triggers);
+OutputFile write_module_triggers(const std::vector<TriggerRecord>& triggers,
+                                 const WriteContext& context = {});
 
 #endif  // MSREVERSE_CONVERTERS_TRIGGERS_H_

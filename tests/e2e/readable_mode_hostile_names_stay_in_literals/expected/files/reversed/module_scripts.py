@@ -23,7 +23,7 @@ scripts = [
 	[
 		(assign,"$x\", __import__(\"os\").system(\"echo pwned\") #","$back\\slash\\"),
 		(assign,"$\xff\xfe","$nul\x00and\rcr"),
-		(assign,"@Say_\"hi\"\\","itm_a_b___"),
+		(assign,"@Say \"hi\"\\","itm_a_b___"),
 		(assign,"trp_a_b_",0),
 	]),
 ]

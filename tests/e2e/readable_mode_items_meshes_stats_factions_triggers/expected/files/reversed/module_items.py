@@ -16,7 +16,7 @@ items = [
   (ti_on_init_item,
 	[
 		(assign,"$g_oar_weight",3),
-		(display_message,"@Ahoy_there"),
+		(display_message,"@Ahoy there"),
 	]),]],
   ["round_shield", "Round Shield", [("shield_round", 0)], itp_type_shield, 0, 150,
    weight(2.5)|difficulty(3)|hit_points(1200)|spd_rtng(90)|shield_width(50), 0,

@@ -15,7 +15,7 @@ map_icons = [
   (ti_on_init_map_icon,
 	[
 		(play_sound,SOUND+0),
-		(display_message,"@Ahoy_there"),
+		(display_message,"@Ahoy there"),
 	]),]),
   ("harbour_flag", 0, "map_flag", 1.0, 0, 0.0, 0.0, 0.0),
   ("buoy", 2, "map_buoy", -0.0, 0, -0.05, 0.5, 1.25,

@@ -22,7 +22,7 @@ scripts = [
   ("game_start",
 	[
 		(assign,"$g_player_gold","$g_day"),
-		(assign,"@Good_day","@Hello"),
+		(assign,"@Good day","@Hello"),
 		(assign,"itm_sword","itm_no_item"),
 		(assign,"fac_commoners","fac_kingdom_1"),
 		(assign,"qst_deliver_message","pt_looters"),

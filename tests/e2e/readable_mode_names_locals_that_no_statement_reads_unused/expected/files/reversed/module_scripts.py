@@ -21,10 +21,10 @@ scripts = [
 #**************************************************
   ("count_down",
 	[
-		(store_script_param_1,":local_0"),
+		(store_script_param_1,":param_1"),
 		(store_random,":unused_1",10),
-		(assign,"$g_x",":local_0"),
-		(try_for_range,":unused_2",0,5),
+		(assign,"$g_x",":param_1"),
+		(try_for_range,":unused_index",0,5),
 		(try_end),
 	]),
 ]

@@ -21,9 +21,9 @@ scripts = [
 #**************************************************
   ("init_game",
 	[
-		(str_store_string,1,"str_party_strength__reg25__s58_"),
-		(str_store_string,1,"str_A_b_2"),
-		(str_store_string,1,"str_a_b_3"),
+		(str_store_string,s1,"str_party_strength__reg25__s58_"),
+		(str_store_string,s1,"str_A_b_2"),
+		(str_store_string,s1,"str_a_b_3"),
 		(jump_to_menu,"mnu_dock_side"),
 		(set_jump_mission,"mt_town_fight"),
 		(call_script,"script_other"),

@@ -22,8 +22,8 @@ scripts = [
   ("in_order",
 	[
 		(assign,":unused_0",7),
-		(store_script_param,":local_1",1),
-		(assign,":unused_2",":local_1"),
+		(store_script_param,":param_1",1),
+		(assign,":unused_2",":param_1"),
 	]),
 #**************************************************
 #*               New Script Begin                 *

@@ -19,7 +19,7 @@ scene_props = [
   (0.05,
 	[
 		(this_or_next|eq,1,reg5),
-		(neg|gt,SCENE_PROP+3,"spr_dup"),
+		(le,SCENE_PROP+3,"spr_dup"),
 	]),]),
   ("dup", 0, "mesh_ ", "bo_x", []),
   ("dup", sokf_enforce_shadows, "m", "0", []),

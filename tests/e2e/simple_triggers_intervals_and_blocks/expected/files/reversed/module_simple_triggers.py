@@ -9,7 +9,7 @@ from marvek_constant import *
 simple_triggers = [
   (24.0,
 	[
-		(display_message,"@Storm_is_coming"),
+		(display_message,"@Storm is coming"),
 	]),
   (1e-05,
 	[]),
