@@ -55,6 +55,7 @@ constexpr const char* kFixedNames[] = {
     "food_quality", "shield_width", "shield_height", "accuracy",
     "level", "entry", "wp_one_handed", "wp_two_handed", "wp_polearm",
     "wp_archery", "wp_crossbow", "wp_throwing", "wp_firearm",
+    "spr_hit_points", "spr_use_time", "max_player_rating",
 };
 
 // Whole comments, from the "#" to the end of the line.

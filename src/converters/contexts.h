@@ -47,10 +47,13 @@ struct ModuleIds {
   std::array<IdConstants, kOperandTagCount> by_tag;
 };
 
-// What a writer reads besides its records.
+// What a writer reads besides its records: in mode 3 also the headers whose
+// names the kind's resolved blocks write, which its source imports after
+// its own lines (see append_imports).
 struct WriteContext {
   RunMode mode = RunMode::kCompilable;
   const ModuleIds* ids = nullptr;  // mode 3 only
+  UsedHeaders headers{};           // mode 3 only
 };
 
 #endif  // MSREVERSE_CONVERTERS_CONTEXTS_H_

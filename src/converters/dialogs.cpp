@@ -306,7 +306,7 @@ OutputFile write_module_dialogs(const DialogTable& dialogs,
                  {"header_common", "header_dialogs", "header_operations",
                   "header_parties", "header_item_modifiers", "header_skills",
                   "header_triggers", "ID_troops", "ID_party_templates"},
-                 ImportsEnd::kToolConstants, "dialogs = [\n");
+                 ImportsEnd::kToolConstants, "dialogs = [\n", context.headers);
   // Mode 3 writes a blank line between lines where the listing has banners.
   const bool plain = context.mode == RunMode::kReadable;
   for (const DialogLineRecord& line : dialogs.lines) {

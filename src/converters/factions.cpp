@@ -9,6 +9,8 @@
 #include "base/output.h"
 #include "converters/counted_records.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
+#include "tables/header_helpers.h"
 
 namespace {
 
@@ -17,6 +19,16 @@ constexpr std::string_view kDefaultColour = "11184810";  // 0xAAAAAA
 constexpr std::string_view kNoRelation = "0.000000";
 constexpr std::string_view kHeader = "factionsfile version 1";
 constexpr std::string_view kPrefix = "fac_";
+
+// Where the window of max_player_rating(r) begins in the flags.
+constexpr int kMaxRatingShift = 8;
+
+bool spell_faction_window(std::string& out, FieldWindow window,
+                          uint64_t value) {
+  return window == FieldWindow::kFactionMaxRating &&
+         append_window_helper(out, WindowHelper::kMaxPlayerRating,
+                              value << kMaxRatingShift) != 0;
+}
 
 // The fields of a faction's first line: "fac_ID NAME FLAGS COLOUR " (the
 // empty field after the closing blank included).
@@ -195,13 +207,18 @@ std::vector<FactionRecord> load_factions(const LoadContext& context) {
 
 OutputFile write_module_factions(const std::vector<FactionRecord>& factions,
                                  const WriteContext& /*context*/) {
-  std::string out("factions = [\n");
+  std::string out;
+  append_imports(out, {"header_factions"}, ImportsEnd::kBlankLine,
+                 "factions = [\n");
   for (const FactionRecord& faction : factions) {
     out.append("    (");
     append_quoted_bytes(out, faction.id);
     out.append(", ");
-    append_quoted_bytes(out, faction.name);
-    out.append(", ").append(faction.flags).append(", ");
+    append_quoted_bytes_with_blanks(out, faction.name);
+    out.append(", ");
+    append_flags_by_names(out, faction.flags, RecordField::kFactionFlags,
+                          {.spell_window = spell_faction_window});
+    out.append(", ");
     append_float_literal(out, faction.coherence);
     out.append(", [");
     for (size_t k = 0; k < faction.relations.size(); ++k) {
@@ -214,7 +231,7 @@ OutputFile write_module_factions(const std::vector<FactionRecord>& factions,
     }
     // The ranks are always written, so that the colour can follow them.
     out.append("], ");
-    append_quoted_list(out, faction.ranks);
+    append_quoted_list(out, faction.ranks, Underscores::kAsBlanks);
     if (faction.colour != kDefaultColour) {
       out.append(", ").append(faction.colour);
     }

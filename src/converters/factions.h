@@ -46,7 +46,10 @@ struct FactionRecord {
 std::vector<FactionRecord> load_factions(const LoadContext& context);
 
 // The source `factions = [...]`: (id, name, flags, coherence, relations,
-// ranks), and the colour when it is not the compiler's default.
+// ranks), and the colour when it is not the compiler's default. The name
+// and the ranks are written with blanks for their "_", the flags by the
+// names and the max_player_rating(r) helper of header_factions, which the
+// source imports.
 OutputFile write_module_factions(const std::vector<FactionRecord>& factions,
                                  const WriteContext& context);
 

@@ -56,9 +56,9 @@ OutputFile write_module_info_pages(const std::vector<InfoPageRecord>& pages,
     out.append("    (");
     append_quoted_bytes(out, page.id);
     out.append(", ");
-    append_quoted_bytes(out, page.name);
+    append_quoted_bytes_with_blanks(out, page.name);
     out.append(", ");
-    append_quoted_bytes(out, page.text);
+    append_quoted_bytes_with_blanks(out, page.text);
     out.append("),\n");
   }
   out.append("]\n");

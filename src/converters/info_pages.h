@@ -20,8 +20,8 @@ struct InfoPageRecord {
 };
 
 std::vector<InfoPageRecord> load_info_pages(const LoadContext& context);
-// "info_pages = [...]" with (id, name, text) per page; the module imports
-// nothing.
+// "info_pages = [...]" with (id, name, text) per page, the name and the
+// text with blanks for their "_"; the module imports nothing.
 OutputFile write_module_info_pages(const std::vector<InfoPageRecord>& pages,
                                    const WriteContext& context);
 

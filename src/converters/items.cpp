@@ -457,7 +457,7 @@ OutputFile write_module_items(const std::vector<ItemRecord>& items,
                  writes_modifier_names(items)
                      ? headers
                      : headers.first(headers.size() - 1),
-                 ImportsEnd::kToolConstants, "items = [\n");
+                 ImportsEnd::kToolConstants, "items = [\n", context.headers);
   for (const ItemRecord& item : items) {
     out.append("    [");
     append_quoted_bytes(out, item.id);

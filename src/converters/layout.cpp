@@ -132,6 +132,21 @@ std::string fixed6_text(double value) {
   return std::string(buffer, result.ptr);
 }
 
+void append_flags_by_names(std::string& out, std::string_view flags,
+                           RecordField field,
+                           const FieldSpellOptions& options) {
+  const std::optional<uint64_t> value = unsigned_value(flags);
+  if (value) {
+    const size_t start = out.size();
+    if (append_field_spelling(out, field, *value, options) != *value ||
+        *value == 0) {
+      return;
+    }
+    out.resize(start);  // no name and no helper: the number as it was
+  }
+  out.append(flags);
+}
+
 namespace {
 
 // Appends `value` as Python's repr writes a float: the shortest digits that
@@ -192,11 +207,16 @@ bool append_float_literal(std::string& out, std::string_view fixed6) {
   return true;
 }
 
-void append_quoted_list(std::string& out, std::span<const std::string> texts) {
+void append_quoted_list(std::string& out, std::span<const std::string> texts,
+                        Underscores underscores) {
   out.push_back('[');
   for (size_t i = 0; i < texts.size(); ++i) {
     if (i > 0) out.append(", ");
-    append_quoted_bytes(out, texts[i]);
+    if (underscores == Underscores::kAsBlanks) {
+      append_quoted_bytes_with_blanks(out, texts[i]);
+    } else {
+      append_quoted_bytes(out, texts[i]);
+    }
   }
   out.push_back(']');
 }

@@ -18,6 +18,7 @@
 #include "base/input.h"
 #include "base/tokens.h"
 #include "converters/contexts.h"
+#include "tables/field_spelling.h"
 
 // ---- Lines read by their layout ----
 
@@ -154,11 +155,32 @@ bool append_float_literal(std::string& out, std::string_view fixed6);
 // The "%f" text of `value`, six decimals, correctly rounded.
 std::string fixed6_text(double value);
 
+// Appends the flag field `flags`, a "%d" text, spelled by the headers' names
+// of `field` as tables/field_spelling.h gives them ("sf_generate|
+// sf_randomize", "qf_random_quest|0x40", "0"); the source must import the
+// headers of field_headers(field). A value of which no name or helper
+// covers a bit stays the number it is ("4", not "0x4"), and so does a
+// number below 0 or beyond 64 bits, to which no spelling evaluates.
+void append_flags_by_names(std::string& out, std::string_view flags,
+                           RecordField field,
+                           const FieldSpellOptions& options = {});
+
 // ---- Texts and ids ----
 
+// How a quoted text writes the "_" of its bytes.
+enum class Underscores {
+  kKept,
+  // As blanks: for a text that the compiler writes with its blanks turned
+  // into "_" (a record's name, a description), as its authors write it. The
+  // compile turns each blank back into the "_" that it was.
+  kAsBlanks,
+};
+
 // Appends `texts` (raw bytes) as a Python list of quoted texts, "[]" when
-// there are none: "['a', 'b']", each through append_quoted_bytes.
-void append_quoted_list(std::string& out, std::span<const std::string> texts);
+// there are none: "['a', 'b']", each through append_quoted_bytes, or
+// append_quoted_bytes_with_blanks (below) as `underscores` says.
+void append_quoted_list(std::string& out, std::span<const std::string> texts,
+                        Underscores underscores = Underscores::kKept);
 
 // Appends a normalised text (see append_quoted) that the compiler writes
 // with its blanks turned into "_" (the texts of dialog lines, menus and

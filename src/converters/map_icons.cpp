@@ -137,12 +137,15 @@ OutputFile write_module_map_icons(const std::vector<MapIconRecord>& icons,
   std::string out;
   append_imports(out,
                  {"header_common", "header_operations", "header_triggers",
-                  kModuleConstants, "ID_sounds"},
-                 ImportsEnd::kToolConstants, "map_icons = [\n");
+                  kModuleConstants, "ID_sounds", "header_map_icons"},
+                 ImportsEnd::kToolConstants, "map_icons = [\n",
+                 context.headers);
   for (const MapIconRecord& icon : icons) {
     out.append("    (");
     append_quoted_bytes(out, icon.id);
-    out.append(", ").append(icon.flags).append(", ");
+    out.append(", ");
+    append_flags_by_names(out, icon.flags, RecordField::kMapIconFlags);
+    out.append(", ");
     append_quoted_bytes(out, icon.mesh);
     append_float(out, icon.scale);
     out.append(", ");

@@ -44,8 +44,9 @@ void resolve_map_icons(std::vector<MapIconRecord>& icons,
 // The source: `map_icons = [...]` of tuples of 5 fields (id, flags, mesh,
 // scale, sound), 6 (and the triggers), 8 (and the offsets) or 9 (offsets
 // and triggers); the triggers field only where there are triggers, since an
-// empty list gives the same bytes. The sound is written as its ID constant
-// where one names it.
+// empty list gives the same bytes. The flags are spelled by the names of
+// header_map_icons, which the module imports; the sound is written as its
+// ID constant where one names it.
 OutputFile write_module_map_icons(const std::vector<MapIconRecord>& icons,
                                   const WriteContext& context);
 

@@ -133,7 +133,7 @@ OutputFile write_module_game_menus(const std::vector<MenuRecord>& menus,
                            : std::size(kModules) - 1;
   std::string out;
   append_imports(out, std::span(kModules, count), ImportsEnd::kConstantsApart,
-                 "game_menus = [\n");
+                 "game_menus = [\n", context.headers);
   constexpr std::string_view kBannerEdge =
       "#**************************************************\n";
   const bool readable = context.mode == RunMode::kReadable;

@@ -4,6 +4,7 @@
 #include "base/output.h"
 #include "converters/counted_records.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 namespace {
 
@@ -64,11 +65,15 @@ std::vector<MeshRecord> load_meshes(const LoadContext& context) {
 
 OutputFile write_module_meshes(const std::vector<MeshRecord>& meshes,
                                const WriteContext& /*context*/) {
-  std::string out("meshes = [\n");
+  std::string out;
+  append_imports(out, {"header_meshes"}, ImportsEnd::kBlankLine,
+                 "meshes = [\n");
   for (const MeshRecord& mesh : meshes) {
     out.append("    (");
     append_quoted_bytes(out, mesh.id);
-    out.append(", ").append(mesh.flags).append(", ");
+    out.append(", ");
+    append_flags_by_names(out, mesh.flags, RecordField::kMeshFlags);
+    out.append(", ");
     append_quoted_bytes(out, mesh.resource);
     for (const auto* triple : {&mesh.position, &mesh.rotation, &mesh.scale}) {
       for (const std::string& value : *triple) {

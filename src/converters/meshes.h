@@ -30,8 +30,9 @@ struct MeshRecord {
 // error at a token that is not what its field needs, and the cut-short
 // error where the file ends inside a mesh.
 std::vector<MeshRecord> load_meshes(const LoadContext& context);
-// "meshes = [...]" with a tuple of the twelve fields per mesh; the module
-// imports nothing.
+// "meshes = [...]" with a tuple of the twelve fields per mesh, the flags by
+// the names of header_meshes, which the module imports; the resource keeps
+// its "_", as a file name.
 OutputFile write_module_meshes(const std::vector<MeshRecord>& meshes,
                                const WriteContext& context);
 

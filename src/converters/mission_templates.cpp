@@ -187,10 +187,10 @@ OutputFile write_module_mission_templates(
                                           std::end(kReadableModules));
     if (!types_header.empty()) modules.push_back(types_header);
     append_imports(out, modules, ImportsEnd::kToolConstants,
-                   "mission_templates = [\n");
+                   "mission_templates = [\n", context.headers);
   } else {
     append_imports(out, kModules, ImportsEnd::kToolConstants,
-                   "mission_templates = [\n");
+                   "mission_templates = [\n", context.headers);
   }
   for (size_t k = 0; k < templates.size(); ++k) {
     const MissionTemplateRecord& record = templates[k];

@@ -7,6 +7,7 @@
 #include "base/reporter.h"
 #include "converters/counted_records.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 namespace {
 
@@ -142,11 +143,16 @@ std::vector<ParticleSystemRecord> load_particle_systems(
 OutputFile write_module_particle_systems(
     const std::vector<ParticleSystemRecord>& systems,
     const WriteContext& /*context*/) {
-  std::string out("particle_systems = [\n");
+  std::string out;
+  append_imports(out, {"header_particle_systems"}, ImportsEnd::kBlankLine,
+                 "particle_systems = [\n");
   for (const ParticleSystemRecord& system : systems) {
     out.append("    (");
     append_quoted_bytes(out, system.id);
-    out.append(", ").append(system.flags).append(", ");
+    out.append(", ");
+    append_flags_by_names(out, system.flags,
+                          RecordField::kParticleSystemFlags);
+    out.append(", ");
     append_quoted_bytes(out, system.mesh);
     out.append(", ").append(system.particles_per_second);
     for (const std::string* value :

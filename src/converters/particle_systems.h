@@ -58,7 +58,8 @@ struct ParticleSystemRecord {
 std::vector<ParticleSystemRecord> load_particle_systems(
     const LoadContext& context);
 // "particle_systems = [...]" with a tuple of 22 to 24 fields per system
-// (keys and vectors as tuples); the module imports nothing.
+// (keys and vectors as tuples), the flags by the names of
+// header_particle_systems, which the module imports.
 OutputFile write_module_particle_systems(
     const std::vector<ParticleSystemRecord>& systems,
     const WriteContext& context);

@@ -4,6 +4,7 @@
 #include "base/output.h"
 #include "converters/counted_records.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 namespace {
 
@@ -69,11 +70,14 @@ std::vector<PostfxRecord> load_postfx(const LoadContext& context) {
 
 OutputFile write_module_postfx(const std::vector<PostfxRecord>& entries,
                                const WriteContext& /*context*/) {
-  std::string out("postfx_params = [\n");
+  std::string out;
+  append_imports(out, {"header_postfx"}, ImportsEnd::kBlankLine,
+                 "postfx_params = [\n");
   for (const PostfxRecord& entry : entries) {
     out.append("    (");
     append_quoted_bytes(out, entry.id);
-    out.append(", ").append(entry.flags);
+    out.append(", ");
+    append_flags_by_names(out, entry.flags, RecordField::kPostfxFlags);
     out.append(", ").append(entry.tone_map_operator);
     for (const auto& group : entry.parameters) {
       out.append(", [");

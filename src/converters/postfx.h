@@ -29,7 +29,8 @@ struct PostfxRecord {
 // error where the file ends inside an entry.
 std::vector<PostfxRecord> load_postfx(const LoadContext& context);
 // "postfx_params = [...]" with (id, flags, operator, [4 floats] x 3) per
-// entry; the module imports nothing.
+// entry, the flags by the names of header_postfx, which the module
+// imports.
 OutputFile write_module_postfx(const std::vector<PostfxRecord>& entries,
                                const WriteContext& context);
 

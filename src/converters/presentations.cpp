@@ -85,12 +85,16 @@ OutputFile write_module_presentations(
   std::string out;
   append_imports(out,
                  {"header_common", "header_operations", "header_triggers",
-                  kModuleConstants, "ID_meshes"},
-                 ImportsEnd::kToolConstants, "presentations = [\n");
+                  kModuleConstants, "ID_meshes", "header_presentations"},
+                 ImportsEnd::kToolConstants, "presentations = [\n",
+                 context.headers);
   for (const PresentationRecord& presentation : presentations) {
     out.append("    (");
     append_quoted_bytes(out, presentation.id);
-    out.append(", ").append(presentation.flags).append(", ");
+    out.append(", ");
+    append_flags_by_names(out, presentation.flags,
+                          RecordField::kPresentationFlags);
+    out.append(", ");
     append_mesh(out, presentation.background_mesh, context);
     out.append(", ");
     write_simple_triggers(presentation.triggers, out, 1);

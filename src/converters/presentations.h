@@ -31,9 +31,10 @@ void resolve_presentations(std::vector<PresentationRecord>& presentations,
                            const ResolveContext& context);
 
 // The source: `presentations = [...]` of (id, flags, mesh, triggers)
-// tuples. The mesh is the ID constant of the mesh that it names, when
-// `context` has one, else the number; the module imports ID_meshes either
-// way, as the compiler's own step does.
+// tuples. The flags are spelled by the names of header_presentations, which
+// the module imports. The mesh is the ID constant of the mesh that it
+// names, when `context` has one, else the number; the module imports
+// ID_meshes either way, as the compiler's own step does.
 OutputFile write_module_presentations(
     const std::vector<PresentationRecord>& presentations,
     const WriteContext& context);

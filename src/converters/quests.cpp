@@ -67,9 +67,11 @@ OutputFile write_module_quests(const std::vector<QuestRecord>& quests,
     out.append("    (");
     append_quoted_bytes(out, quest.id);
     out.append(", ");
-    append_quoted_bytes(out, quest.name);
-    out.append(", ").append(quest.flags).append(", ");
-    append_quoted_bytes(out, quest.description);
+    append_quoted_bytes_with_blanks(out, quest.name);
+    out.append(", ");
+    append_flags_by_names(out, quest.flags, RecordField::kQuestFlags);
+    out.append(", ");
+    append_quoted_bytes_with_blanks(out, quest.description);
     out.append("),\n");
   }
   out.append("]\n");

@@ -21,8 +21,10 @@ struct QuestRecord {
 };
 
 std::vector<QuestRecord> load_quests(const LoadContext& context);
-// "quests = [...]" with (id, name, flags, description) per quest. The
-// module imports header_quests, whose names the build's step uses.
+// "quests = [...]" with (id, name, flags, description) per quest: the name
+// and the description with blanks for their "_", the flags by the names of
+// header_quests. The module imports header_quests, whose names the build's
+// step uses too.
 OutputFile write_module_quests(const std::vector<QuestRecord>& quests,
                                const WriteContext& context);
 

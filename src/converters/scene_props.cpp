@@ -8,10 +8,31 @@
 #include "converters/counted_records.h"
 #include "converters/layout.h"
 #include "converters/source_imports.h"
+#include "tables/header_helpers.h"
 
 namespace {
 
 constexpr std::string_view kPrefix = "spr_";
+
+// Where the windows of the flags that the headers' helpers spell begin.
+constexpr int kHitPointsShift = 20;
+constexpr int kUseTimeShift = 28;
+
+// Spells the hit-point and use-time windows of a prop's flags with
+// spr_hit_points(x) and spr_use_time(x). The hit-point window reaches the
+// caller only where it holds more than the four flags that lie inside it.
+bool spell_prop_window(std::string& out, FieldWindow window, uint64_t value) {
+  switch (window) {
+    case FieldWindow::kScenePropHitPoints:
+      return append_window_helper(out, WindowHelper::kSprHitPoints,
+                                  value << kHitPointsShift) != 0;
+    case FieldWindow::kScenePropUseTime:
+      return append_window_helper(out, WindowHelper::kSprUseTime,
+                                  value << kUseTimeShift) != 0;
+    default:
+      return false;
+  }
+}
 
 // The first field of the flags, or 0 when the line has no reading: the id
 // takes at least one field, then the flags and the hit points, then at least
@@ -112,16 +133,19 @@ void resolve_scene_props(std::vector<ScenePropRecord>& props,
 }
 
 OutputFile write_module_scene_props(const std::vector<ScenePropRecord>& props,
-                                    const WriteContext& /*context*/) {
+                                    const WriteContext& context) {
   std::string out;
   append_imports(out,
                  {"header_common", "header_operations", "header_triggers",
                   "header_scene_props", kModuleConstants},
-                 ImportsEnd::kToolConstants, "scene_props = [\n");
+                 ImportsEnd::kToolConstants, "scene_props = [\n", context.headers);
   for (const ScenePropRecord& prop : props) {
     out.append("    (");
     append_quoted_bytes(out, prop.id);
-    out.append(", ").append(prop.flags).append(", ");
+    out.append(", ");
+    append_flags_by_names(out, prop.flags, RecordField::kScenePropFlags,
+                          {.spell_window = spell_prop_window});
+    out.append(", ");
     append_quoted_bytes(out, prop.mesh);
     out.append(", ");
     append_quoted_bytes(out, prop.physics_object);

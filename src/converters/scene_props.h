@@ -43,8 +43,9 @@ void resolve_scene_props(std::vector<ScenePropRecord>& props,
                          const ResolveContext& context);
 
 // The source: `scene_props = [...]` of (id, flags, mesh, physics object,
-// triggers) tuples; it imports header_scene_props, whose helper the
-// compiler's step calls.
+// triggers) tuples, the flags by the names and helpers of
+// header_scene_props (spr_hit_points(x), spr_use_time(x)); it imports that
+// header, whose helper the compiler's step calls too.
 OutputFile write_module_scene_props(const std::vector<ScenePropRecord>& props,
                                     const WriteContext& context);
 

@@ -7,6 +7,7 @@
 #include "base/output.h"
 #include "converters/counted_records.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 namespace {
 
@@ -315,11 +316,15 @@ void resolve_scenes(std::vector<SceneRecord>& scenes,
 
 OutputFile write_module_scenes(const std::vector<SceneRecord>& scenes,
                                const WriteContext& /*context*/) {
-  std::string out("scenes = [\n");
+  std::string out;
+  append_imports(out, {"header_scenes"}, ImportsEnd::kBlankLine,
+                 "scenes = [\n");
   for (const SceneRecord& scene : scenes) {
     out.append("    (");
     append_quoted_bytes(out, scene.source_id);
-    out.append(", ").append(scene.flags).append(", ");
+    out.append(", ");
+    append_flags_by_names(out, scene.flags, RecordField::kSceneFlags);
+    out.append(", ");
     append_quoted_bytes(out, scene.mesh);
     out.append(", ");
     append_quoted_bytes(out, scene.body);

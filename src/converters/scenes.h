@@ -69,7 +69,9 @@ void resolve_scenes(std::vector<SceneRecord>& scenes,
                     std::span<const std::string> troop_ids,
                     Reporter& reporter);
 
-// The source `scenes = [...]` of resolved records; needs no imports.
+// The source `scenes = [...]` of resolved records, the flags by the names
+// of header_scenes, which it imports. The source id keeps its "_": the
+// passages name the scene by it, and the ID constants follow it.
 OutputFile write_module_scenes(const std::vector<SceneRecord>& scenes,
                                const WriteContext& context);
 

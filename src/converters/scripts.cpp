@@ -1,4 +1,5 @@
 // scripts.txt -> reversed/module_scripts.py
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,10 +41,15 @@ void resolve_scripts(std::vector<ScriptRecord>& scripts,
 
 namespace {
 
-// The module constants are imported twice, as the scripts' source always
-// has imported them.
+// The listing of modes 0 and 1 imports the module constants twice, as the
+// scripts' source always has; mode 3 imports each module once.
 constexpr std::string_view kImportedModules[] = {
     "header_common", "header_operations", kModuleConstants, kModuleConstants,
+    "header_parties", "header_skills", "header_mission_templates",
+    "header_items", "header_triggers", "header_terrain_types", "header_music",
+    "header_map_icons", "ID_animations"};
+constexpr std::string_view kModulesOnce[] = {
+    "header_common", "header_operations", kModuleConstants,
     "header_parties", "header_skills", "header_mission_templates",
     "header_items", "header_triggers", "header_terrain_types", "header_music",
     "header_map_icons", "ID_animations"};
@@ -62,8 +68,10 @@ OutputFile write_module_scripts(const std::vector<ScriptRecord>& scripts,
   const std::string_view opening = plain ? "    (" : "  (";
   const BlockLayout layout = plain ? plain_block(2) : BlockLayout();
   std::string out;
-  append_imports(out, kImportedModules, ImportsEnd::kToolConstants,
-                 "scripts = [\n");
+  append_imports(out,
+                 plain ? std::span<const std::string_view>(kModulesOnce)
+                       : std::span<const std::string_view>(kImportedModules),
+                 ImportsEnd::kToolConstants, "scripts = [\n", context.headers);
   // The file is the largest of the mod: reserved up front, it does not
   // pass through a copy of twice its size as it grows.
   size_t estimate = out.size() + 4;

@@ -21,6 +21,6 @@ void resolve_scripts(std::vector<ScriptRecord>& scripts,
 // over each script, tabs in the blocks); mode 3 in the plain layout, four
 // blanks a level and a blank line between scripts.
 OutputFile write_module_scripts(const std::vector<ScriptRecord>& scripts,
-                                const WriteContext& context);
+                                const WriteContext& context = {});
 
 #endif  // MSREVERSE_CONVERTERS_SCRIPTS_H_

@@ -16,7 +16,7 @@ std::vector<SimpleTriggerRecord> load_simple_triggers(
 
 OutputFile write_module_simple_triggers(
     const std::vector<SimpleTriggerRecord>& triggers,
-    const WriteContext& /*context*/) {
+    const WriteContext& context) {
   size_t estimate = 256;
   for (const SimpleTriggerRecord& trigger : triggers) {
     estimate += 24 + written_size(trigger.block, plain_block(2));
@@ -26,7 +26,7 @@ OutputFile write_module_simple_triggers(
   append_imports(out,
                  {"header_common", "header_operations", "header_triggers",
                   kModuleConstants},
-                 ImportsEnd::kToolConstants, "simple_triggers = ");
+                 ImportsEnd::kToolConstants, "simple_triggers = ", context.headers);
   write_simple_triggers(triggers, out, 0);
   out.push_back('\n');
   return {"module_simple_triggers.py", std::move(out)};

@@ -4,6 +4,7 @@
 #include "base/output.h"
 #include "converters/counted_records.h"
 #include "converters/layout.h"
+#include "converters/source_imports.h"
 
 namespace {
 
@@ -55,15 +56,18 @@ std::vector<SkillRecord> load_skills(const LoadContext& context) {
 }
 
 OutputFile write_module_skills(const std::vector<SkillRecord>& skills) {
-  std::string out("skills = [\n");
+  std::string out;
+  append_imports(out, {"header_skills"}, ImportsEnd::kBlankLine,
+                 "skills = [\n");
   for (const SkillRecord& skill : skills) {
     out.append("    (");
     append_quoted_bytes(out, skill.id);
     out.append(", ");
-    append_quoted_bytes(out, skill.name);
-    out.append(", ").append(skill.flags);
+    append_quoted_bytes_with_blanks(out, skill.name);
+    out.append(", ");
+    append_flags_by_names(out, skill.flags, RecordField::kSkillFlags);
     out.append(", ").append(skill.maximum_level).append(", ");
-    append_quoted_bytes(out, skill.description);
+    append_quoted_bytes_with_blanks(out, skill.description);
     out.append("),\n");
   }
   out.append("]\n");

@@ -28,6 +28,9 @@ struct SkillRecord {
 // that is not what its field needs, and the cut-short error where the file
 // ends inside a skill.
 std::vector<SkillRecord> load_skills(const LoadContext& context);
+// "skills = [...]" with (id, name, flags, maximum level, description) per
+// skill: the name and the description with blanks for their "_", the flags
+// by the names of header_skills, which the module imports.
 OutputFile write_module_skills(const std::vector<SkillRecord>& skills);
 
 #endif  // MSREVERSE_CONVERTERS_SKILLS_H_

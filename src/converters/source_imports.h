@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "statements/used_headers.h"
+
 // The module of the mod's own constants ("module_constants.py"), which most
 // sources import among their header modules.
 inline constexpr std::string_view kModuleConstants = "module_constants";
@@ -28,15 +30,18 @@ enum class ImportsEnd {
 
 // Appends the opening of a source: "from MODULE import *" and a line end
 // for each of `modules`, in the order given (a module given twice is
-// imported twice), what `end` gives, then `list_start`, the line that opens
-// the source's list ("items = [\n"; may be empty). Room is made for exactly
-// these bytes first, so that a writer's text grows from there by the same
-// steps as a text made from them at once. The names are the writers' own,
-// never bytes of the input.
+// imported twice), then one for each header of `used` that `modules` lacks,
+// in the order of header_files(), what `end` gives, then `list_start`, the
+// line that opens the source's list ("items = [\n"; may be empty). Room is
+// made for exactly these bytes first, so that a writer's text grows from
+// there by the same steps as a text made from them at once. The names are
+// the writers' own and the headers', never bytes of the input.
 void append_imports(std::string& out, std::span<const std::string_view> modules,
-                    ImportsEnd end, std::string_view list_start);
+                    ImportsEnd end, std::string_view list_start,
+                    UsedHeaders used = {});
 void append_imports(std::string& out,
                     std::initializer_list<std::string_view> modules,
-                    ImportsEnd end, std::string_view list_start);
+                    ImportsEnd end, std::string_view list_start,
+                    UsedHeaders used = {});
 
 #endif  // MSREVERSE_CONVERTERS_SOURCE_IMPORTS_H_

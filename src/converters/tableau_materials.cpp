@@ -99,7 +99,7 @@ void resolve_tableau_materials(std::vector<TableauMaterialRecord>& tableaus,
 
 OutputFile write_module_tableau_materials(
     const std::vector<TableauMaterialRecord>& tableaus,
-    const WriteContext& /*context*/) {
+    const WriteContext& context) {
   size_t estimate = 256;
   for (const TableauMaterialRecord& tableau : tableaus) {
     estimate += 64 + tableau.id.size() + tableau.sample_material.size() +
@@ -110,7 +110,7 @@ OutputFile write_module_tableau_materials(
   append_imports(out,
                  {"header_common", "header_operations", "header_triggers",
                   kModuleConstants},
-                 ImportsEnd::kToolConstants, "tableaus = [\n");
+                 ImportsEnd::kToolConstants, "tableaus = [\n", context.headers);
   for (const TableauMaterialRecord& tableau : tableaus) {
     out.append("    (");
     append_quoted_bytes(out, tableau.id);

@@ -126,7 +126,7 @@ OutputFile write_module_triggers(const std::vector<TriggerRecord>& triggers,
                  {"header_common", "header_operations", "header_parties",
                   "header_items", "header_skills", "header_triggers",
                   "header_troops", kModuleConstants},
-                 ImportsEnd::kToolConstants, "triggers = [\n");
+                 ImportsEnd::kToolConstants, "triggers = [\n", context.headers);
   for (const TriggerRecord& trigger : triggers) {
     if (plain) {
       if (&trigger != &triggers.front()) out.push_back('\n');

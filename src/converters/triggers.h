@@ -68,6 +68,6 @@ void resolve_triggers(std::vector<TriggerRecord>& triggers,
 // over each trigger); mode 3 in the plain layout, four blanks a level and a
 // blank line between triggers.
 OutputFile write_module_triggers(const std::vector<TriggerRecord>& triggers,
-                                 const WriteContext& context);
+                                 const WriteContext& context = {});
 
 #endif  // MSREVERSE_CONVERTERS_TRIGGERS_H_

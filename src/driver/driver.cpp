@@ -279,6 +279,11 @@ void load_files(RunState& state, WorkerPool& pool,
       });
 }
 
+// The place of `kind` among file_kinds().
+size_t kind_row(const FileKind& kind) {
+  return static_cast<size_t>(&kind - file_kinds().data());
+}
+
 // Resolves the statements and references of every loaded file. Each worker
 // counts what the build counts apart; the counts merge in any order.
 void resolve_files(RunState& state, WorkerPool& pool,
@@ -294,6 +299,8 @@ void resolve_files(RunState& state, WorkerPool& pool,
   std::vector<std::set<int64_t>> worker_registers(pool.workers());
   if (counts != nullptr) worker_counts.assign(pool.workers(), *counts);
   const bool readable = state.mode == RunMode::kReadable;
+  // One set per kind, sized before the workers start: each fills its own.
+  state.used_headers.assign(file_kinds().size(), UsedHeaders{});
   work_on_kinds(
       state, pool, worker_of, kinds,
       [&](const FileKind& kind, size_t worker, KindWork* work) {
@@ -301,7 +308,8 @@ void resolve_files(RunState& state, WorkerPool& pool,
             state.mode, &state.operand_names, &work->reporter,
             readable ? &worker_registers[worker] : nullptr,
             counts != nullptr ? &worker_counts[worker] : nullptr,
-            kind.assignment_pass, kind.read_pass};
+            kind.assignment_pass, kind.read_pass,
+            readable ? &state.used_headers[kind_row(kind)] : nullptr};
         kind.resolve(state.store, context);
         tell_notices(work->reporter);
       },
@@ -352,9 +360,12 @@ void write_files(RunState& state) {
   for (const FileKind* kind : rows_by(state.mode, &FileKind::write_step)) {
     if (was_converted(state, *kind)) kinds.push_back(kind);
   }
-  const WriteContext context{state.mode, &state.module_ids};
   auto make = [&](const FileKind* kind) {
-    return std::async(std::launch::async, [&state, &context, kind] {
+    WriteContext context{state.mode, &state.module_ids};
+    if (kind_row(*kind) < state.used_headers.size()) {
+      context.headers = state.used_headers[kind_row(*kind)];
+    }
+    return std::async(std::launch::async, [&state, context, kind] {
       return make_files(state, *kind, context);
     });
   };
@@ -484,7 +495,7 @@ bool convert_mod_folder(RunState& state) {
   if (state.mode == RunMode::kReadable) {
     mark_unreachable_names(&state.operand_names);
   }
-  spell_names(&state.operand_names);
+  spell_names(&state.operand_names, state.mode);
 
   const bool readable = state.mode == RunMode::kReadable;
   std::optional<BuildCounts> counts;

@@ -4,6 +4,7 @@
 // The state of one run of the tool, which every phase reads and fills.
 
 #include <set>
+#include <vector>
 
 #include "base/reporter.h"
 #include "converters/store.h"
@@ -26,6 +27,9 @@ struct RunState {
   ModuleIds module_ids;
   std::vector<const FileKind*> converted;  // the rows that were loaded
   std::set<int64_t> extra_registers;  // mode 3: see ResolveContext
+  // Mode 3: per row of file_kinds(), the headers whose names its resolved
+  // blocks write (see ResolveContext).
+  std::vector<UsedHeaders> used_headers;
   std::vector<std::string> globals;   // mode 3: variables.txt as the build reads it
   Reporter reporter;
   OutputFolder output;

@@ -2,6 +2,8 @@
 // of tokens.
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "base/fatal_error.h"
 #include "base/text.h"
@@ -72,17 +74,75 @@ bool is_printed_integer(std::string_view token) {
   return true;
 }
 
+bool is_separator(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the eight bytes of `word` are all decimal digits.
+bool all_digits(uint64_t word) {
+  constexpr uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull;
+  constexpr uint64_t kZeros = 0x3030303030303030ull;
+  constexpr uint64_t kSix = 0x0606060606060606ull;
+  // Each byte is 0x30 to 0x39: its high half 3, and still 3 after adding 6.
+  return (word & kHigh) == kZeros && ((word + kSix) & kHigh) == kZeros;
+}
+
+// Where the next token is a whole number as "%d" prints it (nearly every
+// token of a block), moves past it as next_token does, stores it into
+// `token` and appends it to `text`, in one pass over its bytes; otherwise
+// changes nothing and returns false.
+bool take_printed_integer(TokenReader& reader, Token* token,
+                          std::string& text) {
+  const std::string_view content = reader.content;
+  size_t at = reader.at;
+  int line_ends = 0;
+  while (at < content.size() && is_separator(content[at])) {
+    if (content[at] == '\n') ++line_ends;
+    ++at;
+  }
+  const size_t begin = at;
+  if (at < content.size() && content[at] == '-') ++at;
+  const size_t digits = at;
+  // Eight digits at a time: an operand has up to 19.
+  uint64_t eight;
+  while (at + 8 <= content.size()) {
+    std::memcpy(&eight, content.data() + at, 8);
+    if (!all_digits(eight)) break;
+    at += 8;
+  }
+  while (at < content.size() && is_digit(content[at])) ++at;
+  if (at == digits || (at < content.size() && !is_separator(content[at]))) {
+    return false;
+  }
+  // "0" alone; no leading zero, no "-0".
+  if (content[digits] == '0' && (at - digits > 1 || digits != begin)) {
+    return false;
+  }
+  reader.line += line_ends;
+  reader.at = at;
+  reader.token_line = reader.line;
+  reader.line_start = false;
+  token->text = content.substr(begin, at - begin);
+  token->line = reader.line;
+  text.append(token->text);
+  return true;
+}
+
 // Reads the next token, a whole number, and appends its "%d" spelling to
 // `text`; returns its value held to 64 bits, and, for a count (`what` is
 // kExpectCount), throws unless it is from 0 to INT32_MAX.
 int64_t take_number(TokenReader& reader, MessageId what, std::string& text) {
   Token token;
-  if (!next_token(reader, &token)) throw_ended(reader, what);
   const size_t start = text.size();
-  if (is_printed_integer(token.text)) {
-    text.append(token.text);
-  } else if (!append_integer(text, token.text)) {
-    throw_unexpected(reader, token, MessageId::kExpectWholeNumber);
+  if (!take_printed_integer(reader, &token, text)) {
+    if (!next_token(reader, &token)) throw_ended(reader, what);
+    if (is_printed_integer(token.text)) {
+      text.append(token.text);
+    } else if (!append_integer(text, token.text)) {
+      throw_unexpected(reader, token, MessageId::kExpectWholeNumber);
+    }
   }
   if (what != MessageId::kExpectCount) return 0;
   const std::string_view spelled = std::string_view(text).substr(start);

@@ -1,9 +1,11 @@
 // The resolver: spells the operations and operands of loaded statements as
 // the Python sources write them. Runs on every operand of every module.
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -13,6 +15,8 @@
 #include "base/output.h"
 #include "base/text.h"
 #include "statements/statements.h"
+#include "tables/header_names.h"
+#include "tables/operand_roles.h"
 #include "tables/tables.h"
 
 namespace {
@@ -22,6 +26,97 @@ constexpr uint32_t kThisOrNextFlag = 0x40000000u;
 constexpr uint32_t kOperationCodeMask = 0x3FFFFFFFu;
 constexpr int64_t kCallScript = 1;
 constexpr uint64_t kValueMask = (uint64_t{1} << kTagShift) - 1;
+
+// What mode 3 spells by the headers' names, by operation code, built once
+// from the tables so that an operand asks only a few numbers: which
+// positions of its operation have a role, and which headers the names of
+// such a position come from.
+struct RoleIndex {
+  struct Code {
+    uint32_t positions = 0;  // bit p: position p has a role
+    uint32_t first = 0;      // its first row in `headers`
+  };
+  std::vector<Code> by_code;
+  // Per row of a role, by code and then position: the headers of its names.
+  std::vector<UsedHeaders> headers;
+  // The negated operations that the operations header names, and the header.
+  struct Alias {
+    int64_t code;
+    std::string_view name;
+  };
+  std::vector<Alias> aliases;
+  UsedHeaders alias_headers;
+};
+
+// The set of `names`, places of header_files().
+UsedHeaders headers_named(std::span<const std::string_view> names) {
+  const std::span<const std::string_view> files = header_files();
+  UsedHeaders set;
+  for (std::string_view name : names) {
+    const size_t at = static_cast<size_t>(
+        std::find(files.begin(), files.end(), name) - files.begin());
+    if (at < files.size() && at < UsedHeaders::kMost) set.bits |= uint64_t{1} << at;
+  }
+  return set;
+}
+
+// Built on first use; the static makes that safe on any thread.
+const RoleIndex& role_index() {
+  static const RoleIndex built = [] {
+    RoleIndex index;
+    for (const OperandRoleRow& row : operand_role_rows()) {
+      // Positions beyond the bits of a code keep their numbers.
+      if (row.code < 0 || row.position == 0 || row.position >= 32) continue;
+      const size_t code = static_cast<size_t>(row.code);
+      if (index.by_code.size() <= code) index.by_code.resize(code + 1);
+      RoleIndex::Code& entry = index.by_code[code];
+      if (entry.positions == 0) {
+        entry.first = static_cast<uint32_t>(index.headers.size());
+      }
+      entry.positions |= uint32_t{1} << row.position;
+      index.headers.push_back(
+          headers_named(operand_headers(row.code, row.position)));
+    }
+    const HeaderName* neg = find_header_name("neg");
+    for (const HeaderExtra& extra : header_extras()) {
+      if (extra.kind != HeaderExtraKind::kOperationAlias || neg == nullptr) {
+        continue;
+      }
+      const int64_t code = static_cast<int64_t>(extra.value & ~neg->value);
+      if (negated_alias(code) == extra.name) {
+        index.aliases.push_back({code, extra.name});
+        const std::string_view header = header_of(extra.name);
+        index.alias_headers.add(headers_named({&header, 1}));
+      }
+    }
+    return index;
+  }();
+  return built;
+}
+
+// The headers of the role of operand `position` of operation `code`, or
+// null where that position has none.
+const UsedHeaders* role_headers(int64_t code, size_t position) {
+  const RoleIndex& index = role_index();
+  if (code < 0 || static_cast<uint64_t>(code) >= index.by_code.size() ||
+      position >= 32) {
+    return nullptr;
+  }
+  const RoleIndex::Code& entry = index.by_code[static_cast<size_t>(code)];
+  const uint32_t bit = uint32_t{1} << position;
+  if ((entry.positions & bit) == 0) return nullptr;
+  return &index.headers[entry.first +
+                        static_cast<uint32_t>(
+                            std::popcount(entry.positions & (bit - 1)))];
+}
+
+// The alias of the negated operation `code`, or empty.
+std::string_view alias_of(int64_t code) {
+  for (const RoleIndex::Alias& alias : role_index().aliases) {
+    if (alias.code == code) return alias.name;
+  }
+  return {};
+}
 
 // Appends `prefix` and the decimal text of `value` to `out`.
 void append_number(std::string& out, std::string_view prefix, int64_t value) {
@@ -36,10 +131,9 @@ int64_t value_proper(int64_t operand) {
   return static_cast<int64_t>(static_cast<uint64_t>(operand) << 8) >> 8;
 }
 
-// Spells the operation `token`; returns its number.
-int64_t resolve_operation(std::string_view token,
-                          const ResolveContext& context, std::string& out) {
-  const int64_t v = parse_int64(token);
+// Spells the operation `v`; returns it.
+int64_t resolve_operation(int64_t v, const ResolveContext& context,
+                          std::string& out) {
   // Mode 3 compiles what it writes: a name and its flags give a number of
   // 32 bits, so a code beyond them keeps its own number.
   if (context.mode == RunMode::kReadable && (v < 0 || v > UINT32_MAX)) {
@@ -53,6 +147,18 @@ int64_t resolve_operation(std::string_view token,
     report_undefined_operation(*context.reporter, v);
     append_number(out, {}, v);
     return v;
+  }
+  if (context.mode == RunMode::kReadable && (w & kNegateFlag)) {
+    // The operations header names three negated comparisons.
+    const std::string_view alias = alias_of(w & kOperationCodeMask);
+    if (!alias.empty()) {
+      if (w & kThisOrNextFlag) out.append("this_or_next|");
+      out.append(alias);
+      if (context.headers != nullptr) {
+        context.headers->add(role_index().alias_headers);
+      }
+      return v;
+    }
   }
   if (w & kNegateFlag) out.append("neg|");
   if (w & kThisOrNextFlag) out.append("this_or_next|");
@@ -130,14 +236,24 @@ const std::string_view* name_at(const OperandKind& kind, uint64_t index,
   return &names[index];
 }
 
-// The quoted spelling of `name`, an entry of the kind's list.
+// The quoted spelling of `name`, an entry of the kind's list. Mode 3 writes
+// a quick string's text with a blank for each "_": the build turns blanks
+// into "_" before it looks the text up, so the same entry comes back.
 void append_name_literal(std::string& out, const OperandKind& kind,
-                         std::string_view name) {
+                         std::string_view name, RunMode mode) {
   // A global that a read of an unknown name created is listed as "$x":
   // that very text makes the build create it again.
   const bool spelled_whole = kind.tag == kVariableTag && name.starts_with('$');
-  append_quoted(out, spelled_whole ? std::string_view() : kind.name_prefix,
-                name);
+  const std::string_view prefix =
+      spelled_whole ? std::string_view() : kind.name_prefix;
+  if (mode == RunMode::kReadable && kind.tag == kQuickStringTag &&
+      name.find('_') != std::string_view::npos) {
+    std::string blanks(name);
+    std::replace(blanks.begin(), blanks.end(), '_', ' ');
+    append_quoted(out, prefix, blanks);
+    return;
+  }
+  append_quoted(out, prefix, name);
 }
 
 // Appends the spelling of `name`, entry `index` of the kind's list.
@@ -148,7 +264,7 @@ void append_name(std::string& out, const OperandKind& kind, uint64_t index,
   if (index < literals.size()) {
     out.append(literals[index]);
   } else {
-    append_name_literal(out, kind, name);
+    append_name_literal(out, kind, name, context.mode);
   }
 }
 
@@ -234,10 +350,20 @@ void append_by_spelling(const OperandKind& kind, int64_t v,
   }
 }
 
-// Spells the operand `token`; returns its number.
-int64_t resolve_operand(std::string_view token, const ResolveContext& context,
-                        std::string& out) {
-  const int64_t v = parse_int64(token);
+// Spells the operand `v`, at `position` of the operation `code` (its code
+// proper, or -1 for none); returns it.
+int64_t resolve_operand(int64_t v, int64_t code, size_t position,
+                        const ResolveContext& context, std::string& out) {
+  // Mode 3 writes a plain operand by the name that its role gives it.
+  if (context.mode == RunMode::kReadable && v >= 0 &&
+      (v >> kTagShift) == kNumberTag) {
+    const UsedHeaders* headers = role_headers(code, position);
+    if (headers != nullptr &&
+        append_operand_spelling(out, code, static_cast<int>(position), v)) {
+      if (context.headers != nullptr) context.headers->add(*headers);
+      return v;
+    }
+  }
   const OperandKind* kind = v < 0 ? nullptr : operand_kind(v >> kTagShift);
   if (kind == nullptr) {
     append_number(out, {}, v);
@@ -250,13 +376,12 @@ int64_t resolve_operand(std::string_view token, const ResolveContext& context,
   return v;
 }
 
-// Mode 3: spells the first operand `token` of a call_script by the name of
-// its script where the number is a plain one (another compiler writes the
+// Mode 3: spells the first operand `v` of a call_script by the name of its
+// script where the number is a plain one (another compiler writes the
 // script so) and names a script; the build takes only a script reference
 // there. Returns whether it did.
-bool spell_untagged_script(std::string_view token,
-                           const ResolveContext& context, std::string& out) {
-  const int64_t v = parse_int64(token);
+bool spell_untagged_script(int64_t v, const ResolveContext& context,
+                           std::string& out) {
   if (v < 0 || (v >> kTagShift) != kNumberTag) return false;
   const OperandKind& kind = *operand_kind(kScriptTag);
   const std::string_view* name =
@@ -275,6 +400,31 @@ bool spell_untagged_script(std::string_view token,
 // it is read, local k as the k-th.
 enum class LocalsCase { kKept, kUnassigned, kOutOfOrder };
 
+// What a block tells of a local by the statement that assigns it: a
+// script's parameter (store_script_param and its two shorthands) or the
+// variable of a loop. A local that two statements tell of differently has
+// none (kAmbiguous).
+struct LocalRole {
+  enum Kind : uint8_t {
+    kNone,
+    kParameter,      // ":param_K"
+    kIndex,          // try_for_range, try_for_range_backwards: ":index"
+    kParty,          // try_for_parties: ":party_no"
+    kAgent,          // try_for_agents: ":agent_no"
+    kPropInstance,   // try_for_prop_instances: ":prop_instance_no"
+    kPlayer,         // try_for_players: ":player_no"
+    kAmbiguous,
+  };
+  Kind kind = kNone;
+  uint8_t parameter = 0;  // K of kParameter, 1 to kMostParameters
+
+  bool operator==(const LocalRole&) const = default;
+};
+
+// Parameters beyond this number keep the local's own name: no script takes
+// so many.
+constexpr int64_t kMostParameters = 255;
+
 struct BlockLocals {
   uint64_t listed = 0;  // locals 0 .. listed - 1 are in the build's list
   LocalsCase found = LocalsCase::kKept;
@@ -288,6 +438,11 @@ struct BlockLocals {
   // Whether each local (by its number) is read, not only assigned: the
   // build warns of a local that is never read unless its name says so.
   std::vector<bool> read;
+  // What the statements that assign each local (by its number) tell of it.
+  std::vector<LocalRole> roles;
+  bool any_role = false;
+  // Per local with a role, its place among the locals of the same name.
+  std::vector<uint32_t> ordinals;
 };
 
 // Locals beyond this number are named as they are, whether read or not:
@@ -300,17 +455,12 @@ std::optional<uint64_t> local_number(int64_t v) {
   return static_cast<uint64_t>(v) & kValueMask;
 }
 
-// Takes the assignment that `statement` (operation `operation`) makes
-// before its operands are read.
-void take_local_assignment(const Statement& statement, int64_t operation,
-                           BlockLocals& locals) {
-  if (statement.size() < 2 || !operation_assigns_local(operation)) return;
-  const std::optional<uint64_t> n =
-      local_number(parse_int64(statement.token(1)));
-  if (!n) return;
-  if (*n == locals.listed) {
+// Takes the assignment of local `n` that a statement makes by its first
+// operand before its operands are read.
+void take_local_assignment(uint64_t n, BlockLocals& locals) {
+  if (n == locals.listed) {
     ++locals.listed;
-  } else if (*n > locals.listed && locals.found == LocalsCase::kKept) {
+  } else if (n > locals.listed && locals.found == LocalsCase::kKept) {
     locals.found = LocalsCase::kOutOfOrder;
   }
 }
@@ -331,25 +481,128 @@ void take_local_operand(int64_t v, uint64_t n, size_t begin, size_t end,
   }
 }
 
-// `spelled` with the spellings of the locals that `locals` found replaced
-// by what `respell(local, spelling, out)` appends for them.
+// The role that operation `code`, which assigns a local by its first
+// operand, gives it; `second` is its second operand (0 where it has none).
+LocalRole role_of_assignment(int64_t code, int64_t second) {
+  switch (code) {
+    case 21:  // store_script_param_1
+      return {LocalRole::kParameter, 1};
+    case 22:  // store_script_param_2
+      return {LocalRole::kParameter, 2};
+    case 23:  // store_script_param: the parameter is a plain number
+      if (second >= 1 && second <= kMostParameters) {
+        return {LocalRole::kParameter, static_cast<uint8_t>(second)};
+      }
+      return {};
+    case 6:  // try_for_range
+    case 7:  // try_for_range_backwards
+      return {LocalRole::kIndex, 0};
+    case 11:
+      return {LocalRole::kParty, 0};
+    case 12:
+      return {LocalRole::kAgent, 0};
+    case 16:
+      return {LocalRole::kPropInstance, 0};
+    case 17:
+      return {LocalRole::kPlayer, 0};
+  }
+  return {};
+}
+
+// Takes what an assignment of local `n` tells of it.
+void take_local_role(uint64_t n, LocalRole role, BlockLocals& locals) {
+  // An assignment that tells nothing does not contradict one that tells.
+  if (n >= kMostNamedLocals || role.kind == LocalRole::kNone) return;
+  if (locals.roles.size() <= n) locals.roles.resize(n + 1);
+  LocalRole& told = locals.roles[n];
+  if (told.kind == LocalRole::kNone && role.kind != LocalRole::kNone) {
+    told = role;
+    locals.any_role = true;
+  } else if (told.kind != LocalRole::kNone && !(told == role)) {
+    told = {LocalRole::kAmbiguous, 0};
+  }
+}
+
+// The role of local `n`, kNone where the block tells nothing unambiguous.
+LocalRole role_of_local(uint64_t n, const BlockLocals& locals) {
+  if (n >= locals.roles.size()) return {};
+  const LocalRole role = locals.roles[n];
+  return role.kind == LocalRole::kAmbiguous ? LocalRole{} : role;
+}
+
+// Numbers the locals of each name in the order of their numbers, which is
+// the order in which the build lists them: the first ":agent_no", the next
+// ":agent_no_2", so that no two locals share a name.
+void number_local_names(BlockLocals& locals) {
+  locals.ordinals.assign(locals.roles.size(), 0);
+  // Per kind, and per parameter of kParameter, the names given so far.
+  uint32_t given[LocalRole::kAmbiguous] = {};
+  uint32_t parameters[kMostParameters + 1] = {};
+  for (size_t n = 0; n < locals.roles.size(); ++n) {
+    const LocalRole role = role_of_local(n, locals);
+    if (role.kind == LocalRole::kNone) continue;
+    uint32_t& count = role.kind == LocalRole::kParameter
+                          ? parameters[role.parameter]
+                          : given[role.kind];
+    locals.ordinals[n] = ++count;
+  }
+}
+
+// Appends the name of local `n` as the source writes it, quotes included:
+// by its role where the block tells one, else ":local_N", either starting
+// with "unused_" where no statement reads it.
+void append_local_name(uint64_t n, const BlockLocals& locals,
+                       std::string& out) {
+  const bool unread = n < kMostNamedLocals &&
+                      (n >= locals.read.size() || !locals.read[n]);
+  out.append(unread ? "\":unused_" : "\":");
+  const LocalRole role = role_of_local(n, locals);
+  switch (role.kind) {
+    case LocalRole::kNone:
+    case LocalRole::kAmbiguous:
+      // ":unused_N" as before: the number alone says which local it is.
+      if (!unread) out.append("local_");
+      append_number(out, {}, static_cast<int64_t>(n));
+      out.push_back('"');
+      return;
+    case LocalRole::kParameter:
+      append_number(out, "param_", role.parameter);
+      break;
+    case LocalRole::kIndex:
+      out.append("index");
+      break;
+    case LocalRole::kParty:
+      out.append("party_no");
+      break;
+    case LocalRole::kAgent:
+      out.append("agent_no");
+      break;
+    case LocalRole::kPropInstance:
+      out.append("prop_instance_no");
+      break;
+    case LocalRole::kPlayer:
+      out.append("player_no");
+      break;
+  }
+  if (locals.ordinals[n] > 1) append_number(out, "_", locals.ordinals[n]);
+  out.push_back('"');
+}
+
+// Writes into `respelled` the text of `spelled` with the spellings of the
+// locals that `locals` found replaced by what `respell(local, out)` appends
+// for them.
 template <typename Respell>
-StatementBlock with_locals_respelled(const StatementBlock& spelled,
-                                     const BlockLocals& locals,
-                                     Respell respell) {
-  StatementBlock respelled;
+void respell_locals(const StatementBlock& spelled, const BlockLocals& locals,
+                    Respell respell, StatementBlock& respelled) {
   respelled.count = spelled.count;
-  respelled.text.reserve(spelled.text.size());
-  respelled.statement_ends.reserve(spelled.statement_count());
+  respelled.text.clear();
+  respelled.statement_ends.clear();
   size_t at = 0;
   auto local = locals.spellings.begin();
   for (const uint32_t end : spelled.statement_ends) {
     for (; local != locals.spellings.end() && local->end <= end; ++local) {
       respelled.text.append(spelled.text, at, local->begin - at);
-      respell(*local,
-              std::string_view(spelled.text)
-                  .substr(local->begin, local->end - local->begin),
-              respelled.text);
+      respell(*local, respelled.text);
       at = local->end;
     }
     respelled.text.append(spelled.text, at, end - at);
@@ -360,17 +613,19 @@ StatementBlock with_locals_respelled(const StatementBlock& spelled,
     }
     respelled.end_statement();
   }
-  return respelled;
 }
 
-// `spelled` with every local spelled as its whole operand, which compiles
-// to itself.
-StatementBlock with_locals_as_numbers(const StatementBlock& spelled,
-                                      const BlockLocals& locals) {
-  return with_locals_respelled(
+// Writes `spelled` into `respelled` with every local spelled as its whole
+// operand, which compiles to itself.
+void respell_locals_as_numbers(const StatementBlock& spelled,
+                               const BlockLocals& locals,
+                               StatementBlock& respelled) {
+  respell_locals(
       spelled, locals,
-      [](const BlockLocals::Spelling& local, std::string_view,
-         std::string& out) { append_number(out, {}, local.operand); });
+      [](const BlockLocals::Spelling& local, std::string& out) {
+        append_number(out, {}, local.operand);
+      },
+      respelled);
 }
 
 // Whether a local of the block is assigned but never read.
@@ -384,23 +639,20 @@ bool has_unread_local(const BlockLocals& locals) {
   return false;
 }
 
-// `spelled` with every local that is assigned but never read named
-// ":unused_N": the build warns of a local that no statement reads, unless
-// its name starts so, and the name compiles to the same number.
-StatementBlock with_unread_locals_named(const StatementBlock& spelled,
-                                        const BlockLocals& locals) {
-  return with_locals_respelled(
+// Writes `spelled` into `respelled` with every local named by
+// append_local_name. The names compile to the same numbers: the build
+// numbers locals by their first assignment, and each local keeps one name
+// of its own.
+void respell_locals_by_name(const StatementBlock& spelled, BlockLocals& locals,
+                            StatementBlock& respelled) {
+  number_local_names(locals);
+  respell_locals(
       spelled, locals,
-      [&](const BlockLocals::Spelling& local, std::string_view spelling,
-          std::string& out) {
-        const uint64_t n = static_cast<uint64_t>(local.operand) & kValueMask;
-        if (n >= kMostNamedLocals || (n < locals.read.size() && locals.read[n])) {
-          out.append(spelling);
-          return;
-        }
-        append_number(out, "\":unused_", static_cast<int64_t>(n));
-        out.push_back('"');
-      });
+      [&](const BlockLocals::Spelling& local, std::string& out) {
+        append_local_name(static_cast<uint64_t>(local.operand) & kValueMask,
+                          locals, out);
+      },
+      respelled);
 }
 
 // Adds the block to the tally of its case.
@@ -469,7 +721,7 @@ void merge_counts(BuildCounts& counts, const BuildCounts& part) {
   counts.untagged_script_calls += part.untagged_script_calls;
 }
 
-void spell_names(OperandNames* names) {
+void spell_names(OperandNames* names, RunMode mode) {
   for (const OperandKind& kind : operand_kinds()) {
     const size_t tag = static_cast<size_t>(kind.tag);
     std::vector<std::string>& literals = names->literals[tag];
@@ -477,7 +729,7 @@ void spell_names(OperandNames* names) {
     literals.reserve(names->by_tag[tag].size());
     for (std::string_view name : names->by_tag[tag]) {
       std::string literal;
-      append_name_literal(literal, kind, name);
+      append_name_literal(literal, kind, name, mode);
       literals.push_back(std::move(literal));
     }
   }
@@ -485,14 +737,16 @@ void spell_names(OperandNames* names) {
 
 namespace {
 
-// The tokens of a statement as loaded, one after the other.
+// The tokens of a statement as loaded, one after the other, with their
+// values.
 struct TokenWalk {
   std::string_view rest;
 
-  bool next(std::string_view* token) {
+  bool next(std::string_view* token, int64_t* value) {
     if (rest.empty()) return false;
     const size_t blank = rest.find(' ');
     *token = rest.substr(0, blank);
+    *value = parse_int64(*token);
     rest.remove_prefix(blank == std::string_view::npos ? rest.size()
                                                        : blank + 1);
     return true;
@@ -505,55 +759,80 @@ void spell_statement(const Statement& statement, const ResolveContext& context,
   std::string& out = resolved->text;
   const bool readable = context.mode == RunMode::kReadable;
   int64_t operation = 0;
+  int64_t code = -1;  // the operation's code proper
+  // The local that the statement assigns, and its second operand.
+  std::optional<uint64_t> assigned_local;
+  int64_t second = 0;
   TokenWalk walk{statement.text};
   std::string_view token;
-  for (size_t i = 0; walk.next(&token); ++i) {
+  int64_t value = 0;
+  for (size_t i = 0; walk.next(&token, &value); ++i) {
     if (i == 0) {
-      operation = resolve_operation(token, context, out);
-      if (locals != nullptr) {
-        take_local_assignment(statement, operation, *locals);
-      }
+      operation = resolve_operation(value, context, out);
+      code = operation >= 0 && operation <= UINT32_MAX
+                 ? operation & kOperationCodeMask
+                 : -1;
       continue;
     }
     out.push_back(',');
     if (i == 1 && readable &&
         (static_cast<uint32_t>(operation) & kOperationCodeMask) ==
             kCallScript &&
-        spell_untagged_script(token, context, out)) {
+        spell_untagged_script(value, context, out)) {
       // The script is named; the plain number counts nothing.
       if (context.counts != nullptr) ++context.counts->sequence;
     } else {
       const size_t begin = out.size();
-      const int64_t v = resolve_operand(token, context, out);
+      const int64_t v = resolve_operand(value, code, i, context, out);
       if (context.counts != nullptr) count_operand(v, i, operation, context);
       if (locals != nullptr) {
         if (const std::optional<uint64_t> n = local_number(v)) {
           const bool assigned = i == 1 && operation_assigns_local(operation);
+          // The build lists the assigned local before it reads the
+          // statement's operands.
+          if (assigned) {
+            take_local_assignment(*n, *locals);
+            assigned_local = n;
+          }
           take_local_operand(v, *n, begin, out.size(), assigned, *locals);
         }
       }
     }
+    if (i == 2) second = value;
     // The spellings may be much longer than the numbers they replace.
     if (out.size() > kMaxBlockText) throw block_too_large();
+  }
+  if (assigned_local) {
+    take_local_role(*assigned_local, role_of_assignment(code, second),
+                    *locals);
   }
   resolved->end_statement();
 }
 
-// The statements of `block` up to its count, spelled into a new block.
-StatementBlock spelled_block(const StatementBlock& block,
-                             const ResolveContext& context,
-                             BlockLocals* locals) {
-  StatementBlock resolved;
-  resolved.count = block.count;
-  // Most spellings are no longer than their numbers; operation names are.
-  resolved.text.reserve(block.text.size() + 16 * block.statement_count());
-  resolved.statement_ends.reserve(block.statement_count());
+// Spells the statements of `block` up to its count into `resolved`, which
+// is empty.
+void spell_block(const StatementBlock& block, const ResolveContext& context,
+                 BlockLocals* locals, StatementBlock* resolved) {
+  resolved->count = block.count;
   const size_t walk = std::min(static_cast<size_t>(block.count),
                                block.statement_count());
   for (size_t i = 0; i < walk; ++i) {
-    spell_statement(block.statement(i), context, locals, &resolved);
+    spell_statement(block.statement(i), context, locals, resolved);
   }
-  return resolved;
+}
+
+// What resolve_block spells into before the block takes an exact copy:
+// one per thread, so that the blocks of a kind reuse its memory instead of
+// each growing a text of its own and trimming it again.
+struct Scratch {
+  StatementBlock spelled;
+  StatementBlock respelled;
+  BlockLocals locals;
+};
+
+Scratch& scratch() {
+  thread_local Scratch kept;
+  return kept;
 }
 
 }  // namespace
@@ -566,21 +845,35 @@ void resolve_statement(const Statement& statement,
 
 void resolve_block(StatementBlock& block, const ResolveContext& context) {
   if (block.count <= 0) return;
+  Scratch& kept = scratch();
+  StatementBlock& spelled = kept.spelled;
+  spelled.text.clear();
+  spelled.statement_ends.clear();
   // The locals matter to mode 3 alone, whose sources the build compiles.
-  std::optional<BlockLocals> locals;
-  if (context.mode == RunMode::kReadable) locals.emplace();
+  BlockLocals* locals = nullptr;
+  if (context.mode == RunMode::kReadable) {
+    locals = &kept.locals;
+    locals->listed = 0;
+    locals->found = LocalsCase::kKept;
+    locals->spellings.clear();
+    locals->read.clear();
+    locals->roles.clear();
+    locals->any_role = false;
+  }
   const uint64_t when =
       context.counts == nullptr  ? 0
       : context.read_pass >= 0 ? pass_key(context, context.read_pass)
                                : context.counts->sequence;
-  StatementBlock resolved =
-      spelled_block(block, context, locals ? &*locals : nullptr);
+  spell_block(block, context, locals, &spelled);
+  const StatementBlock* resolved = &spelled;
   if (locals && locals->found == LocalsCase::kKept &&
-      has_unread_local(*locals)) {
-    resolved = with_unread_locals_named(resolved, *locals);
+      (locals->any_role || has_unread_local(*locals))) {
+    respell_locals_by_name(spelled, *locals, kept.respelled);
+    resolved = &kept.respelled;
   }
   if (locals && locals->found != LocalsCase::kKept) {
-    resolved = with_locals_as_numbers(resolved, *locals);
+    respell_locals_as_numbers(spelled, *locals, kept.respelled);
+    resolved = &kept.respelled;
     if (context.counts != nullptr) {
       tally_block(block, when,
                   locals->found == LocalsCase::kUnassigned
@@ -588,14 +881,24 @@ void resolve_block(StatementBlock& block, const ResolveContext& context) {
                       : context.counts->locals_out_of_order);
     }
   }
-  // Statements beyond the count keep their tokens.
-  for (size_t i = static_cast<size_t>(block.count);
-       i < block.statement_count(); ++i) {
-    resolved.text.append(block.statement(i).text);
-    if (resolved.text.size() > kMaxBlockText) throw block_too_large();
-    resolved.end_statement();
+  // The store keeps every block to the end of the run: an exact copy, the
+  // statements beyond the count with their tokens.
+  size_t size = resolved->text.size();
+  const size_t counted = resolved->statement_count();
+  for (size_t i = counted; i < block.statement_count(); ++i) {
+    size += block.statement(i).text.size();
   }
-  // The store keeps every block to the end of the run: no spare capacity.
-  resolved.text.shrink_to_fit();
-  block = std::move(resolved);
+  if (size > kMaxBlockText) throw block_too_large();
+  StatementBlock result;
+  result.count = block.count;
+  result.text.reserve(size);
+  result.text.append(resolved->text);
+  result.statement_ends.reserve(block.statement_count());
+  result.statement_ends.assign(resolved->statement_ends.begin(),
+                               resolved->statement_ends.end());
+  for (size_t i = counted; i < block.statement_count(); ++i) {
+    result.text.append(block.statement(i).text);
+    result.end_statement();
+  }
+  block = std::move(result);
 }

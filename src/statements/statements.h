@@ -18,6 +18,7 @@
 
 #include "base/reporter.h"
 #include "base/tokens.h"
+#include "statements/used_headers.h"
 #include "tables/operand_kinds.h"
 #include "tables/run_mode.h"
 
@@ -139,9 +140,10 @@ struct OperandNames {
 };
 
 // Fills the `literals` of every list from its names: each the quoted text
-// that spells the name, prefix included. A mod's operands name the same
-// records over and over, so each name is quoted once.
-void spell_names(OperandNames* names);
+// that spells the name in `mode`, prefix included (mode 3 writes a quick
+// string's "_" as blanks). A mod's operands name the same records over and
+// over, so each name is quoted once.
+void spell_names(OperandNames* names, RunMode mode = RunMode::kCompilable);
 
 // Sets the `unreachable` flags of every list as the compiler looks names up:
 // a global ("$", tag 2) and a quick string ("@", tag 22) by its exact text,
@@ -207,10 +209,13 @@ void merge_counts(BuildCounts& counts, const BuildCounts& part);
 // What the resolver reads: the run mode, the names, and where it reports.
 // In mode 3 it also collects the registers beyond those that the headers
 // name into `extra_registers`, which the module that the sources import
-// then defines, so that every register is spelled "regN"; and it counts
+// then defines, so that every register is spelled "regN"; it counts
 // into `counts` what the build counts, for a kind that takes the places
 // `assignment_pass` and `read_pass` in the build's passes (-1: the pass
-// skips the kind).
+// skips the kind); and it adds to `headers`, where given, the headers whose
+// names it writes (an operation alias, an operand spelled by its role), which
+// the kind's source must import. A kind's resolver runs on one thread, so
+// each kind has its own set.
 struct ResolveContext {
   RunMode mode = RunMode::kCompilable;
   const OperandNames* names = nullptr;
@@ -219,12 +224,17 @@ struct ResolveContext {
   BuildCounts* counts = nullptr;
   int assignment_pass = -1;
   int read_pass = -1;
+  UsedHeaders* headers = nullptr;
 };
 
 // Appends the spelling of every token of `statement` to `resolved` as one
 // statement: the operation's name with its "neg|" and "this_or_next|"
 // prefixes, and each operand as its kind's row in tables/operand_kinds.h
-// and the mode say. Reports an operation without a name and a reference
+// and the mode say. Mode 3 writes a negated operation that the operations
+// header names by its alias ("lt" for neg|ge, keeping "this_or_next|"), a
+// plain operand at a position with a role (tables/operand_roles.h) by its
+// header name where it has one ("s1", "pos0", "key_escape"), and a quick
+// string's text with a blank for each "_", which the build turns back. Reports an operation without a name and a reference
 // beyond its table, and goes on (both are written as their numbers).
 // In mode 3 a name is written wherever the build compiles it back into the
 // operand: a quick string by its text also where an earlier entry holds
@@ -241,7 +251,17 @@ void resolve_statement(const Statement& statement,
 // block whose ":local_N" names the build would number otherwise (a local
 // read before an operation of lhs_operations assigns it, or locals assigned
 // in another order than their numbers) are written as their whole numbers
-// instead, and the block is tallied in `context.counts`. Each statement
+// instead, and the block is tallied in `context.counts`. Otherwise mode 3
+// names a local by what the statement that assigns it tells, where every
+// such statement tells the same: ":param_K" for a script's parameter K
+// (store_script_param, store_script_param_1 and _2), ":index" for the
+// variable of try_for_range and try_for_range_backwards, ":party_no",
+// ":agent_no", ":prop_instance_no" and ":player_no" for those of
+// try_for_parties, try_for_agents, try_for_prop_instances and
+// try_for_players; the second local of a name gets "_2" after it, and so on
+// in the order of their numbers; any other local is ":local_N". A local
+// that no statement reads has "unused_" after the colon (":unused_N" for
+// one without a role), which keeps the build from warning. Each statement
 // then holds one token, its spellings joined by commas as the source writes
 // them: a mod holds millions of operands, and only write_block reads them
 // again. Throws the block-too-large FatalError when the spelled block would

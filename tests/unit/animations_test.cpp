@@ -31,7 +31,7 @@ class AnimationsTest : public ModFolderTest {
   // or the error that loading ends with.
   std::string sequence_of(const std::string& line) {
     std::string text = actions_of("1\n a 0 0  1\n" + line + "\n");
-    const std::string head = "  [\"a\", 0, 0,\n   ";
+    const std::string head = "    [\"a\", 0, 0,\n        ";
     const std::string tail = "],\n";
     if (!text.starts_with(head)) return text;
     EXPECT_TRUE(text.ends_with(tail)) << text;
@@ -109,9 +109,9 @@ TEST_F(AnimationsTest, OneBlankBeforeTheBlendIsReadAlike) {
       actions_of("1\n a 0 0  2\n"
                  "  1.500000 r 0 40 2 0 0.000000 0.250000 0.000000 0.400000 \n"
                  "  1.500000 r 0 40 2 0 0.000000 0.250000 0.000000 0.0 \n"),
-      "  [\"a\", 0, 0,\n"
-      "   [1.5, \"r\", 0, 40, arf_blend_in_1, 0, (0.0, 0.25, 0.0), 0.4],\n"
-      "   [1.5, \"r\", 0, 40, arf_blend_in_1, 0, (0.0, 0.25, 0.0)]],\n");
+      "    [\"a\", 0, 0,\n"
+      "        [1.5, \"r\", 0, 40, arf_blend_in_1, 0, (0.0, 0.25, 0.0), 0.4],\n"
+      "        [1.5, \"r\", 0, 40, arf_blend_in_1, 0, (0.0, 0.25, 0.0)]],\n");
   EXPECT_EQ(out_, "正在载入actions.txt............");
 }
 
@@ -123,13 +123,13 @@ TEST_F(AnimationsTest, ActionLinesAndActionsWithoutCount) {
     const char* file;
     std::string written;
   } cases[] = {
-      {"1\n a b 0 0  0\n", "  [\"a b\", 0, 0],\n"},
-      {"1\r\n\r\n\ta 00\n+0 0\n", "  [\"a\", 0, 0],\n"},
-      {"2\n none 0 0\n b 0 0  0\n", "  [\"none\", 0, 0],\n  [\"b\", 0, 0],\n"},
-      {"2\nnone 0 0 \n b 0 0  0\n", "  [\"none\", 0, 0],\n  [\"b\", 0, 0],\n"},
-      {"1\n none 0 0 ", "  [\"none\", 0, 0],\n"},
+      {"1\n a b 0 0  0\n", "    [\"a b\", 0, 0],\n"},
+      {"1\r\n\r\n\ta 00\n+0 0\n", "    [\"a\", 0, 0],\n"},
+      {"2\n none 0 0\n b 0 0  0\n", "    [\"none\", 0, 0],\n    [\"b\", 0, 0],\n"},
+      {"2\nnone 0 0 \n b 0 0  0\n", "    [\"none\", 0, 0],\n    [\"b\", 0, 0],\n"},
+      {"1\n none 0 0 ", "    [\"none\", 0, 0],\n"},
       // A count after it: an action "none" with its sequences.
-      {"1\n none 0 0\n 0\n", "  [\"none\", 0, 0],\n"},
+      {"1\n none 0 0\n 0\n", "    [\"none\", 0, 0],\n"},
       {"1\n a 0 x  0\n", "actions.txt格式不正确（第2行：应为整数，读到“x”）\n"},
       {"1\n a 0 0 b\n",
        "actions.txt格式不正确（第2行：应为非负整数，读到“b”）\n"},
@@ -153,7 +153,7 @@ TEST_F(AnimationsTest, TheCountHolds) {
   EXPECT_EQ(actions_of("1\n a 0 0  3\n  1.500000 r 0 40 2 0 0.0 0.0 0.0 0.0 \n"),
             "actions.txt格式不正确（第3行：第1个记录不完整，应有1个记录）\n");
   out_.clear();
-  EXPECT_EQ(actions_of("1\n a 0 0  0\n b 0 0  0\n"), "  [\"a\", 0, 0],\n");
+  EXPECT_EQ(actions_of("1\n a 0 0  0\n b 0 0  0\n"), "    [\"a\", 0, 0],\n");
   EXPECT_EQ(out_,
             "正在载入actions.txt............注意：actions.txt的记录数是1，"
             "第3行起余下的4个词没有转换\n");

@@ -232,33 +232,33 @@ TEST_F(FlatObjectsTest, TokensThatTheLayoutTellsApartKeepItsMeaning) {
     std::string source;
   } cases[] = {
       {"skills.txt", "2\nskl_a  0 10 D\nskl_b B 0 1 \n",
-       "skills = [\n  (\"a\", \"\", 0, 10, \"D\"),\n"
-       "  (\"b\", \"B\", 0, 1, \"\"),\n]\n"},
+       "from header_skills import *\n\nskills = [\n    (\"a\", \"\", 0, 10, \"D\"),\n"
+       "    (\"b\", \"B\", 0, 1, \"\"),\n]\n"},
       {"skills.txt", "2\nskl_a A 0 10 \nDesc\nskl_b B 0 1 D\n",
-       "skills = [\n  (\"a\", \"A\", 0, 10, \"Desc\"),\n"
-       "  (\"b\", \"B\", 0, 1, \"D\"),\n]\n"},
+       "from header_skills import *\n\nskills = [\n    (\"a\", \"A\", 0, 10, \"Desc\"),\n"
+       "    (\"b\", \"B\", 0, 1, \"D\"),\n]\n"},
       {"music.txt", "2\n 1 3\nb.ogg 0 0\n",
        "from header_music import *\n\ntracks = [\n"
-       "  (\"0\", \"\", mtf_culture_1, mtf_culture_2),\n"
-       "  (\"b\", \"b.ogg\", 0, 0),\n]\n"},
+       "    (\"0\", \"\", mtf_culture_1, mtf_culture_2),\n"
+       "    (\"b\", \"b.ogg\", 0, 0),\n]\n"},
       {"sounds.txt",
        "soundsfile version 3\n2\n  1\n b 1\n1\nsnd_x 1 2 0 0 1 0 \n",
        "from header_sounds import *\n\n"
-       "sounds = [\n  (\"x\", sf_2d, [\"\", \"b\"]),\n]\n"},
+       "sounds = [\n    (\"x\", sf_2d, [\"\", \"b\"]),\n]\n"},
       // A sound line that would read as an id of several fields is the
       // start of a sound whose samples go on.
       {"sounds.txt",
        "soundsfile version 3\n2\n a 0\n b 0\n2\nsnd_x 0 2 0 0 \n1 0 \n"
        "snd_y z 0 1 1 0 \n",
        "from header_sounds import *\n\n"
-       "sounds = [\n  (\"x\", 0, [\"a\", \"b\"]),\n"
-       "  (\"y z\", 0, [\"b\"]),\n]\n"},
+       "sounds = [\n    (\"x\", 0, [\"a\", \"b\"]),\n"
+       "    (\"y z\", 0, [\"b\"]),\n]\n"},
       {"party_templates.txt",
        "partytemplatesfile version 1\n2\npt_odd Odd 0 5 1 0\n-1 -1 -1\n"
        "-1 -1 -1 5 9 0\npt_b B 0 0 0 0 -01 -1 -1 -1 -1 -1 pt_c",
        "from header_parties import *\n\n"
-       "party_templates = [\n  (\"odd\", \"Odd\", 0, 5, 1, 0, "
-       "[0, 0, 0, 0, 0, (-1, 5, 9)]),\n  (\"b\", \"B\", 0, 0, 0, 0, []),\n]\n"},
+       "party_templates = [\n    (\"odd\", \"Odd\", 0, 5, 1, 0, "
+       "[0, 0, 0, 0, 0, (-1, 5, 9)]),\n    (\"b\", \"B\", 0, 0, 0, 0, []),\n]\n"},
   };
   for (const Case& c : cases) {
     write_file(c.file, c.content);

@@ -375,7 +375,7 @@ TEST(ObjectNumberFields, AreIdConstantsWhereOneNamesTheRecord) {
   icons[1].sound = "1";
   const std::string written = write_module_map_icons(icons, context).content;
   EXPECT_NE(written.find("(\"\", 0, \"\", 1.0, snd_splash),\n"
-                         "  (\"\", 0, \"\", 1.0, 1),\n"),
+                         "    (\"\", 0, \"\", 1.0, 1),\n"),
             std::string::npos)
       << written;
 }
@@ -392,7 +392,7 @@ TEST(WriteItems, ImportTheModifierNamesWhereTheyAreWritten) {
     const char* written;    // the fields as written
     bool imported;
   } cases[] = {
-      {"0", nullptr, "[], 0, 0, 0,\n   0, 0]", false},
+      {"0", nullptr, "[], 0, 0, 0,\n        0, 0]", false},
       {"3", nullptr, "imodbit_plain|imodbit_cracked]", true},
       {"0", "3458764513820540928", "(\"m\", ixmesh_carry)", false},
       {"0", "3458768911867052032", "(\"m\", ixmesh_carry|imodbit_large_bag)",

@@ -64,6 +64,45 @@ TEST(Layout, FloatsComeBackAsTheirShortestLiteral) {
   EXPECT_EQ(out, "12345678901234567.000000");
 }
 
+// A flag field takes the headers' names only where they cover some bit; a
+// field that no name covers, and one that no spelling can evaluate to (below
+// 0, beyond 64 bits, not "%d"), stays the text it was.
+TEST(Layout, FlagsTakeNamesOnlyWhereTheyCoverABit) {
+  const struct {
+    const char* flags;
+    RecordField field;
+    const char* spelled;
+  } cases[] = {
+      {"3", RecordField::kQuestFlags, "qf_show_progression|qf_random_quest"},
+      {"6", RecordField::kQuestFlags, "qf_random_quest|0x4"},
+      {"8", RecordField::kQuestFlags, "8"},
+      {"0", RecordField::kQuestFlags, "0"},
+      {"-1", RecordField::kQuestFlags, "-1"},
+      {"18446744073709551617", RecordField::kQuestFlags,
+       "18446744073709551617"},
+      {"007", RecordField::kQuestFlags, "007"},
+      {"1", RecordField::kMeshFlags, "render_order_plus_1"},
+      {"257", RecordField::kSkillFlags, "sf_base_att_agi|sf_inactive"},
+  };
+  for (const auto& c : cases) {
+    std::string out = "x ";
+    append_flags_by_names(out, c.flags, c.field);
+    EXPECT_EQ(out, std::string("x ") + c.spelled) << c.flags;
+  }
+}
+
+// A list of texts keeps its underscores unless it stands for texts that
+// the compiler wrote with blanks turned into "_" (a faction's ranks).
+TEST(Layout, QuotedListsWriteBlanksOnlyWhereAsked) {
+  const std::string ranks[] = {"Oar_Master", "_", "a\"_b"};
+  std::string kept;
+  append_quoted_list(kept, ranks);
+  EXPECT_EQ(kept, "[\"Oar_Master\", \"_\", \"a\\\"_b\"]");
+  std::string blanks;
+  append_quoted_list(blanks, ranks, Underscores::kAsBlanks);
+  EXPECT_EQ(blanks, "[\"Oar Master\", \" \", \"a\\\" b\"]");
+}
+
 TEST(Layout, IdentifierRuleAsTheCompilerHasIt) {
   EXPECT_EQ(identifier_rule("Ferry Landing"), "ferry_landing");
   EXPECT_EQ(identifier_rule("a\tb'c`d(e)f-g,h|i"), "a_b_c_d_e_f_ghi");

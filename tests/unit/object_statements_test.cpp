@@ -272,12 +272,12 @@ TEST(WritePresentations, NameTheMeshWhereAConstantReachesIt) {
   const std::string body = text.substr(text.find("presentations = [\n"));
   EXPECT_EQ(body,
             "presentations = [\n"
-            "  (\"p\", 0, mesh_a, []),\n"
-            "  (\"p\", 0, 1, []),\n"
-            "  (\"p\", 0, mesh_dup, []),\n"
-            "  (\"p\", 0, 3, []),\n"
-            "  (\"p\", 0, -1, []),\n"
-            "  (\"p\", 0, 99999999999999999999, []),\n"
+            "    (\"p\", 0, mesh_a, []),\n"
+            "    (\"p\", 0, 1, []),\n"
+            "    (\"p\", 0, mesh_dup, []),\n"
+            "    (\"p\", 0, 3, []),\n"
+            "    (\"p\", 0, -1, []),\n"
+            "    (\"p\", 0, 99999999999999999999, []),\n"
             "]\n");
 }
 

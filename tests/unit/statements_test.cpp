@@ -1,5 +1,7 @@
 // Unit tests of statement blocks: reading, spelling, writing.
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "error_of.h"
 #include "mod_folder_test.h"
 #include "statements/statements.h"
+#include "tables/header_names.h"
 #include "tables/tables.h"
 
 namespace {
@@ -275,7 +278,83 @@ TEST_F(ResolveTest, SpellsOperationsWithTheirFlagPrefixes) {
   mode_ = RunMode::kReadable;
   EXPECT_EQ(resolved({"4294967327"}), Tokens{"4294967327"});
   EXPECT_EQ(resolved({"-2147483617"}), Tokens{"-2147483617"});
-  EXPECT_EQ(resolved({"2147483679"}), Tokens{"neg|eq"});
+  // and writes the operations header's aliases of negated comparisons.
+  const struct {
+    const char* token;
+    const char* want;
+  } readable[] = {
+      {"2147483679", "neq"},                  // neg|eq
+      {"2147483678", "lt"},                   // neg|ge
+      {"2147483680", "le"},                   // neg|gt
+      {"3221225502", "this_or_next|lt"},      // neg|this_or_next|ge
+      {"3221225505", "neg|this_or_next|is_between"},
+      {"1073741854", "this_or_next|ge"},
+  };
+  for (const auto& c : readable) {
+    EXPECT_EQ(resolved({c.token}), Tokens{c.want}) << c.token;
+  }
+}
+
+// The place of `header` among header_files().
+size_t header_place(std::string_view header) {
+  const std::span<const std::string_view> files = header_files();
+  return static_cast<size_t>(std::find(files.begin(), files.end(), header) -
+                             files.begin());
+}
+
+TEST_F(ResolveTest, SpellsPlainOperandsByTheirRolesInTheReadableModeOnly) {
+  struct Case {
+    Tokens tokens;
+    Tokens compilable;
+    Tokens readable;
+  } cases[] = {
+      {{"2320", "1", "2"},
+       {"str_store_string", "1", "2"},
+       {"str_store_string", "s1", "s2"}},
+      {{"726", "72057594037927936", "3"},
+       {"position_get_x", "reg0", "3"},
+       {"position_get_x", "reg0", "pos3"}},
+      // A tagged operand keeps its tag's spelling.
+      {{"726", "72057594037927936", "72057594037927937"},
+       {"position_get_x", "reg0", "reg1"},
+       {"position_get_x", "reg0", "reg1"}},
+      {{"910", "72057594037927938", "1", "65552"},
+       {"create_text_overlay", "reg2", "1", "65552"},
+       {"create_text_overlay", "reg2", "s1",
+        "tf_center_justify|tf_with_outline"}},
+      // -1, a register beyond the headers' and a flag family's 0 stay.
+      {{"1106", "-1"}, {"display_message", "-1"}, {"display_message", "-1"}},
+      {{"2320", "68", "0"},
+       {"str_store_string", "68", "0"},
+       {"str_store_string", "68", "s0"}},
+      {{"910", "72057594037927938", "1", "0"},
+       {"create_text_overlay", "reg2", "1", "0"},
+       {"create_text_overlay", "reg2", "s1", "0"}},
+      {{"70", "30583"}, {"key_is_down", "30583"}, {"key_is_down", "30583"}},
+  };
+  for (const Case& c : cases) {
+    mode_ = RunMode::kCompilable;
+    EXPECT_EQ(resolved(c.tokens), c.compilable) << c.tokens[0];
+    mode_ = RunMode::kReadable;
+    EXPECT_EQ(resolved(c.tokens), c.readable) << c.tokens[0];
+  }
+  // Mode 3 collects the headers of the names it writes, and only those.
+  UsedHeaders headers;
+  ResolveContext context = resolve_context();
+  context.headers = &headers;
+  for (const Case& c : cases) {
+    StatementBlock block = block_of(1, {c.tokens});
+    StatementBlock spelled;
+    resolve_statement(block.statement(0), context, &spelled);
+  }
+  EXPECT_TRUE(headers.has(header_place("header_common")));
+  EXPECT_TRUE(headers.has(header_place("header_presentations")));
+  EXPECT_FALSE(headers.has(header_place("header_triggers")));
+  EXPECT_FALSE(headers.has(header_place("header_operations")));
+  StatementBlock block = block_of(1, {{"2147483678", "1", "2"}});
+  StatementBlock spelled;
+  resolve_statement(block.statement(0), context, &spelled);
+  EXPECT_TRUE(headers.has(header_place("header_operations")));
 }
 
 TEST_F(ResolveTest, ReportsAnUndefinedOperationAndKeepsItsNumber) {

@@ -7,5 +7,6 @@ from marvek_constant import *
 
 
 simple_triggers = [
-  (0.0,
-	[]),]
+    (0.0,
+        []),
+]

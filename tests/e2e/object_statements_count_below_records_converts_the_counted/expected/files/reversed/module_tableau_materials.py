@@ -7,6 +7,6 @@ from marvek_constant import *
 
 
 tableaus = [
-  ("banner", 0, "sample_banner", 1, 1, 0, 0, 1, 1,
-	[]),
+    ("banner", 0, "sample_banner", 1, 1, 0, 0, 1, 1,
+        []),
 ]

@@ -7,9 +7,10 @@ from marvek_constant import *
 
 
 simple_triggers = [
-  (24.0,
-	[
-		(assign,"$g_gold",9),
-	]),
-  (0.1,
-	[]),]
+    (24.0,
+        [
+            (assign,"$g_gold",9),
+        ]),
+    (0.1,
+        []),
+]

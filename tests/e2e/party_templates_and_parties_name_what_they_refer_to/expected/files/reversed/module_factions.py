@@ -1,5 +1,7 @@
+from header_factions import *
+
 factions = [
-  ("commoners", "Commoners", 0, 1.0, [], []),
-  ("kingdom_1", "Swadia", 0, 1.0, [], []),
-  ("kingdom_1", "Swadia_Rebels", 0, 1.0, [], []),
+    ("commoners", "Commoners", 0, 1.0, [], []),
+    ("kingdom_1", "Swadia", 0, 1.0, [], []),
+    ("kingdom_1", "Swadia Rebels", 0, 1.0, [], []),
 ]

@@ -1,7 +1,6 @@
 from header_common import *
 from header_operations import *
 from module_constants import *
-from module_constants import *
 from header_parties import *
 from header_skills import *
 from header_mission_templates import *
@@ -16,14 +15,11 @@ from marvek_constant import *
 
 
 scripts = [
-#**************************************************
-#*               New Script Begin                 *
-#**************************************************
-  ("s",
-	[
-		(create_combo_button_overlay,"$g_combo"),
-		(val_add,"$g_combo",1),
-		(mouse_get_position,"$g_mouse"),
-		(val_abs,"$g_abs"),
-	]),
+    ("s",
+        [
+            (create_combo_button_overlay,"$g_combo"),
+            (val_add,"$g_combo",1),
+            (mouse_get_position,"$g_mouse"),
+            (val_abs,"$g_abs"),
+        ]),
 ]

@@ -12,39 +12,28 @@ from marvek_constant import *
 
 
 dialogs = [
-#**************************************************
-#*               New Dialog Begin                 *
-#**************************************************
-[trp_ramun,"start",
-	[],
-    "Where to, {playername}?","ramun_talk",
-	[]],
-#**************************************************
-#*               New Dialog Begin                 *
-#**************************************************
-[anyone|plyr|repeat_for_troops,"ramun_talk",
-	[],
-    "I need {s5}.","ramun_trade",
-	[]],
-#**************************************************
-#*               New Dialog Begin                 *
-#**************************************************
-[anyone|plyr,"ramun_trade",
-	[],
-    "Farewell then.","close_window",
-	[]],
-#**************************************************
-#*               New Dialog Begin                 *
-#**************************************************
-[party_tpl|pt_looters|auto_proceed,"start",
-	[],
-    "Hand over your gold!","looters_talk",
-	[]],
-#**************************************************
-#*               New Dialog Begin                 *
-#**************************************************
-[trp_player|plyr|other(1),"looters_talk",
-	[],
-    "Run!","close_window",
-	[]],
+    [trp_ramun,"start",
+        [],
+        "Where to, {playername}?","ramun_talk",
+        []],
+
+    [anyone|plyr|repeat_for_troops,"ramun_talk",
+        [],
+        "I need {s5}.","ramun_trade",
+        []],
+
+    [anyone|plyr,"ramun_trade",
+        [],
+        "Farewell then.","close_window",
+        []],
+
+    [party_tpl|pt_looters|auto_proceed,"start",
+        [],
+        "Hand over your gold!","looters_talk",
+        []],
+
+    [trp_player|plyr|other(1),"looters_talk",
+        [],
+        "Run!","close_window",
+        []],
 ]

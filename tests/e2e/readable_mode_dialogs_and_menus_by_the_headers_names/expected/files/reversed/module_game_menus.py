@@ -12,30 +12,25 @@ from marvek_constant import *
 
 
 game_menus = [
-#**************************************************
-#*                New Menu Begin                  *
-#**************************************************
-("town_menu",menu_text_color(0xFF000000)|mnf_disable_all_keys,
-"You are in {s1}.",
-"none",
-	[],
-  [ #Option List Begin
-	("go_to_the_tavern",
-	[],
-	"Visit the tavern.",
-	[],"Tavern_door"),
-	("leave",
-	[],
-	"Leave.",
-	[]),
-  ]),
-#**************************************************
-#*                New Menu Begin                  *
-#**************************************************
-("camp",mnf_auto_enter|mnf_scale_picture,
-"Camp for the night",
-"none",
-	[],
-  [ #Option List Begin
-  ]),
+    ("town_menu",menu_text_color(0xFF000000)|mnf_disable_all_keys,
+        "You are in {s1}.",
+        "none",
+        [],
+        [
+            ("go_to_the_tavern",
+                [],
+                "Visit the tavern.",
+                [],"Tavern_door"),
+            ("leave",
+                [],
+                "Leave.",
+                []),
+        ]),
+
+    ("camp",mnf_auto_enter|mnf_scale_picture,
+        "Camp for the night",
+        "none",
+        [],
+        [
+        ]),
 ]

@@ -7,14 +7,14 @@ from ID_scenes import *
 from ID_troops import *
 
 troops = [
-  ["player", "Player", "Players", 0, 0, 0, 0,
-   [],
-   level(1)|0x1010101, 0, 0,
-   0, 0,
-   0, 0, 0],
-  ["ramun", "Ramun", "Ramuns", 0, 0, 0, 0,
-   [],
-   level(1)|0x1010101, 0, 0,
-   0, 0,
-   0, 0, 0],
+    ["player", "Player", "Players", 0, 0, 0, 0,
+        [],
+        level(1)|0x1010101, 0, 0,
+        0, 0,
+        0, 0, 0],
+    ["ramun", "Ramun", "Ramuns", 0, 0, 0, 0,
+        [],
+        level(1)|0x1010101, 0, 0,
+        0, 0,
+        0, 0, 0],
 ]

@@ -1,3 +1,5 @@
+from header_factions import *
+
 factions = [
-  ("a", "A", 0, 1.0, [], []),
+    ("a", "A", 0, 1.0, [], []),
 ]

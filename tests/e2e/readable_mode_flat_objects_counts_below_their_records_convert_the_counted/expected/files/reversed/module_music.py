@@ -1,5 +1,5 @@
 from header_music import *
 
 tracks = [
-  ("a", "a.ogg", 0, 0),
+    ("a", "a.ogg", 0, 0),
 ]

@@ -2,5 +2,5 @@ from ID_factions import *
 from header_parties import *
 
 party_templates = [
-  ("a", "A", 0, 0, fac_a, 0, []),
+    ("a", "A", 0, 0, fac_a, 0, []),
 ]

@@ -1,5 +1,5 @@
 from header_quests import *
 
 quests = [
-  ("a", "A", 0, "T"),
+    ("a", "A", 0, "T"),
 ]

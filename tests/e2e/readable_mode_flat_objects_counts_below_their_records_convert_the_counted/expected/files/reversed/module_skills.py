@@ -1,3 +1,5 @@
+from header_skills import *
+
 skills = [
-  ("a", "A", 0, 10, "D"),
+    ("a", "A", 0, 10, "D"),
 ]

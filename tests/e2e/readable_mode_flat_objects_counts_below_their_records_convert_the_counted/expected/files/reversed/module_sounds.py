@@ -1,5 +1,5 @@
 from header_sounds import *
 
 sounds = [
-  ("a", 0, ["a.ogg"]),
+    ("a", 0, ["a.ogg"]),
 ]

@@ -1,4 +1,4 @@
 info_pages = [
-  ("sailing", "Sailing", "Boats_move_faster_downstream."),
-  ("harbour", "The_Harbour", "Ships_dock_here."),
+    ("sailing", "Sailing", "Boats move faster downstream."),
+    ("harbour", "The Harbour", "Ships dock here."),
 ]

@@ -1,6 +1,6 @@
 from header_quests import *
 
 quests = [
-  ("find_ferryman", "Find_the_Ferryman", 0, "Someone_in_{s1}_knows_where_he_went."),
-  ("pay_toll", "Pay_Toll", 4, "Pay_the_toll."),
+    ("find_ferryman", "Find the Ferryman", 0, "Someone in {s1} knows where he went."),
+    ("pay_toll", "Pay Toll", 4, "Pay the toll."),
 ]

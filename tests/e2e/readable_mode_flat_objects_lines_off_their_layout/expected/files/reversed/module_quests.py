@@ -1,5 +1,5 @@
 from header_quests import *
 
 quests = [
-  ("a", "A", 0, "Text"),
+    ("a", "A", 0, "Text"),
 ]

@@ -1,4 +1,6 @@
+from header_skills import *
+
 skills = [
-  ("rowing", "Rowing", 18, 10, "Each_level_speeds_up_your_boats."),
-  ("trade", "Trade", 0, 10, "Better_prices."),
+    ("rowing", "Rowing", sf_base_att_int|sf_effects_party, 10, "Each level speeds up your boats."),
+    ("trade", "Trade", 0, 10, "Better prices."),
 ]

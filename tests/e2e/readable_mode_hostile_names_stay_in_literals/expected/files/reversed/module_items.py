@@ -9,6 +9,6 @@ from marvek_constant import *
 
 
 items = [
-  ["a_b___", "Hostile", [], 0, 0, 0,
-   0, 0],
+    ["a_b___", "Hostile", [], 0, 0, 0,
+        0, 0],
 ]

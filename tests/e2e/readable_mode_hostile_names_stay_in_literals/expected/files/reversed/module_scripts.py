@@ -1,7 +1,6 @@
 from header_common import *
 from header_operations import *
 from module_constants import *
-from module_constants import *
 from header_parties import *
 from header_skills import *
 from header_mission_templates import *
@@ -16,14 +15,11 @@ from marvek_constant import *
 
 
 scripts = [
-#**************************************************
-#*               New Script Begin                 *
-#**************************************************
-  ("hostile",
-	[
-		(assign,"$x\", __import__(\"os\").system(\"echo pwned\") #","$back\\slash\\"),
-		(assign,"$\xff\xfe","$nul\x00and\rcr"),
-		(assign,"@Say_\"hi\"\\","itm_a_b___"),
-		(assign,"trp_a_b_",0),
-	]),
+    ("hostile",
+        [
+            (assign,"$x\", __import__(\"os\").system(\"echo pwned\") #","$back\\slash\\"),
+            (assign,"$\xff\xfe","$nul\x00and\rcr"),
+            (assign,"@Say \"hi\"\\","itm_a_b___"),
+            (assign,"trp_a_b_",0),
+        ]),
 ]

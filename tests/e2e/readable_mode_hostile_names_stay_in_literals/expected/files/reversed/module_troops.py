@@ -7,9 +7,9 @@ from ID_scenes import *
 from ID_troops import *
 
 troops = [
-  ["a_b_", "Chest", "Chests", 0, 0, 0, 0,
-   [],
-   0, 0, 0,
-   0, 0,
-   0, 0, 0],
+    ["a_b_", "Chest", "Chests", 0, 0, 0, 0,
+        [],
+        0, 0, 0,
+        0, 0,
+        0, 0, 0],
 ]

@@ -12,27 +12,20 @@ from marvek_constant import *
 
 
 dialogs = [
-#**************************************************
-#*               New Dialog Begin                 *
-#**************************************************
-[anyone|plyr,"start",
-	[],
-    "Hello.","guard_talk",
-	[]],
-#**************************************************
-#*               New Dialog Begin                 *
-#**************************************************
-[anyone|plyr,"guard_talk",
-	[],
-    "Show me.","illegal_txt_defined_state0",
-	[]],
-#**************************************************
-#*               New Dialog Begin                 *
-#**************************************************
-[anyone,"illegal_txt_defined_state0",
-	[],
-    "Here.","start_2",
-	[
-		(change_screen_view_character),
-	]],
+    [anyone|plyr,"start",
+        [],
+        "Hello.","guard_talk",
+        []],
+
+    [anyone|plyr,"guard_talk",
+        [],
+        "Show me.","illegal_txt_defined_state0",
+        []],
+
+    [anyone,"illegal_txt_defined_state0",
+        [],
+        "Here.","start_2",
+        [
+            (change_screen_view_character),
+        ]],
 ]

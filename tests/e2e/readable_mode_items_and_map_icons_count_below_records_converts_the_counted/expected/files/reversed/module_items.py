@@ -9,7 +9,7 @@ from marvek_constant import *
 
 
 items = [
-  ["bone_club", "Bone Club", [("bone_club", 0)], itp_type_one_handed_wpn, itcf_slashright_onehanded, 30,
-   weight(1.75)|spd_rtng(98)|weapon_length(70)|swing_damage(14, blunt), 0,
-   [], [3]],
+    ["bone_club", "Bone Club", [("bone_club", 0)], itp_type_one_handed_wpn, itcf_slashright_onehanded, 30,
+        weight(1.75)|spd_rtng(98)|weapon_length(70)|swing_damage(14, blunt), 0,
+        [], [3]],
 ]

@@ -11,6 +11,6 @@ from marvek_constant import *
 
 
 items = [
-  ["q_uote__x", "N\"a\\me剑\xff", [("a	b\"\x00c\\ ", 0), ("\"\"\"", imodbit_plain|imodbit_cracked|imodbit_rusty)], itp_type_one_handed_wpn, 0, 1,
-   0, 0],
+    ["q_uote__x", "N\"a\\me剑\xff", [("a	b\"\x00c\\ ", 0), ("\"\"\"", imodbit_plain|imodbit_cracked|imodbit_rusty)], itp_type_one_handed_wpn, 0, 1,
+        0, 0],
 ]

@@ -3,10 +3,11 @@ from header_operations import *
 from header_triggers import *
 from module_constants import *
 from ID_sounds import *
+from header_map_icons import *
 
 from marvek_constant import *
 
 
 map_icons = [
-  ("camp", 0, "map_camp", 0.15, 0),
+    ("camp", 0, "map_camp", 0.15, 0),
 ]

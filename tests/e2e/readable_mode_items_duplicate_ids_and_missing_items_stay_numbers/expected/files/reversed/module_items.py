@@ -9,15 +9,16 @@ from marvek_constant import *
 
 
 items = [
-  ["sword", "Sword", [], 0, 0, 1,
-   0, 0,
-   [
-  (ti_on_init_item,
-	[
-		(assign,"$g_best_item","itm_sword"),
-		(assign,"$g_best_item",ITEM+1),
-		(assign,"$g_best_item",ITEM+2),
-	]),]],
-  ["sword", "Sword", [], 0, 0, 2,
-   0, 0],
+    ["sword", "Sword", [], 0, 0, 1,
+        0, 0,
+        [
+            (ti_on_init_item,
+                [
+                    (assign,"$g_best_item","itm_sword"),
+                    (assign,"$g_best_item",ITEM+1),
+                    (assign,"$g_best_item",ITEM+2),
+                ]),
+        ]],
+    ["sword", "Sword", [], 0, 0, 2,
+        0, 0],
 ]

@@ -9,6 +9,6 @@ from marvek_constant import *
 
 
 items = [
-  ["only", "Only", [], 0, 0, 0,
-   0, 0],
+    ["only", "Only", [], 0, 0, 0,
+        0, 0],
 ]

@@ -9,6 +9,6 @@ from marvek_constant import *
 
 
 items = [
-  ["a", "A", [], 0, 0, 1,
-   0, 0],
+    ["a", "A", [], 0, 0, 1,
+        0, 0],
 ]

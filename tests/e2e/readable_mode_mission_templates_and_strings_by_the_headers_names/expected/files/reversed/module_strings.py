@@ -1,5 +1,5 @@
 strings = [
-	("no_string","NO STRING"),
-	("welcome_message","Welcome to {s1}, traveller!"),
-	("gold_reg1","Gold:  {reg1}"),
+    ("no_string","NO STRING"),
+    ("welcome_message","Welcome to {s1}, traveller!"),
+    ("gold_reg1","Gold:  {reg1}"),
 ]

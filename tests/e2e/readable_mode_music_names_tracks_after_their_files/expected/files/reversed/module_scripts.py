@@ -1,7 +1,6 @@
 from header_common import *
 from header_operations import *
 from module_constants import *
-from module_constants import *
 from header_parties import *
 from header_skills import *
 from header_mission_templates import *
@@ -16,14 +15,11 @@ from marvek_constant import *
 
 
 scripts = [
-#**************************************************
-#*               New Script Begin                 *
-#**************************************************
-  ("play_tracks",
-	[
-		(play_track,"track_harbour_theme"),
-		(play_track,"track_1"),
-		(play_track,"track_Harbour_Theme_2"),
-		(play_track,"track_3"),
-	]),
+    ("play_tracks",
+        [
+            (play_track,"track_harbour_theme"),
+            (play_track,"track_1"),
+            (play_track,"track_Harbour_Theme_2"),
+            (play_track,"track_3"),
+        ]),
 ]

@@ -1,5 +1,5 @@
 from header_quests import *
 
 quests = [
-  ("deliver_message", "Deliver_Message", 0, "Take_it."),
+    ("deliver_message", "Deliver Message", 0, "Take it."),
 ]

@@ -8,5 +8,5 @@ from marvek_constant import *
 
 
 scene_props = [
-  ("chest", 0, "chest", "bo_chest", []),
+    ("chest", 0, "chest", "bo_chest", []),
 ]

@@ -1,3 +1,5 @@
+from header_skills import *
+
 skills = [
-  ("trade", "Trade", 0, 10, "Trading_skill"),
+    ("trade", "Trade", 0, 10, "Trading skill"),
 ]

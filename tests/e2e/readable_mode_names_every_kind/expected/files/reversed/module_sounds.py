@@ -1,5 +1,5 @@
 from header_sounds import *
 
 sounds = [
-  ("click", 0, ["click.ogg"]),
+    ("click", 0, ["click.ogg"]),
 ]

@@ -7,6 +7,6 @@ from marvek_constant import *
 
 
 tableaus = [
-  ("game_banner", 0, "banner", 256, 256, 0, 0, 200, 200,
-	[]),
+    ("game_banner", 0, "banner", 256, 256, 0, 0, 200, 200,
+        []),
 ]

@@ -1,7 +1,6 @@
 from header_common import *
 from header_operations import *
 from module_constants import *
-from module_constants import *
 from header_parties import *
 from header_skills import *
 from header_mission_templates import *
@@ -16,15 +15,12 @@ from marvek_constant import *
 
 
 scripts = [
-#**************************************************
-#*               New Script Begin                 *
-#**************************************************
-  ("count_down",
-	[
-		(store_script_param_1,":local_0"),
-		(store_random,":unused_1",10),
-		(assign,"$g_x",":local_0"),
-		(try_for_range,":unused_2",0,5),
-		(try_end),
-	]),
+    ("count_down",
+        [
+            (store_script_param_1,":param_1"),
+            (store_random,":unused_1",10),
+            (assign,"$g_x",":param_1"),
+            (try_for_range,":unused_index",0,5),
+            (try_end),
+        ]),
 ]

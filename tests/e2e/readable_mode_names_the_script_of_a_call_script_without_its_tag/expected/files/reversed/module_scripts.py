@@ -1,7 +1,6 @@
 from header_common import *
 from header_operations import *
 from module_constants import *
-from module_constants import *
 from header_parties import *
 from header_skills import *
 from header_mission_templates import *
@@ -16,17 +15,12 @@ from marvek_constant import *
 
 
 scripts = [
-#**************************************************
-#*               New Script Begin                 *
-#**************************************************
-  ("caller",
-	[
-		(call_script,"script_callee"),
-		(call_script,"script_callee"),
-	]),
-#**************************************************
-#*               New Script Begin                 *
-#**************************************************
-  ("callee",
-	[]),
+    ("caller",
+        [
+            (call_script,"script_callee"),
+            (call_script,"script_callee"),
+        ]),
+
+    ("callee",
+        []),
 ]

@@ -1,7 +1,6 @@
 from header_common import *
 from header_operations import *
 from module_constants import *
-from module_constants import *
 from header_parties import *
 from header_skills import *
 from header_mission_templates import *
@@ -16,12 +15,9 @@ from marvek_constant import *
 
 
 scripts = [
-#**************************************************
-#*               New Script Begin                 *
-#**************************************************
-  ("pay_troops",
-	[
-		(assign,"trp_second","$g_pay"),
-		(assign,"trp_first",TROOP+2),
-	]),
+    ("pay_troops",
+        [
+            (assign,"trp_second","$g_pay"),
+            (assign,"trp_first",TROOP+2),
+        ]),
 ]

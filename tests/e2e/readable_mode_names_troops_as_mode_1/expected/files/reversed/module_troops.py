@@ -7,14 +7,14 @@ from ID_scenes import *
 from ID_troops import *
 
 troops = [
-  ["first", "First", "Firsts", 0, 0, 0, 0,
-   [],
-   level(1)|0x1010101, 0, 0,
-   0, 0,
-   0, 0, 0],
-  ["second", "Second", "Seconds", 0, 0, 0, 0,
-   [],
-   level(1)|0x1010101, 0, 0,
-   0, 0,
-   0, 0, 0],
+    ["first", "First", "Firsts", 0, 0, 0, 0,
+        [],
+        level(1)|0x1010101, 0, 0,
+        0, 0,
+        0, 0, 0],
+    ["second", "Second", "Seconds", 0, 0, 0, 0,
+        [],
+        level(1)|0x1010101, 0, 0,
+        0, 0,
+        0, 0, 0],
 ]

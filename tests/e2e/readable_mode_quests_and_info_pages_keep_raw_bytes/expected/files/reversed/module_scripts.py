@@ -1,7 +1,6 @@
 from header_common import *
 from header_operations import *
 from module_constants import *
-from module_constants import *
 from header_parties import *
 from header_skills import *
 from header_mission_templates import *
@@ -16,15 +15,12 @@ from marvek_constant import *
 
 
 scripts = [
-#**************************************************
-#*               New Script Begin                 *
-#**************************************************
-  ("check_quests",
-	[
-		(check_quest_active,"qst_find_ferryman"),
-		(check_quest_active,"qst_pay_toll"),
-		(check_quest_active,"qst_say__hi_"),
-		(check_quest_active,QUEST+3),
-		(check_quest_active,QUEST+4),
-	]),
+    ("check_quests",
+        [
+            (check_quest_active,"qst_find_ferryman"),
+            (check_quest_active,"qst_pay_toll"),
+            (check_quest_active,"qst_say__hi_"),
+            (check_quest_active,QUEST+3),
+            (check_quest_active,QUEST+4),
+        ]),
 ]

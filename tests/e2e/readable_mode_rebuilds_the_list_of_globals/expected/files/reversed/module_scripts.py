@@ -1,7 +1,6 @@
 from header_common import *
 from header_operations import *
 from module_constants import *
-from module_constants import *
 from header_parties import *
 from header_skills import *
 from header_mission_templates import *
@@ -16,13 +15,10 @@ from marvek_constant import *
 
 
 scripts = [
-#**************************************************
-#*               New Script Begin                 *
-#**************************************************
-  ("s",
-	[
-		(eq,"$g_gold","$g_lost"),
-		(eq,"$g_day",1),
-		(eq,"@Hello",0),
-	]),
+    ("s",
+        [
+            (eq,"$g_gold","$g_lost"),
+            (eq,"$g_day",1),
+            (eq,"@Hello",0),
+        ]),
 ]

@@ -12,13 +12,10 @@ from marvek_constant import *
 
 
 game_menus = [
-#**************************************************
-#*                New Menu Begin                  *
-#**************************************************
-("dock_side",0,
-"Dock",
-"none",
-	[],
-  [ #Option List Begin
-  ]),
+    ("dock_side",0,
+        "Dock",
+        "none",
+        [],
+        [
+        ]),
 ]

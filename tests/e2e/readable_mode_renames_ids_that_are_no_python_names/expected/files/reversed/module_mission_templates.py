@@ -13,14 +13,8 @@ from marvek_constant import *
 
 
 mission_templates = [
-#**************************************************
-#*          New Mission Templates Begin           *
-#**************************************************
-(
-"town_fight",0,leave_wo_battle,
-"Fight",
-     [],
-     [
-    ]
-  ),
+    ("town_fight",0,leave_wo_battle,
+        "Fight",
+        [],
+        []),
 ]

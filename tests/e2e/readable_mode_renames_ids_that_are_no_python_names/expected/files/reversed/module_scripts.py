@@ -1,7 +1,6 @@
 from header_common import *
 from header_operations import *
 from module_constants import *
-from module_constants import *
 from header_parties import *
 from header_skills import *
 from header_mission_templates import *
@@ -16,21 +15,16 @@ from marvek_constant import *
 
 
 scripts = [
-#**************************************************
-#*               New Script Begin                 *
-#**************************************************
-  ("init_game",
-	[
-		(str_store_string,1,"str_party_strength__reg25__s58_"),
-		(str_store_string,1,"str_A_b_2"),
-		(str_store_string,1,"str_a_b_3"),
-		(jump_to_menu,"mnu_dock_side"),
-		(set_jump_mission,"mt_town_fight"),
-		(call_script,"script_other"),
-	]),
-#**************************************************
-#*               New Script Begin                 *
-#**************************************************
-  ("other",
-	[]),
+    ("init_game",
+        [
+            (str_store_string,s1,"str_party_strength__reg25__s58_"),
+            (str_store_string,s1,"str_A_b_2"),
+            (str_store_string,s1,"str_a_b_3"),
+            (jump_to_menu,"mnu_dock_side"),
+            (set_jump_mission,"mt_town_fight"),
+            (call_script,"script_other"),
+        ]),
+
+    ("other",
+        []),
 ]

@@ -1,5 +1,5 @@
 from header_sounds import *
 
 sounds = [
-  ("bell_x", sf_2d|sf_looping, ["bell.ogg"]),
+    ("bell_x", sf_2d|sf_looping, ["bell.ogg"]),
 ]

@@ -7,14 +7,14 @@ from ID_scenes import *
 from ID_troops import *
 
 troops = [
-  ["chest_a", "Chest", "Chests", 0, 0, 0, 0,
-   [],
-   int_3|cha_4|level(5)|0x201, 0, 0,
-   0, 0,
-   0, 0, 0],
-  ["guard", "Guard", "Guards", 0, scn_sea_side, 0, 0,
-   [],
-   int_3|cha_4|level(5)|0x201, 0, 0,
-   0, 0,
-   0, 0, 0],
+    ["chest_a", "Chest", "Chests", 0, 0, 0, 0,
+        [],
+        int_3|cha_4|level(5)|0x201, 0, 0,
+        0, 0,
+        0, 0, 0],
+    ["guard", "Guard", "Guards", 0, scn_sea_side, 0, 0,
+        [],
+        int_3|cha_4|level(5)|0x201, 0, 0,
+        0, 0,
+        0, 0, 0],
 ]

@@ -12,27 +12,20 @@ from marvek_constant import *
 
 
 dialogs = [
-#**************************************************
-#*               New Dialog Begin                 *
-#**************************************************
-[anyone|plyr,"start",
-	[],
-    "Hello.","event_triggered",
-	[]],
-#**************************************************
-#*               New Dialog Begin                 *
-#**************************************************
-[anyone|plyr,"event_triggered",
-	[],
-    "Show me.","trade",
-	[]],
-#**************************************************
-#*               New Dialog Begin                 *
-#**************************************************
-[anyone,"trade",
-	[],
-    "Here.","party_relieved",
-	[
-		(change_screen_view_character),
-	]],
+    [anyone|plyr,"start",
+        [],
+        "Hello.","event_triggered",
+        []],
+
+    [anyone|plyr,"event_triggered",
+        [],
+        "Show me.","trade",
+        []],
+
+    [anyone,"trade",
+        [],
+        "Here.","party_relieved",
+        [
+            (change_screen_view_character),
+        ]],
 ]

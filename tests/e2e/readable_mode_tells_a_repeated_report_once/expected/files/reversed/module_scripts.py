@@ -1,7 +1,6 @@
 from header_common import *
 from header_operations import *
 from module_constants import *
-from module_constants import *
 from header_parties import *
 from header_skills import *
 from header_mission_templates import *
@@ -16,14 +15,11 @@ from marvek_constant import *
 
 
 scripts = [
-#**************************************************
-#*               New Script Begin                 *
-#**************************************************
-  ("s",
-	[
-		(call_script,936748722493063173),
-		(call_script,936748722493063173),
-		(call_script,936748722493063174),
-		(2),
-	]),
+    ("s",
+        [
+            (call_script,936748722493063173),
+            (call_script,936748722493063173),
+            (call_script,936748722493063174),
+            (2),
+        ]),
 ]

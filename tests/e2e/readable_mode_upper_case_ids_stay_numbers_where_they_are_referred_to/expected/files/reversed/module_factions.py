@@ -1,4 +1,6 @@
+from header_factions import *
+
 factions = [
-  ("Rebels", "Rebels", 0, 0.0, [], [], 0),
-  ("guards", "Guards", 0, 0.0, [], [], 0),
+    ("Rebels", "Rebels", 0, 0.0, [], [], 0),
+    ("guards", "Guards", 0, 0.0, [], [], 0),
 ]

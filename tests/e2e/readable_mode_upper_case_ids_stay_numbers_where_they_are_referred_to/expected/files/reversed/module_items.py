@@ -9,10 +9,10 @@ from marvek_constant import *
 
 
 items = [
-  ["Sword", "Sword", [], 0, 0, 0,
-   0, 0,
-   [], [0]],
-  ["spear", "Spear", [], 0, 0, 0,
-   0, 0,
-   [], [fac_guards]],
+    ["Sword", "Sword", [], 0, 0, 0,
+        0, 0,
+        [], [0]],
+    ["spear", "Spear", [], 0, 0, 0,
+        0, 0,
+        [], [fac_guards]],
 ]

@@ -7,14 +7,14 @@ from ID_scenes import *
 from ID_troops import *
 
 troops = [
-  ["rebel", "Rebel", "Rebels", 0, 0, 0, 0,
-   [0, itm_spear],
-   0, 0, 0,
-   0, 0,
-   0, 0, 0],
-  ["guard", "Guard", "Guards", 0, 0, 0, fac_guards,
-   [itm_spear],
-   0, 0, 0,
-   0, 0,
-   0, 0, 0],
+    ["rebel", "Rebel", "Rebels", 0, 0, 0, 0,
+        [0, itm_spear],
+        0, 0, 0,
+        0, 0,
+        0, 0, 0],
+    ["guard", "Guard", "Guards", 0, 0, 0, fac_guards,
+        [itm_spear],
+        0, 0, 0,
+        0, 0,
+        0, 0, 0],
 ]

@@ -1,7 +1,6 @@
 from header_common import *
 from header_operations import *
 from module_constants import *
-from module_constants import *
 from header_parties import *
 from header_skills import *
 from header_mission_templates import *
@@ -16,13 +15,10 @@ from marvek_constant import *
 
 
 scripts = [
-#**************************************************
-#*               New Script Begin                 *
-#**************************************************
-  ("game_start",
-	[
-		(assign,VAR+0,VAR+1),
-		(assign,QSTR+1,QSTR+0),
-		(assign,ITEM+1,ITEM+0),
-	]),
+    ("game_start",
+        [
+            (assign,VAR+0,VAR+1),
+            (assign,QSTR+1,QSTR+0),
+            (assign,ITEM+1,ITEM+0),
+        ]),
 ]

@@ -1,7 +1,6 @@
 from header_common import *
 from header_operations import *
 from module_constants import *
-from module_constants import *
 from header_parties import *
 from header_skills import *
 from header_mission_templates import *
@@ -16,29 +15,22 @@ from marvek_constant import *
 
 
 scripts = [
-#**************************************************
-#*               New Script Begin                 *
-#**************************************************
-  ("in_order",
-	[
-		(assign,":unused_0",7),
-		(store_script_param,":local_1",1),
-		(assign,":unused_2",":local_1"),
-	]),
-#**************************************************
-#*               New Script Begin                 *
-#**************************************************
-  ("read_first",
-	[
-		(assign,1224979098644774912,1224979098644774913),
-		(assign,1224979098644774913,1224979098644774912),
-	]),
-#**************************************************
-#*               New Script Begin                 *
-#**************************************************
-  ("unlisted",
-	[
-		(3802,1224979098644774915,1224979098644774913),
-		(assign,1224979098644774912,1),
-	]),
+    ("in_order",
+        [
+            (assign,":unused_0",7),
+            (store_script_param,":param_1",1),
+            (assign,":unused_2",":param_1"),
+        ]),
+
+    ("read_first",
+        [
+            (assign,1224979098644774912,1224979098644774913),
+            (assign,1224979098644774913,1224979098644774912),
+        ]),
+
+    ("unlisted",
+        [
+            (3802,1224979098644774915,1224979098644774913),
+            (assign,1224979098644774912,1),
+        ]),
 ]

@@ -1,7 +1,6 @@
 from header_common import *
 from header_operations import *
 from module_constants import *
-from module_constants import *
 from header_parties import *
 from header_skills import *
 from header_mission_templates import *
@@ -16,15 +15,12 @@ from marvek_constant import *
 
 
 scripts = [
-#**************************************************
-#*               New Script Begin                 *
-#**************************************************
-  ("greet",
-	[
-		(display_message,"@Hello"),
-		(display_message,"@Hello"),
-		(display_message,"@Bye"),
-		(display_message,"@Hello"),
-		(display_message,"@Later"),
-	]),
+    ("greet",
+        [
+            (display_message,"@Hello"),
+            (display_message,"@Hello"),
+            (display_message,"@Bye"),
+            (display_message,"@Hello"),
+            (display_message,"@Later"),
+        ]),
 ]

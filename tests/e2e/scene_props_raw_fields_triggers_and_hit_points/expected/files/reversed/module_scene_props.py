@@ -8,19 +8,20 @@ from marvek_constant import *
 
 
 scene_props = [
-  ("mooring_post", 8192, "mooring_post", "bo_mooring_post", []),
-  ("harbour_gate", 88080384, "harbour_gate", "bo_gate", [
-  (ti_on_scene_prop_hit,
-	[
-		(store_trigger_param_1,":local_0"),
-		(play_sound,SOUND+1),
-		(assign,"$g_gate_hits",":local_0"),
-	]),
-  (0.05,
-	[
-		(this_or_next|eq,1,reg5),
-		(neg|gt,SCENE_PROP+3,"spr_dup"),
-	]),]),
-  ("dup", 0, "mesh_ ", "bo_x", []),
-  ("dup", 1048576, "m", "0", []),
+    ("mooring_post", sokf_dynamic, "mooring_post", "bo_mooring_post", []),
+    ("harbour_gate", spr_hit_points(84), "harbour_gate", "bo_gate", [
+        (ti_on_scene_prop_hit,
+            [
+                (store_trigger_param_1,":local_0"),
+                (play_sound,SOUND+1),
+                (assign,"$g_gate_hits",":local_0"),
+            ]),
+        (0.05,
+            [
+                (this_or_next|eq,1,reg5),
+                (le,SCENE_PROP+3,"spr_dup"),
+            ]),
+    ]),
+    ("dup", 0, "mesh_ ", "bo_x", []),
+    ("dup", sokf_enforce_shadows, "m", "0", []),
 ]

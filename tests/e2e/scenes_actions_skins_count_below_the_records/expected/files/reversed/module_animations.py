@@ -1,5 +1,5 @@
 from header_animations import *
 
 animations = [
-  ["a", 0, 0],
+    ["a", 0, 0],
 ]

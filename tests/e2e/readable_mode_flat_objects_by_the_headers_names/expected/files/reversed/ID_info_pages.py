@@ -1,0 +1,1 @@
+ip_river_trade = 0

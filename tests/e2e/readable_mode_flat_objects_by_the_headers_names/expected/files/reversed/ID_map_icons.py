@@ -1,0 +1,2 @@
+icon_ferry_boat = 0
+icon_odd_icon = 1

@@ -1,0 +1,1 @@
+script_params_and_loops = 0

@@ -1,0 +1,1 @@
+script_compare = 0
