@@ -236,6 +236,8 @@ OutputFile write_module_mission_templates(
     out.append("    ]\n");
     out.append("  ),\n");
   }
-  out.push_back(']');
+  // The listing of modes 0 and 1 ends without a line end, as it always
+  // has; mode 3's file ends its last line.
+  out.append(readable ? "]\n" : "]");
   return {"module_mission_templates.py", std::move(out)};
 }

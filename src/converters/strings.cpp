@@ -91,6 +91,8 @@ OutputFile write_module_strings(const std::vector<StringRecord>& strings,
     }
     out.append("),\n");
   }
-  out.push_back(']');
+  // The listing of modes 0 and 1 ends without a line end, as it always
+  // has; mode 3's file ends its last line.
+  out.append(readable ? "]\n" : "]");
   return {"module_strings.py", std::move(out)};
 }

@@ -140,6 +140,8 @@ OutputFile write_module_triggers(const std::vector<TriggerRecord>& triggers,
       write_trigger(trigger, out);
     }
   }
-  out.push_back(']');
+  // The listing of modes 0 and 1 ends without a line end, as it always
+  // has; mode 3's file ends its last line.
+  out.append(plain ? "]\n" : "]");
   return {"module_triggers.py", std::move(out)};
 }
