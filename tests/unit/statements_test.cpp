@@ -207,9 +207,11 @@ TEST(ReadBlock, RefusesNegativeCountsOtherTokensAndAnEarlyEnd) {
        "x.txt格式不正确（第2行：应为非负整数，读到“-2”）\n"},
       {"2147483648 4 0", false,
        "x.txt格式不正确（第1行：应为非负整数，读到“2147483648”）\n"},
-      {"1 31 2 0x5 7", false, "x.txt格式不正确（第1行：应为整数，读到“0x5”）\n"},
+      {"1 31 2 0x5 7", false,
+       "x.txt格式不正确（第1行：应为整数，读到“0x5”）\n"},
       // A count that is no number is refused as no whole number.
-      {"1 31 two 5 7", false, "x.txt格式不正确（第1行：应为整数，读到“two”）\n"},
+      {"1 31 two 5 7", false,
+       "x.txt格式不正确（第1行：应为整数，读到“two”）\n"},
       // The count is beyond what follows: the next record's name is read as
       // an operation.
       {"3 4 0\n3 0\nnext_script -1\n 0", false,
@@ -567,19 +569,37 @@ TEST(WriteBlock, IndentsByTheTryNesting) {
   for (const Case& c : cases) {
     StatementBlock block;
     block.count = static_cast<int32_t>(c.operations.size());
+    // The listing indents by tabs; the plain layout by four blanks a level,
+    // the bracket at its depth (here 2) and the statements one level
+    // deeper, nested levels as the listing's tabs beyond the two.
     std::string want = "\n\t[\n";
+    std::string want_plain = "\n        [\n";
     for (size_t i = 0; i < c.operations.size(); ++i) {
       block.add_token(std::string(c.operations[i]) + ",1");
       block.end_statement();
-      want.append(static_cast<size_t>(c.want_tabs[i]), '\t');
-      want.append("(").append(c.operations[i]).append(",1),\n");
+      const std::string line =
+          std::string("(") + c.operations[i] + ",1),\n";
+      want.append(static_cast<size_t>(c.want_tabs[i]), '\t').append(line);
+      want_plain.append(4 * static_cast<size_t>(c.want_tabs[i] + 1), ' ')
+          .append(line);
     }
     want.append("\t]");
+    want_plain.append("        ]");
     std::string out;
     write_block(block, out);
     EXPECT_EQ(out, want) << c.operations[0];
     EXPECT_EQ(written_size(block), out.size()) << c.operations[0];
+    std::string plain;
+    write_block(block, plain, plain_block(2));
+    EXPECT_EQ(plain, want_plain) << c.operations[0];
+    EXPECT_EQ(written_size(block, plain_block(2)), plain.size())
+        << c.operations[0];
   }
+  StatementBlock empty;
+  std::string out;
+  write_block(empty, out, plain_block(1));
+  EXPECT_EQ(out, "\n    []");
+  EXPECT_EQ(written_size(empty, plain_block(1)), out.size());
 }
 
 TEST(WriteBlock, DeepNestingSharesTheDeepestIndentation) {

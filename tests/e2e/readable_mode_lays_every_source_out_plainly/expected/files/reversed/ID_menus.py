@@ -1,0 +1,1 @@
+menu_camp = 0
