@@ -83,7 +83,8 @@ constexpr ModuleFile kValidModuleFiles[] = {
      " 1\n"
      "menu_start_game_0 0 Welcome_text none 1 1 1 936748722493063169 1\n"
      " mno_continue 0  Continue... 1 2060 1 864691128455135232 . \n"},
-    {"quick_strings.txt", "qstringsfile version 1\n2\nqstr_hello Hello\nqstr_bye Bye\n"},
+    {"quick_strings.txt",
+     "qstringsfile version 1\n2\nqstr_hello Hello\nqstr_bye Bye\n"},
     {"item_kinds1.txt",
      "itemsfile version 3\n"
      "2\n"

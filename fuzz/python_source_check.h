@@ -1,7 +1,8 @@
 #ifndef MSREVERSE_FUZZ_PYTHON_SOURCE_CHECK_H_
 #define MSREVERSE_FUZZ_PYTHON_SOURCE_CHECK_H_
 
-// The fuzz targets' check that a written source holds no input byte outside its literals.
+// The fuzz targets' check that a written source holds no input byte outside its
+// literals.
 
 #include <string>
 #include <string_view>

@@ -127,7 +127,8 @@ bool peek_whole_line(const TokenReader& reader, std::string_view* line) {
   const size_t token = next_token_start(reader, &line_ends);
   const std::string_view content = reader.content;
   const size_t feed_before = content.rfind('\n', token);
-  const size_t begin = feed_before == std::string_view::npos ? 0 : feed_before + 1;
+  const size_t begin =
+      feed_before == std::string_view::npos ? 0 : feed_before + 1;
   size_t end = content.find('\n', token);
   if (end == std::string_view::npos) end = content.size();
   // Every carriage return directly before the line feed is part of the line
@@ -309,7 +310,8 @@ int64_t read_count(TokenReader& reader) {
 
 std::string read_fixed6(TokenReader& reader) {
   Token token;
-  if (!next_token(reader, &token)) throw_ended(reader, MessageId::kExpectNumber);
+  if (!next_token(reader, &token))
+    throw_ended(reader, MessageId::kExpectNumber);
   std::string text;
   if (!append_fixed6(text, token.text)) {
     throw_unexpected(reader, token, MessageId::kExpectNumber);

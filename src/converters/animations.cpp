@@ -321,7 +321,8 @@ std::vector<AnimationRecord> load_animations(const LoadContext& context) {
       });
   std::vector<AnimationRecord> animations;
   animations.reserve(read.size());
-  for (ActionRead& action : read) animations.push_back(std::move(action.action));
+  for (ActionRead& action : read)
+    animations.push_back(std::move(action.action));
   return animations;
 }
 

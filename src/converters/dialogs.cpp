@@ -220,13 +220,15 @@ void append_dialog_partner_names(std::string& out, std::string_view partner,
     switch (window) {
       case FieldWindow::kDialogPartnerTroop:
         if (ids != nullptr) {
-          append_id_constant(text, ids->by_tag[tag], static_cast<int64_t>(bits));
+          append_id_constant(text, ids->by_tag[tag],
+                             static_cast<int64_t>(bits));
         } else {
           append_decimal(text, static_cast<int64_t>(bits));
         }
         return true;
       case FieldWindow::kDialogOtherTroop:
-        return append_window_helper(text, WindowHelper::kOther, bits << 20) != 0;
+        return append_window_helper(text, WindowHelper::kOther, bits << 20) !=
+               0;
       default:
         return false;
     }

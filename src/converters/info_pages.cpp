@@ -46,7 +46,8 @@ InfoPageRecord read_info_page(TokenReader& reader) {
 
 std::vector<InfoPageRecord> load_info_pages(const LoadContext& context) {
   return load_counted_records<InfoPageRecord>(
-      {.name = kFileName, .header = kHeader}, *context.reporter, read_info_page);
+      {.name = kFileName, .header = kHeader}, *context.reporter,
+      read_info_page);
 }
 
 OutputFile write_module_info_pages(const std::vector<InfoPageRecord>& pages,

@@ -49,7 +49,8 @@ std::optional<int> weight_quarters(std::string_view text, bool* exact) {
   if (error == std::errc::result_out_of_range) {
     // Huge when a digit before the point is not 0, else tiny.
     const std::string_view whole = text.substr(0, text.find('.'));
-    const bool huge = whole.find_first_of("123456789") != std::string_view::npos;
+    const bool huge =
+        whole.find_first_of("123456789") != std::string_view::npos;
     weight = huge && !text.starts_with('-') ? 1e300 : 0;
   } else if (error != std::errc() || end != text.data() + text.size()) {
     return std::nullopt;
@@ -57,8 +58,9 @@ std::optional<int> weight_quarters(std::string_view text, bool* exact) {
   // Beyond the window the weight is held to it, which reads better than
   // the bits that a mask would leave.
   const double quarters = std::trunc(weight * 4);
-  const int kept = quarters < 0 ? 0 : quarters > 255 ? 255
-                                                     : static_cast<int>(quarters);
+  const int kept = quarters < 0     ? 0
+                   : quarters > 255 ? 255
+                                    : static_cast<int>(quarters);
   *exact = fixed6_text(kept / 4.0) == text;
   return kept;
 }
@@ -183,8 +185,8 @@ LineFit fit_item_line(std::string_view line, ItemRecord* item,
   }
   // The mesh groups lie between the blank after the count and the blank
   // before the flags.
-  const size_t begin =
-      static_cast<size_t>(fields[4].data() - line.data()) + fields[4].size() + 1;
+  const size_t begin = static_cast<size_t>(fields[4].data() - line.data()) +
+                       fields[4].size() + 1;
   const size_t end = static_cast<size_t>(numbers[0].data() - line.data()) - 1;
   if (!read_mesh_groups(line.substr(begin, end - begin), *mesh_count,
                         &item->meshes)) {

@@ -381,7 +381,8 @@ void append_id_constant(std::string& out, const IdConstants& constants,
                         int64_t index) {
   if (index >= 0 && static_cast<uint64_t>(index) < constants.named.size() &&
       constants.named[static_cast<size_t>(index)]) {
-    out.append(constants.prefix).append(constants.ids[static_cast<size_t>(index)]);
+    out.append(constants.prefix)
+        .append(constants.ids[static_cast<size_t>(index)]);
     return;
   }
   append_decimal(out, index);

@@ -173,7 +173,8 @@ OutputFile write_module_particle_systems(
     out.append(", ");
     append_triple(out, system.emit_velocity);
     append_float(out, system.emit_randomness);
-    if (!system.rotation_speed.empty()) append_float(out, system.rotation_speed);
+    if (!system.rotation_speed.empty())
+      append_float(out, system.rotation_speed);
     if (!system.rotation_damping.empty()) {
       append_float(out, system.rotation_damping);
     }

@@ -28,7 +28,8 @@ LineFit fit_quest_line(std::string_view line, QuestRecord* quest) {
       !is_decimal(fields[n - 3])) {
     return LineFit::kNo;
   }
-  quest->id = join_fields(std::span(fields).first(n - 4)).substr(kPrefix.size());
+  quest->id =
+      join_fields(std::span(fields).first(n - 4)).substr(kPrefix.size());
   quest->name = fields[n - 4];
   quest->flags = fields[n - 3];
   quest->description = fields[n - 2];
@@ -62,7 +63,8 @@ std::vector<QuestRecord> load_quests(const LoadContext& context) {
 OutputFile write_module_quests(const std::vector<QuestRecord>& quests,
                                const WriteContext& /*context*/) {
   std::string out;
-  append_imports(out, {"header_quests"}, ImportsEnd::kBlankLine, "quests = [\n");
+  append_imports(out, {"header_quests"}, ImportsEnd::kBlankLine,
+                 "quests = [\n");
   for (const QuestRecord& quest : quests) {
     out.append("    (");
     append_quoted_bytes(out, quest.id);

@@ -138,7 +138,8 @@ OutputFile write_module_scene_props(const std::vector<ScenePropRecord>& props,
   append_imports(out,
                  {"header_common", "header_operations", "header_triggers",
                   "header_scene_props", kModuleConstants},
-                 ImportsEnd::kToolConstants, "scene_props = [\n", context.headers);
+                 ImportsEnd::kToolConstants, "scene_props = [\n",
+                 context.headers);
   for (const ScenePropRecord& prop : props) {
     out.append("    (");
     append_quoted_bytes(out, prop.id);

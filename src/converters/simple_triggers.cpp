@@ -26,7 +26,8 @@ OutputFile write_module_simple_triggers(
   append_imports(out,
                  {"header_common", "header_operations", "header_triggers",
                   kModuleConstants},
-                 ImportsEnd::kToolConstants, "simple_triggers = ", context.headers);
+                 ImportsEnd::kToolConstants,
+                 "simple_triggers = ", context.headers);
   write_simple_triggers(triggers, out, 0);
   out.push_back('\n');
   return {"module_simple_triggers.py", std::move(out)};

@@ -12,8 +12,8 @@
 //   "NAME FLAGS"
 //   " BODY CALF HAND"                        meshes
 //   " HEAD N skinkey_ID A B F G KEY ... "    head mesh and N face keys
-//   "N" and " HAIR  HAIR ... "               hair meshes (the line may be empty)
-//   " N" and N lines "  BEARD"               beard meshes
+//   "N" and " HAIR  HAIR ... "               hair meshes (the line may be
+//   empty) " N" and N lines "  BEARD"               beard meshes
 //   ""                                       an empty line
 //   " N  TEXTURE  TEXTURE ... "              hair textures
 //   " N  TEXTURE ... "                       beard textures

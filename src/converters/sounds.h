@@ -32,9 +32,10 @@ struct SoundRecord {
 // Reads sounds.txt from the current directory: the counted entries and
 // sounds, and a notice of what follows the sounds. Throws the format error
 // at a token that is not what its field needs, and the cut-short error
-// where the file ends inside an entry or a sound. Warns (through `context.reporter`) about a
-// sample position past the table (the sample is left out) and, once, about
-// a table that the compiler would not derive from the sounds.
+// where the file ends inside an entry or a sound. Warns (through
+// `context.reporter`) about a sample position past the table (the sample is
+// left out) and, once, about a table that the compiler would not derive from
+// the sounds.
 std::vector<SoundRecord> load_sounds(const LoadContext& context);
 
 // The source `sounds = [...]`, each sample a file name or a list

@@ -33,7 +33,8 @@ class PackedNumber {
     // The word spread over up to three 32-bit limbs.
     limbs_[limb] |= static_cast<uint32_t>(word << offset);
     limbs_[limb + 1] |= static_cast<uint32_t>(word >> (32 - offset));
-    if (offset > 0) limbs_[limb + 2] |= static_cast<uint32_t>(word >> (64 - offset));
+    if (offset > 0)
+      limbs_[limb + 2] |= static_cast<uint32_t>(word >> (64 - offset));
   }
 
   void append_to(std::string& out) const {

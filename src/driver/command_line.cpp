@@ -9,7 +9,8 @@ namespace {
 std::optional<Language> language_named(std::string_view name) {
   std::string lower;
   for (char c : name) {
-    lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    lower.push_back(
+        static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
   }
   if (lower == "zh") return Language::kChinese;
   if (lower == "en") return Language::kEnglish;

@@ -566,8 +566,10 @@ std::optional<RunMode> ask_mode(std::FILE* input) {
       answer.push_back(static_cast<char>(c));
     }
     std::string_view trimmed(answer);
-    while (!trimmed.empty() && is_c_space(trimmed.front())) trimmed.remove_prefix(1);
-    while (!trimmed.empty() && is_c_space(trimmed.back())) trimmed.remove_suffix(1);
+    while (!trimmed.empty() && is_c_space(trimmed.front()))
+      trimmed.remove_prefix(1);
+    while (!trimmed.empty() && is_c_space(trimmed.back()))
+      trimmed.remove_suffix(1);
     if (trimmed.size() == 1 && trimmed[0] >= '0' && trimmed[0] <= '3') {
       return run_mode_from_number(trimmed[0] - '0');
     }

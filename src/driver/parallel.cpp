@@ -32,7 +32,8 @@ size_t worker_count(size_t tasks) {
   return std::max<size_t>(1, std::min(count, tasks));
 }
 
-WorkerPool::WorkerPool(size_t workers) : workers_(std::max<size_t>(1, workers)) {
+WorkerPool::WorkerPool(size_t workers)
+    : workers_(std::max<size_t>(1, workers)) {
   if (workers_ == 1) return;
   threads_.reserve(workers_);
   for (size_t worker = 0; worker < workers_; ++worker) {

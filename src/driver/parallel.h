@@ -38,7 +38,8 @@ class WorkerPool {
   // run on the calling thread, one task after the other. `work` must not
   // throw. An exception from `finish` leaves the tasks not yet begun
   // undone; it is rethrown once every worker is idle again.
-  void run_in_order(size_t count, const std::function<size_t(size_t)>& worker_of,
+  void run_in_order(size_t count,
+                    const std::function<size_t(size_t)>& worker_of,
                     const std::function<void(size_t)>& work,
                     const std::function<void(size_t)>& finish);
 

@@ -30,7 +30,8 @@ struct RunState {
   // Mode 3: per row of file_kinds(), the headers whose names its resolved
   // blocks write (see ResolveContext).
   std::vector<UsedHeaders> used_headers;
-  std::vector<std::string> globals;   // mode 3: variables.txt as the build reads it
+  std::vector<std::string>
+      globals;  // mode 3: variables.txt as the build reads it
   Reporter reporter;
   OutputFolder output;
   // The mod folder named on the command line; empty: the current one.

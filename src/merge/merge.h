@@ -71,8 +71,8 @@ constexpr uint64_t kPairingWorkLimit = 30'000'000;
 // preferred: common leading and trailing elements match each other, and in
 // every range that the search divides, position-by-position matches from
 // the range's start are kept when they are as many as a longest common
-// subsequence of the range holds. So two sequences of equal length that differ only in single
-// elements pair position by position.
+// subsequence of the range holds. So two sequences of equal length that differ
+// only in single elements pair position by position.
 //
 // Takes time about proportional to (size of both) x (number of
 // differences), and memory proportional to the size of both. After

@@ -55,7 +55,8 @@ UsedHeaders headers_named(std::span<const std::string_view> names) {
   for (std::string_view name : names) {
     const size_t at = static_cast<size_t>(
         std::find(files.begin(), files.end(), name) - files.begin());
-    if (at < files.size() && at < UsedHeaders::kMost) set.bits |= uint64_t{1} << at;
+    if (at < files.size() && at < UsedHeaders::kMost)
+      set.bits |= uint64_t{1} << at;
   }
   return set;
 }

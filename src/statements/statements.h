@@ -234,13 +234,13 @@ struct ResolveContext {
 // header names by its alias ("lt" for neg|ge, keeping "this_or_next|"), a
 // plain operand at a position with a role (tables/operand_roles.h) by its
 // header name where it has one ("s1", "pos0", "key_escape"), and a quick
-// string's text with a blank for each "_", which the build turns back. Reports an operation without a name and a reference
-// beyond its table, and goes on (both are written as their numbers).
-// In mode 3 a name is written wherever the build compiles it back into the
-// operand: a quick string by its text also where an earlier entry holds
-// that text, and the script of a call_script by its name also where the
-// number lacks the script tag (the build rejects a plain number there).
-// `resolved` must not be the block of `statement`.
+// string's text with a blank for each "_", which the build turns back. Reports
+// an operation without a name and a reference beyond its table, and goes on
+// (both are written as their numbers). In mode 3 a name is written wherever the
+// build compiles it back into the operand: a quick string by its text also
+// where an earlier entry holds that text, and the script of a call_script by
+// its name also where the number lacks the script tag (the build rejects a
+// plain number there). `resolved` must not be the block of `statement`.
 void resolve_statement(const Statement& statement,
                        const ResolveContext& context,
                        StatementBlock* resolved);

@@ -14,7 +14,8 @@ namespace {
 const std::vector<FirstOperand>& flags_by_code() {
   static const std::vector<FirstOperand> flags = [] {
     std::vector<FirstOperand> made(
-        static_cast<size_t>(kOperationNameRows[kOperationNameRowCount - 1].code) +
+        static_cast<size_t>(
+            kOperationNameRows[kOperationNameRowCount - 1].code) +
             1,
         FirstOperand::kRead);
     for (size_t i = 0; i < kOperationNameRowCount; ++i) {

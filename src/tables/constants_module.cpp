@@ -12,7 +12,8 @@ std::string constants_module_text(bool complete) {
     }
     text.append(kind.constant);
     // The MUSIC line has a tab after its name, as the files that modders
-    // already have do; the others are padded to 16 characters, with one blank at least.
+    // already have do; the others are padded to 16 characters, with one blank
+    // at least.
     if (kind.constant == "MUSIC") {
       text.append("\t       ");
     } else {

@@ -189,7 +189,9 @@ constexpr PartRule kDialogPartner[] = {
 };
 constexpr PartRule kFactionFlags[] = {
     {.kind = PartKind::kFlags, .family = "ff_"},
-    {.kind = PartKind::kWindow, .mask = 0xff00, .mask_name = "ff_max_rating_mask",
+    {.kind = PartKind::kWindow,
+     .mask = 0xff00,
+     .mask_name = "ff_max_rating_mask",
      .window = FieldWindow::kFactionMaxRating},
 };
 constexpr PartRule kQuestFlags[] = {
@@ -338,7 +340,8 @@ bool takes(const PartRule& rule, const HeaderName& name) {
     case PartKind::kEnum:
       return name.kind == HeaderNameKind::kEnum;
     case PartKind::kFlags:
-      return name.kind == HeaderNameKind::kFlag || contains(rule.also, name.name);
+      return name.kind == HeaderNameKind::kFlag ||
+             contains(rule.also, name.name);
     case PartKind::kWindow:
       return false;
   }
@@ -393,7 +396,8 @@ Part resolve_part(const PartRule& rule) {
 Row resolve_row(const RowRule& rule) {
   Row row;
   row.item_type_mask = rule.item_type_mask;
-  for (const PartRule& part : rule.parts) row.parts.push_back(resolve_part(part));
+  for (const PartRule& part : rule.parts)
+    row.parts.push_back(resolve_part(part));
   for (std::string_view header : header_files()) {
     for (const Part& part : row.parts) {
       const bool used = std::any_of(
@@ -434,9 +438,10 @@ const std::vector<Row>& rows() {
 
 // The first name of `part` with exactly `value`, or null.
 const HeaderName* enum_name(const Part& part, uint64_t value) {
-  auto found = std::lower_bound(
-      part.names.begin(), part.names.end(), value,
-      [](const PartName& name, uint64_t key) { return name.name->value < key; });
+  auto found = std::lower_bound(part.names.begin(), part.names.end(), value,
+                                [](const PartName& name, uint64_t key) {
+                                  return name.name->value < key;
+                                });
   if (found == part.names.end() || found->name->value != value) return nullptr;
   return found->name;
 }
@@ -444,11 +449,13 @@ const HeaderName* enum_name(const Part& part, uint64_t value) {
 // The name of flag `bit` for an item of `item_type`: the typed name for
 // that type, else the first untyped one; null when the bit has none.
 const HeaderName* flag_name(const Part& part, uint64_t bit, int item_type) {
-  auto first = std::lower_bound(
-      part.names.begin(), part.names.end(), bit,
-      [](const PartName& name, uint64_t key) { return name.name->value < key; });
+  auto first = std::lower_bound(part.names.begin(), part.names.end(), bit,
+                                [](const PartName& name, uint64_t key) {
+                                  return name.name->value < key;
+                                });
   const HeaderName* fallback = nullptr;
-  for (auto it = first; it != part.names.end() && it->name->value == bit; ++it) {
+  for (auto it = first; it != part.names.end() && it->name->value == bit;
+       ++it) {
     if (it->item_types == 0) {
       if (fallback == nullptr) fallback = it->name;
     } else if (item_type >= 0 && item_type < 32 &&
@@ -540,11 +547,13 @@ uint64_t append_field_spelling(std::string& out, RecordField field,
         // has a window, by the caller (the partner of a dialog line is a
         // troop even when it is troop 0).
         const uint64_t bits = value & rule.mask;
-        const HeaderName* name = bits != 0 ? enum_name(part, bits) : part.zero_name;
+        const HeaderName* name =
+            bits != 0 ? enum_name(part, bits) : part.zero_name;
         if (name != nullptr) {
           spelling.name(*name);
           spelled |= rule.mask;
-        } else if (rule.window && spelling.window(*rule.window, value, rule.mask)) {
+        } else if (rule.window &&
+                   spelling.window(*rule.window, value, rule.mask)) {
           spelled |= rule.mask;
         }
         break;
@@ -553,7 +562,8 @@ uint64_t append_field_spelling(std::string& out, RecordField field,
         const uint64_t bits = value & rule.mask & ~decided;
         if (bits == 0) break;
         if (rule.window && (bits & ~part.named_bits) != 0) {
-          if (spelling.window(*rule.window, bits, rule.mask)) spelled |= rule.mask;
+          if (spelling.window(*rule.window, bits, rule.mask))
+            spelled |= rule.mask;
           break;
         }
         for (uint64_t rest = bits; rest != 0; rest &= rest - 1) {
@@ -629,7 +639,8 @@ std::vector<std::string> field_row_problems() {
           problem(row, std::string(rule.zero_name) + " is not 0");
         }
       }
-      for (std::string_view name : rule.left_out) check_name(row, name, rule.family);
+      for (std::string_view name : rule.left_out)
+        check_name(row, name, rule.family);
       for (std::string_view name : rule.also) {
         const HeaderName* flag = check_name(row, name, rule.family);
         if (flag != nullptr && !std::has_single_bit(flag->value)) {
@@ -638,7 +649,8 @@ std::vector<std::string> field_row_problems() {
       }
       for (const TypedName& typed : rule.typed) {
         check_name(row, typed.name, rule.family);
-        for (std::string_view type : typed.item_types) check_name(row, type, "itp_type_");
+        for (std::string_view type : typed.item_types)
+          check_name(row, type, "itp_type_");
       }
       // The parts but compounds take bits of their own.
       if (rule.kind == PartKind::kCompounds) continue;

@@ -99,7 +99,8 @@ enum class FieldWindow : uint8_t {
 // Copying is cheap; nothing allocates.
 class WindowSpeller {
  public:
-  using Function = bool (*)(std::string& out, FieldWindow window, uint64_t value);
+  using Function = bool (*)(std::string& out, FieldWindow window,
+                            uint64_t value);
 
   WindowSpeller() = default;
   WindowSpeller(Function spell) : function_(spell) {}  // NOLINT: implicit

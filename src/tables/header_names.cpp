@@ -86,7 +86,8 @@ std::span<const HeaderExtra> header_extras() { return kHeaderExtraRows; }
 
 std::string_view negated_alias(int64_t code) {
   const HeaderName* neg = find_header_name("neg");
-  if (neg == nullptr || code < 0 || (static_cast<uint64_t>(code) & neg->value)) {
+  if (neg == nullptr || code < 0 ||
+      (static_cast<uint64_t>(code) & neg->value)) {
     return {};
   }
   for (const HeaderExtra& extra : kHeaderExtraRows) {

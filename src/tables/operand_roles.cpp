@@ -61,7 +61,8 @@ struct ValueNames {
 };
 
 bool ends_with(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+  return text.size() >= end.size() &&
+         text.substr(text.size() - end.size()) == end;
 }
 
 bool contains(std::span<const std::string_view> names, std::string_view name) {
@@ -86,11 +87,13 @@ bool takes(const ValueNames& view, const HeaderName& name) {
     case OperandRoleKind::kNone:
       return false;
   }
-  if (name.kind != HeaderNameKind::kFlag && name.kind != HeaderNameKind::kEnum &&
+  if (name.kind != HeaderNameKind::kFlag &&
+      name.kind != HeaderNameKind::kEnum &&
       name.kind != HeaderNameKind::kCompound) {
     return false;
   }
-  if (!view.rule.only.empty() && !contains(view.rule.only, name.name)) return false;
+  if (!view.rule.only.empty() && !contains(view.rule.only, name.name))
+    return false;
   if (contains(view.rule.left_out, name.name)) return false;
   if (view.family == kEventFamily) {
     const bool sub_event =
@@ -121,13 +124,15 @@ ValueNames make_view(OperandRoleKind kind, std::string_view family,
   for (const HeaderName* name : family_names(members)) {
     if (takes(view, *name)) view.names.emplace_back(name->value, name);
   }
-  std::stable_sort(view.names.begin(), view.names.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(
+      view.names.begin(), view.names.end(),
+      [](const auto& a, const auto& b) { return a.first < b.first; });
   // A value of two names is written by neither.
   std::vector<std::pair<uint64_t, const HeaderName*>> unique;
   for (size_t i = 0; i < view.names.size();) {
     size_t end = i + 1;
-    while (end < view.names.size() && view.names[end].first == view.names[i].first) {
+    while (end < view.names.size() &&
+           view.names[end].first == view.names[i].first) {
       ++end;
     }
     if (end == i + 1) unique.push_back(view.names[i]);
@@ -137,10 +142,11 @@ ValueNames make_view(OperandRoleKind kind, std::string_view family,
   std::span<const std::string_view> combined;
   if (view.rule.combinations) combined = field_headers(*view.rule.combinations);
   for (std::string_view header : header_files()) {
-    const bool used =
-        contains(combined, header) ||
-        std::any_of(view.names.begin(), view.names.end(),
-                    [&](const auto& entry) { return entry.second->header == header; });
+    const bool used = contains(combined, header) ||
+                      std::any_of(view.names.begin(), view.names.end(),
+                                  [&](const auto& entry) {
+                                    return entry.second->header == header;
+                                  });
     if (used) view.headers.push_back(header);
   }
   return view;
@@ -158,8 +164,10 @@ const Lookups& lookups() {
     for (const OperandRoleRow& row : operand_role_rows()) {
       EventDirection direction = EventDirection::kAny;
       if (row.kind == OperandRoleKind::kFamily && row.family == kEventFamily) {
-        if (ends_with(row.operation, "_to_server")) direction = EventDirection::kToServer;
-        if (ends_with(row.operation, "_to_player")) direction = EventDirection::kToPlayer;
+        if (ends_with(row.operation, "_to_server"))
+          direction = EventDirection::kToServer;
+        if (ends_with(row.operation, "_to_player"))
+          direction = EventDirection::kToPlayer;
       }
       auto same = [&](const ValueNames& view) {
         return view.kind == row.kind && view.family == row.family &&
@@ -188,7 +196,8 @@ std::optional<size_t> role_row(int64_t code, int position) {
         return std::make_pair(static_cast<int64_t>(row.code),
                               static_cast<int64_t>(row.position)) < key;
       });
-  if (found == rows.end() || found->code != code || found->position != position) {
+  if (found == rows.end() || found->code != code ||
+      found->position != position) {
     return std::nullopt;
   }
   return static_cast<size_t>(found - rows.begin());
@@ -220,7 +229,8 @@ bool append_operand_spelling(std::string& out, int64_t code, int position,
   }
   if (view.rule.combinations && value != 0) {
     const size_t mark = out.size();
-    if (append_field_spelling(out, *view.rule.combinations, key) == 0) return true;
+    if (append_field_spelling(out, *view.rule.combinations, key) == 0)
+      return true;
     out.resize(mark);
   }
   return false;

@@ -129,8 +129,8 @@ std::vector<const OperandKind*> kinds_with_names_files() {
 
 }  // namespace
 
-ReadableNames load_readable_names(Reporter& reporter,
-                                  std::span<const std::string_view> told_files) {
+ReadableNames load_readable_names(
+    Reporter& reporter, std::span<const std::string_view> told_files) {
   ReadableNames readable;
   for (const OperandKind* kind : kinds_with_names_files()) {
     TextFile file;

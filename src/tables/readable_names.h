@@ -41,8 +41,8 @@ struct ReadableNames {
 // ("注意：未找到FILE，这一类引用保持数字形式"), unless it is one of
 // `told_files`, whose absence the caller tells otherwise. Prints no progress
 // lines.
-ReadableNames load_readable_names(Reporter& reporter,
-                                  std::span<const std::string_view> told_files = {});
+ReadableNames load_readable_names(
+    Reporter& reporter, std::span<const std::string_view> told_files = {});
 
 // The global names of variables.txt as the Module System reads the file:
 // every line less the blanks, tabs and carriage returns at its ends, a line

@@ -125,8 +125,10 @@ TEST_F(AnimationsTest, ActionLinesAndActionsWithoutCount) {
   } cases[] = {
       {"1\n a b 0 0  0\n", "    [\"a b\", 0, 0],\n"},
       {"1\r\n\r\n\ta 00\n+0 0\n", "    [\"a\", 0, 0],\n"},
-      {"2\n none 0 0\n b 0 0  0\n", "    [\"none\", 0, 0],\n    [\"b\", 0, 0],\n"},
-      {"2\nnone 0 0 \n b 0 0  0\n", "    [\"none\", 0, 0],\n    [\"b\", 0, 0],\n"},
+      {"2\n none 0 0\n b 0 0  0\n",
+       "    [\"none\", 0, 0],\n    [\"b\", 0, 0],\n"},
+      {"2\nnone 0 0 \n b 0 0  0\n",
+       "    [\"none\", 0, 0],\n    [\"b\", 0, 0],\n"},
       {"1\n none 0 0 ", "    [\"none\", 0, 0],\n"},
       // A count after it: an action "none" with its sequences.
       {"1\n none 0 0\n 0\n", "    [\"none\", 0, 0],\n"},
@@ -150,8 +152,9 @@ TEST_F(AnimationsTest, ActionLinesAndActionsWithoutCount) {
 TEST_F(AnimationsTest, TheCountHolds) {
   EXPECT_EQ(actions_of("2\n a 0 0  0\n"),
             "actions.txt格式不正确（第2行：第2个记录不完整，应有2个记录）\n");
-  EXPECT_EQ(actions_of("1\n a 0 0  3\n  1.500000 r 0 40 2 0 0.0 0.0 0.0 0.0 \n"),
-            "actions.txt格式不正确（第3行：第1个记录不完整，应有1个记录）\n");
+  EXPECT_EQ(
+      actions_of("1\n a 0 0  3\n  1.500000 r 0 40 2 0 0.0 0.0 0.0 0.0 \n"),
+      "actions.txt格式不正确（第3行：第1个记录不完整，应有1个记录）\n");
   out_.clear();
   EXPECT_EQ(actions_of("1\n a 0 0  0\n b 0 0  0\n"), "    [\"a\", 0, 0],\n");
   EXPECT_EQ(out_,

@@ -232,10 +232,12 @@ TEST_F(FlatObjectsTest, TokensThatTheLayoutTellsApartKeepItsMeaning) {
     std::string source;
   } cases[] = {
       {"skills.txt", "2\nskl_a  0 10 D\nskl_b B 0 1 \n",
-       "from header_skills import *\n\nskills = [\n    (\"a\", \"\", 0, 10, \"D\"),\n"
+       "from header_skills import *\n\nskills = [\n    (\"a\", \"\", 0, 10, "
+       "\"D\"),\n"
        "    (\"b\", \"B\", 0, 1, \"\"),\n]\n"},
       {"skills.txt", "2\nskl_a A 0 10 \nDesc\nskl_b B 0 1 D\n",
-       "from header_skills import *\n\nskills = [\n    (\"a\", \"A\", 0, 10, \"Desc\"),\n"
+       "from header_skills import *\n\nskills = [\n    (\"a\", \"A\", 0, 10, "
+       "\"Desc\"),\n"
        "    (\"b\", \"B\", 0, 1, \"D\"),\n]\n"},
       {"music.txt", "2\n 1 3\nb.ogg 0 0\n",
        "from header_music import *\n\ntracks = [\n"
@@ -258,7 +260,8 @@ TEST_F(FlatObjectsTest, TokensThatTheLayoutTellsApartKeepItsMeaning) {
        "-1 -1 -1 5 9 0\npt_b B 0 0 0 0 -01 -1 -1 -1 -1 -1 pt_c",
        "from header_parties import *\n\n"
        "party_templates = [\n    (\"odd\", \"Odd\", 0, 5, 1, 0, "
-       "[0, 0, 0, 0, 0, (-1, 5, 9)]),\n    (\"b\", \"B\", 0, 0, 0, 0, []),\n]\n"},
+       "[0, 0, 0, 0, 0, (-1, 5, 9)]),\n    (\"b\", \"B\", 0, 0, 0, 0, "
+       "[]),\n]\n"},
   };
   for (const Case& c : cases) {
     write_file(c.file, c.content);

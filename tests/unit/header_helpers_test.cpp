@@ -50,7 +50,8 @@ struct Wide {
       if (from < 0) continue;
       const int offset = shift % 64;
       wide.limbs[k] = limbs[from] << offset;
-      if (offset > 0 && from > 0) wide.limbs[k] |= limbs[from - 1] >> (64 - offset);
+      if (offset > 0 && from > 0)
+        wide.limbs[k] |= limbs[from - 1] >> (64 - offset);
     }
     return wide;
   }
@@ -79,7 +80,8 @@ Wide parse_number(std::string_view text) {
     unsigned __int128 carry = static_cast<unsigned>(
         c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
     for (uint64_t& limb : wide.limbs) {
-      const unsigned __int128 product = static_cast<unsigned __int128>(limb) * base + carry;
+      const unsigned __int128 product =
+          static_cast<unsigned __int128>(limb) * base + carry;
       limb = static_cast<uint64_t>(product);
       carry = product >> 64;
     }
@@ -144,7 +146,8 @@ class Evaluator {
   }
 
   Wide name(std::string_view name) {
-    if (auto found = extra_.find(name); found != extra_.end()) return found->second;
+    if (auto found = extra_.find(name); found != extra_.end())
+      return found->second;
     auto found = header_constants().find(name);
     if (found == header_constants().end()) {
       ADD_FAILURE() << "not a header name: " << name << " in " << text_;
@@ -211,13 +214,20 @@ class Evaluator {
       if (row.helper == helper) return Wide::of(x & row.mask) << row.shift;
     }
     if (helper == "weight") {
-      return Wide::of(static_cast<uint64_t>(static_cast<int64_t>(4.0 * a[0].real)) & 0xFF) << 24;
+      return Wide::of(
+                 static_cast<uint64_t>(static_cast<int64_t>(4.0 * a[0].real)) &
+                 0xFF)
+             << 24;
     }
-    if (helper == "swing_damage" || helper == "thrust_damage" || helper == "horse_charge") {
-      const uint64_t type = a.size() > 1 ? static_cast<uint64_t>(a[1].whole) : 0;
-      return Wide::of(((type << 8) | (x & 0xFF)) & 0x3FF) << (helper == "swing_damage" ? 50 : 60);
+    if (helper == "swing_damage" || helper == "thrust_damage" ||
+        helper == "horse_charge") {
+      const uint64_t type =
+          a.size() > 1 ? static_cast<uint64_t>(a[1].whole) : 0;
+      return Wide::of(((type << 8) | (x & 0xFF)) & 0x3FF)
+             << (helper == "swing_damage" ? 50 : 60);
     }
-    if (helper == "level") return (bignum | Wide::of(std::min<uint64_t>(x, 255))) << 32;
+    if (helper == "level")
+      return (bignum | Wide::of(std::min<uint64_t>(x, 255))) << 32;
     if (helper == "entry") return Wide::of((x << 16) & 0xFF0000);
     if (helper == "max_player_rating") {
       return Wide::of(static_cast<uint64_t>((100 - a[0].whole) << 8) & 0xFF00);
@@ -230,7 +240,8 @@ class Evaluator {
     if (helper == "other") return Wide::of(x) << 20;
     if (helper == "pack2f" || helper == "pack4f") {
       uint64_t word = 0;
-      for (size_t k = 0; k < a.size(); ++k) word |= get_byte(a[k].real) << (8 * k);
+      for (size_t k = 0; k < a.size(); ++k)
+        word |= get_byte(a[k].real) << (8 * k);
       EXPECT_EQ(a.size(), helper == "pack2f" ? 2u : 4u) << text_;
       return Wide::of(word);
     }
@@ -280,51 +291,69 @@ TEST(HeaderHelpers, ItemStatsTakeTheHelpersOfTheItemType) {
     Printed printed;  // what the compiler prints from the spelling
   } cases[] = {
       // The bone club of the items section: 1.75 kilos are 7 quarters.
-      {kOneHanded, {7, 0, 0, 0, 0, 0, 0, 98, 0, 70, 0, 0, 526},
+      {kOneHanded,
+       {7, 0, 0, 0, 0, 0, 0, 98, 0, 70, 0, 0, 526},
        "weight(1.75)|spd_rtng(98)|weapon_length(70)|swing_damage(14, blunt)",
        {7, 100, 0, 0, 0, 0, 14336, 98, 0, 70, 0, 0, 526}},
       // Hit points with the swing damage's shared bits, held either way.
-      {kOneHanded, {0, 0, 0, 0, 0, 0, 14816, 0, 0, 0, 0, 0, 526},
+      {kOneHanded,
+       {0, 0, 0, 0, 0, 0, 14816, 0, 0, 0, 0, 0, 526},
        "hit_points(480)|swing_damage(14, blunt)",
        {0, 100, 0, 0, 0, 0, 14816, 0, 0, 0, 0, 0, 526}},
-      {kOneHanded, {0, 0, 0, 0, 0, 0, 480, 0, 0, 0, 0, 0, 526},
+      {kOneHanded,
+       {0, 0, 0, 0, 0, 0, 480, 0, 0, 0, 0, 0, 526},
        "hit_points(480)|swing_damage(14, blunt)",
        {0, 100, 0, 0, 0, 0, 14816, 0, 0, 0, 0, 0, 526}},
-      {kOneHanded, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x11A, 0x19},
+      {kOneHanded,
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x11A, 0x19},
        "thrust_damage(26, pierce)|swing_damage(25, cut)",
        {0, 100, 0, 0, 0, 0, 25 << 10, 0, 0, 0, 0, 0x11A, 0x19}},
-      {kOneHanded, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x100, 0x30A},
+      {kOneHanded,
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x100, 0x30A},
        "thrust_damage(0, pierce)|swing_damage(10, 3)",
        {0, 100, 0, 0, 0, 0, 10 << 10, 0, 0, 0, 0, 0x100, 0x30A}},
-      {kHorse, {0, 90, 0, 14, 0, 1, 100, 39, 37, 100, 0, 9, 0},
+      {kHorse,
+       {0, 90, 0, 14, 0, 1, 100, 39, 37, 100, 0, 9, 0},
        "abundance(90)|body_armor(14)|difficulty(1)|hit_points(100)|"
        "horse_maneuver(39)|horse_speed(37)|horse_scale(100)|horse_charge(9)",
        {0, 90, 0, 14, 0, 1, 100, 39, 37, 100, 0, 9, 0}},
       // A charge with a damage type is no horse_charge().
-      {kHorse, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x109, 0},
-       "thrust_damage(9, pierce)", {0, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x109, 0}},
-      {kGoods | kFood, {4, 0, 40, 0, 0, 0, 0, 0, 0, 0, 50, 0, 0},
+      {kHorse,
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x109, 0},
+       "thrust_damage(9, pierce)",
+       {0, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x109, 0}},
+      {kGoods | kFood,
+       {4, 0, 40, 0, 0, 0, 0, 0, 0, 0, 50, 0, 0},
        "weight(1)|food_quality(40)|max_ammo(50)",
        {4, 100, 40, 0, 0, 0, 0, 0, 0, 0, 50, 0, 0}},
-      {kGoods, {4, 0, 40, 0, 0, 0, 0, 0, 0, 0, 50, 0, 0},
+      {kGoods,
+       {4, 0, 40, 0, 0, 0, 0, 0, 0, 0, 50, 0, 0},
        "weight(1)|head_armor(40)|max_ammo(50)",
        {4, 100, 40, 0, 0, 0, 0, 0, 0, 0, 50, 0, 0}},
-      {kBook | kFood, {4, 20, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {kBook | kFood,
+       {4, 20, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
        "weight(1)|abundance(20)|head_armor(40)",
        {4, 20, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {kShield, {10, 0, 0, 10, 0, 0, 1200, 96, 50, 40, 0, 0, 0},
+      {kShield,
+       {10, 0, 0, 10, 0, 0, 1200, 96, 50, 40, 0, 0, 0},
        "weight(2.5)|body_armor(10)|hit_points(1200)|spd_rtng(96)|"
        "shield_height(50)|shield_width(40)",
        {10, 100, 0, 10, 0, 0, 1200, 96, 50, 40, 0, 0, 1}},
-      {kPistol, {6, 0, 0, 0, 3, 0, 0, 0, 0, 0, 1, 0x11A, 0},
+      {kPistol,
+       {6, 0, 0, 0, 3, 0, 0, 0, 0, 0, 1, 0x11A, 0},
        "weight(1.5)|accuracy(3)|max_ammo(1)|thrust_damage(26, pierce)",
        {6, 100, 0, 0, 3, 0, 0, 0, 0, 0, 1, 0x11A, 0}},
-      {kMusket, {0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0}, "accuracy(3)",
+      {kMusket,
+       {0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0},
+       "accuracy(3)",
        {0, 100, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {kOneHanded, {0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0}, "leg_armor(3)",
+      {kOneHanded,
+       {0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0},
+       "leg_armor(3)",
        {0, 100, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0}},
       {kOneHanded, {}, "0", {0, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {kHorse, {255, 255, 255, 255, 255, 255, 1023, 255, 1023, 1023, 255, 1023, 1023},
+      {kHorse,
+       {255, 255, 255, 255, 255, 255, 1023, 255, 1023, 1023, 255, 1023, 1023},
        "weight(63.75)|abundance(255)|head_armor(255)|body_armor(255)|"
        "leg_armor(255)|difficulty(255)|hit_points(1023)|horse_maneuver(255)|"
        "horse_speed(1023)|horse_scale(1023)|max_ammo(255)|"
@@ -374,7 +403,8 @@ TEST(HeaderHelpers, WeightsAreTheirQuartersExactly) {
     stats.weight_quarters = quarters;
     std::string out;
     append_item_stat_helpers(out, stats, kGoods);
-    EXPECT_EQ(evaluate(out).window(24, 8), static_cast<uint64_t>(quarters)) << out;
+    EXPECT_EQ(evaluate(out).window(24, 8), static_cast<uint64_t>(quarters))
+        << out;
     EXPECT_EQ(std::stod(out.substr(7)) * 4, quarters) << out;
   }
 }
@@ -409,12 +439,14 @@ TEST(HeaderHelpers, TroopAttributesAreNamesAndLevel) {
       values[position] = byte;
       std::string out;
       ASSERT_TRUE(append_troop_attribute_names(out, values));
-      EXPECT_EQ(attribute_bits(evaluate(out)), (byte << (8 * position)) | (uint64_t{1} << 32))
+      EXPECT_EQ(attribute_bits(evaluate(out)),
+                (byte << (8 * position)) | (uint64_t{1} << 32))
           << out;
     }
   }
   for (const std::array<uint64_t, 5>& values :
-       {std::array<uint64_t, 5>{256, 0, 0, 0, 0}, std::array<uint64_t, 5>{0, 0, 0, 0, 256}}) {
+       {std::array<uint64_t, 5>{256, 0, 0, 0, 0},
+        std::array<uint64_t, 5>{0, 0, 0, 0, 256}}) {
     std::string out;
     EXPECT_FALSE(append_troop_attribute_names(out, values));
     EXPECT_EQ(out, "");
@@ -440,12 +472,14 @@ TEST(HeaderHelpers, TroopProficienciesAreTheHeadersHelpersNeverWp) {
     ASSERT_TRUE(append_troop_proficiency_helpers(out, c.values));
     EXPECT_EQ(out, c.spelling);
     Wide field;
-    for (size_t k = 0; k < 7; ++k) field = field | (Wide::of(c.values[k]) << int(10 * k));
+    for (size_t k = 0; k < 7; ++k)
+      field = field | (Wide::of(c.values[k]) << int(10 * k));
     EXPECT_EQ(evaluate(out), field) << out;
   }
   EXPECT_EQ(evaluate(cases[0].spelling), Wide::of(115445880));
   std::string out;
-  EXPECT_FALSE(append_troop_proficiency_helpers(out, std::array<uint64_t, 7>{0, 1024}));
+  EXPECT_FALSE(
+      append_troop_proficiency_helpers(out, std::array<uint64_t, 7>{0, 1024}));
   EXPECT_EQ(out, "");
 }
 
@@ -458,8 +492,8 @@ TEST(HeaderHelpers, SkillNamesAreTheHeadersSkills) {
     const int skill = static_cast<int>(value.limbs[0]);
     EXPECT_EQ(header_skill_name(skill), name.substr(4));
     for (int level = 1; level <= 10; ++level) {
-      const auto knows =
-          header_constants().find("knows_" + name.substr(4) + "_" + std::to_string(level));
+      const auto knows = header_constants().find("knows_" + name.substr(4) +
+                                                 "_" + std::to_string(level));
       ASSERT_NE(knows, header_constants().end()) << name << " " << level;
       EXPECT_EQ(knows->second, Wide::of(level) << (4 * skill));
     }
@@ -480,7 +514,8 @@ TEST(HeaderHelpers, TroopSkillsAreKnowsNames) {
        "knows_inventory_management_2|knows_riding_3"},
       {{0xA0, 0, 0, 0, 0x10000, 0}, "knows_leadership_10|knows_ironflesh_1"},
       // Level 11 has no name, nor has skill 42: one number for both.
-      {{0xB1, 0, 0, 0, 0, 0x500}, "knows_trade_1|0x50000000000000000000000000000000000000000b0"},
+      {{0xB1, 0, 0, 0, 0, 0x500},
+       "knows_trade_1|0x50000000000000000000000000000000000000000b0"},
       {{}, "0"},
   };
   for (const Case& c : cases) {
@@ -488,13 +523,15 @@ TEST(HeaderHelpers, TroopSkillsAreKnowsNames) {
     ASSERT_TRUE(append_troop_skill_names(out, c.words));
     EXPECT_EQ(out, c.spelling);
     Wide field;
-    for (size_t k = 0; k < 6; ++k) field = field | (Wide::of(c.words[k]) << int(32 * k));
+    for (size_t k = 0; k < 6; ++k)
+      field = field | (Wide::of(c.words[k]) << int(32 * k));
     EXPECT_EQ(evaluate(out), field) << out;
   }
   EXPECT_EQ(evaluate(cases[0].spelling),
             parse_number("237684487542793575730585272594"));
   std::string out;
-  EXPECT_FALSE(append_troop_skill_names(out, std::array<uint64_t, 6>{0, 0x100000000}));
+  EXPECT_FALSE(
+      append_troop_skill_names(out, std::array<uint64_t, 6>{0, 0x100000000}));
   EXPECT_EQ(out, "");
 }
 
@@ -518,7 +555,8 @@ TEST(HeaderHelpers, TroopSceneTakesItsEntryPoint) {
   };
   for (const Case& c : cases) {
     std::string out;
-    EXPECT_EQ(append_troop_scene_entry(out, c.field, c.site), !c.spelling.empty());
+    EXPECT_EQ(append_troop_scene_entry(out, c.field, c.site),
+              !c.spelling.empty());
     EXPECT_EQ(out, c.spelling);
     if (!out.empty()) {
       EXPECT_EQ(scenes.evaluate(out), Wide::of(c.field)) << out;
@@ -538,8 +576,10 @@ TEST(HeaderHelpers, WindowHelpersSpellTheirBitsAndSayWhich) {
       {WindowHelper::kMaxPlayerRating, 0xFF01, "max_player_rating(-155)"},
       {WindowHelper::kMaxPlayerRating, 0x101, "max_player_rating(99)"},
       {WindowHelper::kMaxPlayerRating, 1, ""},
-      {WindowHelper::kMenuTextColor, 18374686479671624192u, "menu_text_color(0xFF000000)"},
-      {WindowHelper::kMenuTextColor, 0x12300000200, "menu_text_color(0x00000123)"},
+      {WindowHelper::kMenuTextColor, 18374686479671624192u,
+       "menu_text_color(0xFF000000)"},
+      {WindowHelper::kMenuTextColor, 0x12300000200,
+       "menu_text_color(0x00000123)"},
       {WindowHelper::kCarriesGoods, 562949953421319, "carries_goods(2)"},
       // Bits 56 to 63 are carries_gold(), which cannot run: not spelled.
       {WindowHelper::kCarriesGoods, 0x0502000000000007, "carries_goods(2)"},
@@ -596,7 +636,8 @@ TEST(HeaderHelpers, PackWordsAreFloatsThatGiveBackTheirBytes) {
       ASSERT_TRUE(append_pack_floats(out, word));
       EXPECT_EQ(evaluate(out), Wide::of(word)) << out;
       // Three decimals always reach a byte's window.
-      EXPECT_LE(out.size(), std::string_view("pack4f(0, 0, 0, 0.502)").size()) << out;
+      EXPECT_LE(out.size(), std::string_view("pack4f(0, 0, 0, 0.502)").size())
+          << out;
     }
   }
 }

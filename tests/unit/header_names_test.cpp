@@ -26,8 +26,8 @@ TEST(HeaderNames, NamesByHeaderFamilyAndKindOfValue) {
   // Kept in the parties header, where the troops header defines it again.
   EXPECT_EQ(header_of("courage_4"), "header_parties");
   // Module-defined names and the module's helpers are no header's.
-  for (std::string_view module_name : {"imodbits_cloth", "tf_guarantee_all", "wp",
-                                       "knows_common", "pf_town", ""}) {
+  for (std::string_view module_name : {"imodbits_cloth", "tf_guarantee_all",
+                                       "wp", "knows_common", "pf_town", ""}) {
     EXPECT_EQ(find_header_name(module_name), nullptr) << module_name;
     EXPECT_EQ(header_of(module_name), "") << module_name;
   }
@@ -40,9 +40,11 @@ TEST(HeaderNames, NamesByHeaderFamilyAndKindOfValue) {
   };
   const ValueCase values[] = {
       {"no_faction", HeaderValueKind::kNegative, ~uint64_t{0}, "-1"},
-      {"ti_simulate_battle", HeaderValueKind::kFloat, static_cast<uint64_t>(-5), "-5.0"},
+      {"ti_simulate_battle", HeaderValueKind::kFloat, static_cast<uint64_t>(-5),
+       "-5.0"},
       {"ti_once", HeaderValueKind::kFloat, 100000000, "100000000.0"},
-      {"bignum", HeaderValueKind::kWide, 0, "85070591730234615865843651857942052864"},
+      {"bignum", HeaderValueKind::kWide, 0,
+       "85070591730234615865843651857942052864"},
       {"knows_tracking_1", HeaderValueKind::kWide, 0, "18446744073709551616"},
       {"itcf_force_64_bits", HeaderValueKind::kWhole, uint64_t{1} << 63,
        "9223372036854775808"},
@@ -60,8 +62,8 @@ TEST(HeaderNames, NamesByHeaderFamilyAndKindOfValue) {
   for (const HeaderName& name : header_names("header_operations")) {
     operations.push_back(name.name);
   }
-  EXPECT_EQ(operations, (std::vector<std::string_view>{"neg", "this_or_next", "lt",
-                                                       "neq", "le"}));
+  EXPECT_EQ(operations, (std::vector<std::string_view>{"neg", "this_or_next",
+                                                       "lt", "neq", "le"}));
   EXPECT_TRUE(header_names("header_unknown").empty());
   EXPECT_EQ(header_files().front(), "header_common");
   // Tuples follow their header's numeric names.
@@ -69,12 +71,13 @@ TEST(HeaderNames, NamesByHeaderFamilyAndKindOfValue) {
             "spf_care_agent_to_agent_distances_less");
 
   std::vector<std::string_view> partner;
-  for (const HeaderName* name : family_names("dialog_party")) partner.push_back(name->name);
+  for (const HeaderName* name : family_names("dialog_party"))
+    partner.push_back(name->name);
   EXPECT_EQ(partner, (std::vector<std::string_view>{
                          "anyone", "repeat_for_factions", "repeat_for_parties",
-                         "repeat_for_troops", "repeat_for_100", "repeat_for_1000",
-                         "plyr", "party_tpl", "auto_proceed", "multi_line",
-                         "suf_other_bits"}));
+                         "repeat_for_troops", "repeat_for_100",
+                         "repeat_for_1000", "plyr", "party_tpl", "auto_proceed",
+                         "multi_line", "suf_other_bits"}));
   EXPECT_TRUE(family_names("tf_").empty());  // split into tf_troop and tf_text
   size_t rows = 0;
   for (const HeaderName& name : all_header_names()) {
@@ -88,7 +91,8 @@ TEST(HeaderNames, OperationAliasesAndSharedCodes) {
   EXPECT_EQ(negated_alias(30), "lt");
   EXPECT_EQ(negated_alias(31), "neq");
   EXPECT_EQ(negated_alias(32), "le");
-  for (int64_t none : {int64_t{0}, int64_t{33}, int64_t{-1}, int64_t{0x80000000} | 30}) {
+  for (int64_t none :
+       {int64_t{0}, int64_t{33}, int64_t{-1}, int64_t{0x80000000} | 30}) {
     EXPECT_EQ(negated_alias(none), "") << none;
   }
   EXPECT_EQ(shared_code_name("end_try"), "try_end");
@@ -97,7 +101,8 @@ TEST(HeaderNames, OperationAliasesAndSharedCodes) {
 }
 
 TEST(FieldSpelling, RowsFitTheNamesTable) {
-  for (const std::string& problem : field_row_problems()) ADD_FAILURE() << problem;
+  for (const std::string& problem : field_row_problems())
+    ADD_FAILURE() << problem;
 }
 
 // The test's own spellings of the windows, as calls that `evaluate` knows.
@@ -161,7 +166,8 @@ uint64_t evaluate(std::string_view spelling) {
       value |= name->value;
     } else if (term.starts_with("0x")) {
       value |= std::stoull(term.substr(2), nullptr, 16);
-    } else if (!term.empty() && term.find_first_not_of("0123456789") == std::string::npos) {
+    } else if (!term.empty() &&
+               term.find_first_not_of("0123456789") == std::string::npos) {
       value |= std::stoull(term);
     } else if (open != std::string::npos && term.back() == ')') {
       const std::string call = term.substr(0, open);
@@ -205,7 +211,8 @@ TEST(FieldSpelling, CheckedExamplesSpellAndReadBack) {
       {RecordField::kItemCapabilities, 4222124851990272, "itc_staff"},
       {RecordField::kItemCapabilities, 9223388529554358287u, "itc_longsword"},
       {RecordField::kItemModifierBits, 123731968,
-       "imodbit_tattered|imodbit_ragged|imodbit_sturdy|imodbit_thick|imodbit_hardened"},
+       "imodbit_tattered|imodbit_ragged|imodbit_sturdy|imodbit_thick|imodbit_"
+       "hardened"},
       {RecordField::kTroopFlags, 268435473,
        "tf_female|tf_hero|tf_unmoveable_in_party_window"},
       {RecordField::kTroopScene, 589934, "scene(110)|entry(9)"},
@@ -216,11 +223,14 @@ TEST(FieldSpelling, CheckedExamplesSpellAndReadBack) {
        "af_override_weapons|af_override_horse|af_require_civilian"},
       {RecordField::kAlterFlags, 447, "af_override_all"},
       {RecordField::kAiFlags, 16, "aif_start_alarmed"},
-      {RecordField::kSceneFlags, 1792, "sf_generate|sf_randomize|sf_auto_entry_points"},
+      {RecordField::kSceneFlags, 1792,
+       "sf_generate|sf_randomize|sf_auto_entry_points"},
       {RecordField::kScenePropFlags, 536971264,
-       "sokf_show_hit_point_bar|sokf_destructible|sokf_moveable|spr_use_time(2)"},
+       "sokf_show_hit_point_bar|sokf_destructible|sokf_moveable|spr_use_time("
+       "2)"},
       {RecordField::kPartyFlags, 4215838,
-       "icon(30)|pf_is_static|pf_always_visible|pf_show_faction|pf_label_medium"},
+       "icon(30)|pf_is_static|pf_always_visible|pf_show_faction|pf_label_"
+       "medium"},
       {RecordField::kPartyFlags, 2533274790658057,
        "icon(9)|carries_goods(9)|pf_quest_party"},
       {RecordField::kPartyFlags, 1407374887747586,
@@ -238,7 +248,8 @@ TEST(FieldSpelling, CheckedExamplesSpellAndReadBack) {
       {RecordField::kQuestFlags, 2, "qf_random_quest"},
       {RecordField::kSkillFlags, 257, "sf_base_att_agi|sf_inactive"},
       {RecordField::kSkillFlags, 19, "sf_base_att_cha|sf_effects_party"},
-      {RecordField::kPresentationFlags, 3, "prsntf_read_only|prsntf_manual_end_only"},
+      {RecordField::kPresentationFlags, 3,
+       "prsntf_read_only|prsntf_manual_end_only"},
       {RecordField::kSoundFlags, 2384, "sf_priority_5|sf_vol_9"},
       {RecordField::kSoundFlags, 769, "sf_2d|sf_vol_3"},
       {RecordField::kSoundFlags, 1056, "sf_priority_2|sf_vol_4"},
@@ -252,12 +263,14 @@ TEST(FieldSpelling, CheckedExamplesSpellAndReadBack) {
       {RecordField::kActionMasterFlags, 176160848,
        "priority(80)|amf_accurate_body|amf_play|amf_restart"},
       {RecordField::kActionSequenceFlags, 2415919364,
-       "arf_blend_in_3|arf_make_walk_sound|arf_cyclic|arf_use_inv_walk_progress"},
+       "arf_blend_in_3|arf_make_walk_sound|arf_cyclic|arf_use_inv_walk_"
+       "progress"},
       {RecordField::kSkinFlags, 1, "skf_use_morph_key_10"},
   };
   for (const SpellingCase& c : cases) {
     std::string out = "(";
-    EXPECT_EQ(append_field_spelling(out, c.field, c.value, {.spell_window = spell_window}),
+    EXPECT_EQ(append_field_spelling(out, c.field, c.value,
+                                    {.spell_window = spell_window}),
               0u)
         << c.spelling;
     EXPECT_EQ(out.substr(1), c.spelling);
@@ -281,28 +294,38 @@ TEST(FieldSpelling, EnumerationsAliasesZeroAndUnnamedBits) {
       {RecordField::kDialogPartner, 0x5fff, -1, "anyone|repeat_for_1000", 0},
       {RecordField::kDialogPartner, 0x8fff, -1, "anyone|0x8000", 0x8000},
       {RecordField::kSpawnFlags, 0x3000, -1, "mtef_team_2", 0},
-      {RecordField::kSpawnFlags, 0x700, -1, "mtef_leader_only|mtef_no_leader", 0},
-      {RecordField::kItemFlags, 0x400402, -1, "itp_type_one_handed_wpn|itp_primary|0x400",
-       0x400},
+      {RecordField::kSpawnFlags, 0x700, -1, "mtef_leader_only|mtef_no_leader",
+       0},
+      {RecordField::kItemFlags, 0x400402, -1,
+       "itp_type_one_handed_wpn|itp_primary|0x400", 0x400},
       {RecordField::kAiFlags, 0x13, -1, "aif_start_alarmed|0x3", 0x3},
       // Armour names on armour, weapon names on weapons, the header's first
       // elsewhere.
       {RecordField::kItemFlags, 0xc100000c, -1,
-       "itp_type_head_armor|itp_doesnt_cover_hair|itp_fit_to_head|itp_covers_head", 0},
+       "itp_type_head_armor|itp_doesnt_cover_hair|itp_fit_to_head|itp_covers_"
+       "head",
+       0},
       {RecordField::kItemFlags, 0xe1000004, -1,
        "itp_type_polearm|itp_can_penetrate_shield|itp_next_item_as_melee|"
-       "itp_offset_lance|itp_couchable", 0},
+       "itp_offset_lance|itp_couchable",
+       0},
       {RecordField::kItemFlags, 0x2100000d, -1,
        "itp_type_body_armor|itp_covers_legs|itp_civilian", 0},
-      {RecordField::kItemFlags, 0x20000007, -1, "itp_type_shield|itp_civilian", 0},
+      {RecordField::kItemFlags, 0x20000007, -1, "itp_type_shield|itp_civilian",
+       0},
       {RecordField::kItemFlags, 0x01000000, 6, "itp_can_penetrate_shield", 0},
-      {RecordField::kItemCapabilities, 0x8000000000000000, -1, "itcf_force_64_bits", 0},
+      {RecordField::kItemCapabilities, 0x8000000000000000, -1,
+       "itcf_force_64_bits", 0},
       // A carry position without a name is not taken apart into others.
-      {RecordField::kItemCapabilities, 0x7f0000000, -1, "0x7f0000000", 0x7f0000000},
-      {RecordField::kPartyPersonality, 0x17, -1, "courage_7|aggressiveness_1", 0},
-      {RecordField::kPartyPersonality, 0x189, -1, "soldier_personality|banditness", 0},
+      {RecordField::kItemCapabilities, 0x7f0000000, -1, "0x7f0000000",
+       0x7f0000000},
+      {RecordField::kPartyPersonality, 0x17, -1, "courage_7|aggressiveness_1",
+       0},
+      {RecordField::kPartyPersonality, 0x189, -1,
+       "soldier_personality|banditness", 0},
       {RecordField::kMusicFlags, 0x7f, -1, "mtf_culture_all|mtf_looping", 0},
-      {RecordField::kMissionTemplateFlags, 0x3, -1, "mtf_arena_fight|mtf_battle_mode", 0},
+      {RecordField::kMissionTemplateFlags, 0x3, -1,
+       "mtf_arena_fight|mtf_battle_mode", 0},
       {RecordField::kSkinFlags, 0x9, -1, "skf_use_morph_key_10|0x8", 0x8},
       {RecordField::kTroopFlags, 0, -1, "0", 0},
       {RecordField::kPartyAiBehavior, 0, -1, "ai_bhvr_hold", 0},
@@ -313,20 +336,24 @@ TEST(FieldSpelling, EnumerationsAliasesZeroAndUnnamedBits) {
   };
   for (const Case& c : cases) {
     std::string out;
-    EXPECT_EQ(append_field_spelling(out, c.field, c.value, {.item_type = c.item_type}),
+    EXPECT_EQ(append_field_spelling(out, c.field, c.value,
+                                    {.item_type = c.item_type}),
               c.unnamed)
         << c.spelling;
     EXPECT_EQ(out, c.spelling);
     EXPECT_EQ(evaluate(out), c.value) << out;
   }
-  EXPECT_EQ(std::vector<std::string_view>(field_headers(RecordField::kItemMeshBits).begin(),
-                                          field_headers(RecordField::kItemMeshBits).end()),
-            (std::vector<std::string_view>{"header_item_modifiers", "header_items"}));
+  EXPECT_EQ(
+      std::vector<std::string_view>(
+          field_headers(RecordField::kItemMeshBits).begin(),
+          field_headers(RecordField::kItemMeshBits).end()),
+      (std::vector<std::string_view>{"header_item_modifiers", "header_items"}));
   // Without a speller, windows stay in the number; with one, troop 0 is
   // still a troop.
   std::string out;
-  EXPECT_EQ(append_field_spelling(out, RecordField::kScenePropFlags, 0x20500000),
-            0x20500000u);
+  EXPECT_EQ(
+      append_field_spelling(out, RecordField::kScenePropFlags, 0x20500000),
+      0x20500000u);
   EXPECT_EQ(out, "0x20500000");
   out.clear();
   append_field_spelling(out, RecordField::kScenePropFlags, 0x20500000,
@@ -349,18 +376,21 @@ TEST(FieldSpelling, EveryValueReadsBack) {
     state ^= state << 17;
     return state;
   };
-  for (int field = 0; field <= static_cast<int>(RecordField::kTextOverlayFlags); ++field) {
+  for (int field = 0; field <= static_cast<int>(RecordField::kTextOverlayFlags);
+       ++field) {
     for (int i = 0; i < 2000; ++i) {
       const uint64_t random = next();
       // Sparse values as well as dense ones, and the low bits that most
       // fields use.
-      const uint64_t value = i % 3 == 0 ? random : i % 3 == 1 ? random & next() & next()
-                                                              : random & 0xffffffff;
+      const uint64_t value = i % 3 == 0   ? random
+                             : i % 3 == 1 ? random & next() & next()
+                                          : random & 0xffffffff;
       for (bool windows : {false, true}) {
         std::string out;
         FieldSpellOptions options;
         if (windows) options.spell_window = spell_window;
-        append_field_spelling(out, static_cast<RecordField>(field), value, options);
+        append_field_spelling(out, static_cast<RecordField>(field), value,
+                              options);
         ASSERT_EQ(evaluate(out), value) << field << ": " << out;
       }
     }
@@ -386,29 +416,30 @@ TEST(OperandRoles, RegistersAndFamilyNames) {
     std::string_view spelling;  // empty: stays a number
   };
   const Case cases[] = {
-      {2322, 1, 5, "s5"},              // str_store_troop_name
+      {2322, 1, 5, "s5"},  // str_store_troop_name
       {2322, 1, 67, "s67"},
       {2322, 1, 68, ""},
-      {1122, 1, -1, ""},               // tutorial_message: -1 is "none"
-      {701, 1, 1, "pos1"},             // init_position
-      {701, 1, 64, ""},                // pos_belfry_begin is no register's name
-      {2322, 2, 5, ""},                // the troop
-      {71, 1, 1, "key_escape"},        // key_clicked
-      {1530, 3, 0, ""},                // troop_add_item: modifier 0 stays 0
+      {1122, 1, -1, ""},         // tutorial_message: -1 is "none"
+      {701, 1, 1, "pos1"},       // init_position
+      {701, 1, 64, ""},          // pos_belfry_begin is no register's name
+      {2322, 2, 5, ""},          // the troop
+      {71, 1, 1, "key_escape"},  // key_clicked
+      {1530, 3, 0, ""},          // troop_add_item: modifier 0 stays 0
       {1530, 3, 1, "imod_cracked"},
-      {1541, 3, 0, "ek_item_0"},       // troop_get_inventory_slot
+      {1541, 3, 0, "ek_item_0"},  // troop_get_inventory_slot
       {1541, 3, 10, ""},
-      {1640, 2, 0, "ai_bhvr_hold"},    // party_set_ai_behavior
+      {1640, 2, 0, "ai_bhvr_hold"},  // party_set_ai_behavior
       {1640, 2, 4, "ai_bhvr_attack_party"},
-      {1790, 2, 9, "grc_everyone"},    // team_give_order
+      {1790, 2, 9, "grc_everyone"},  // team_give_order
       {1790, 2, 2, ""},
-      {73, 1, 30, ""},                 // game_key_clicked: two names share 30
+      {73, 1, 30, ""},  // game_key_clicked: two names share 30
       {389, 1, 2, "multiplayer_event_admin_start_map"},  // ..._to_server
-      {389, 1, 17, ""},                // two client events share 17
-      {395, 2, 2, ""},                 // ..._to_player: server events only
+      {389, 1, 17, ""},  // two client events share 17
+      {395, 2, 2, ""},   // ..._to_player: server events only
       {395, 2, 48, "multiplayer_event_other_events"},
       {395, 2, 65, "multiplayer_event_return_game_type"},
-      {910, 3, 0x10010, "tf_center_justify|tf_with_outline"},  // create_text_overlay
+      {910, 3, 0x10010,
+       "tf_center_justify|tf_with_outline"},  // create_text_overlay
       {910, 3, 0, ""},
       {910, 3, 3, ""},
       {600, 2, 0x101, "sf_2d|sf_vol_1"},  // play_sound
@@ -420,7 +451,8 @@ TEST(OperandRoles, RegistersAndFamilyNames) {
         << c.code << " " << c.position << " " << c.value;
     EXPECT_EQ(out.substr(1), c.spelling) << c.code << " " << c.position;
     if (!c.spelling.empty()) {
-      EXPECT_EQ(evaluate(c.spelling), static_cast<uint64_t>(c.value)) << c.spelling;
+      EXPECT_EQ(evaluate(c.spelling), static_cast<uint64_t>(c.value))
+          << c.spelling;
     }
   }
 }

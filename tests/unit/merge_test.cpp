@@ -207,8 +207,10 @@ TEST_F(MergeModeTest, UnrelatedLargeFilesPairByPositionWithANotice) {
   std::string new_file = old_file;
   for (int i = 0; i < 10000; ++i) {
     const std::string n = std::to_string(i);
-    old_file += "dlga_old" + n + " 4095 0 0 old_text_" + n + " 1 0 NO_VOICEOVER\n";
-    new_file += "dlga_new" + n + " 4095 0 0 new_text_" + n + " 1 0 NO_VOICEOVER\n";
+    old_file +=
+        "dlga_old" + n + " 4095 0 0 old_text_" + n + " 1 0 NO_VOICEOVER\n";
+    new_file +=
+        "dlga_new" + n + " 4095 0 0 new_text_" + n + " 1 0 NO_VOICEOVER\n";
   }
   write_file("conversation_old.txt", old_file);
   write_file("conversation_new.txt", new_file);

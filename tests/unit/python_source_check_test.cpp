@@ -40,7 +40,8 @@ TEST(PythonSourceCheck, FindsInputOutsideLiteralsAndBrokenStructure) {
     std::string_view source;
     std::string_view offence;
   } cases[] = {
-      {"(assign,os,1)", "line 1: name that the writers do not spell at \"os,1)\""},
+      {"(assign,os,1)",
+       "line 1: name that the writers do not spell at \"os,1)\""},
       {"(1,\r\n2;3)", "line 2: byte outside a string literal at \";3)\""},
       {"[\"abc]", "string literal without its end"},
       {"[\"ab\r\nc\"]", "line end or NUL inside a string literal"},
@@ -61,8 +62,9 @@ TEST(PythonSourceCheck, FindsInputOutsideLiteralsAndBrokenStructure) {
       {"# a comment of input\r\n", "comment that the writers do not write"},
       {"# -*- coding: utf-8 -*-\r\n[\"x\",\xE4\xBD\xA0]",
        "line 2: byte outside a string literal"},
-      {"[\"\xE4\xBD\xA0\"]", "line 1: byte above ASCII without the utf-8 "
-                             "coding line first"},
+      {"[\"\xE4\xBD\xA0\"]",
+       "line 1: byte above ASCII without the utf-8 "
+       "coding line first"},
       {"\r\n# -*- coding: utf-8 -*-\r\n[\"\xE4\xBD\xA0\"]",
        "without the utf-8 coding line first"},
       {"# -*- coding: utf-8 -*-\r\n[\"\xE4\xBD\",\r\n\"\xCD\xEA\"]",

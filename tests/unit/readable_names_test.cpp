@@ -205,7 +205,8 @@ TEST_F(ReadableNamesTest, MarksBlankLinesCarriageReturnsAndTabsChangeNothing) {
              mark + "g_gold\r\n\t\r\n \t g_day\t\r\n\r\ncount\tx\r\n");
   write_file("quick_strings.txt", mark + "\r\n \r\n2\r\nqstr_Hi\tHi\r\n\r\n" +
                                       "qstr_Bye \t Bye\t\r\n");
-  write_file("item_kinds1.txt", mark + "\r\n\t\r\nitemsfile version 3\r\n2\r\n" +
+  write_file("item_kinds1.txt", mark +
+                                    "\r\n\t\r\nitemsfile version 3\r\n2\r\n" +
                                     "\titm_a\tA 0\r\n\r\n itm_b B 0\r\n");
   load();
   // A tab inside a name stays, as the Module System strips only the ends.

@@ -89,7 +89,8 @@ TEST_F(ScenesTest, CountedListsAndTheOuterTerrain) {
     const char* lines;
     std::string read;
   } cases[] = {
-      {"  2  0  100000 \n  1  7 \n outer land \n", "0,100000,|7,|\"outer land\""},
+      {"  2  0  100000 \n  1  7 \n outer land \n",
+       "0,100000,|7,|\"outer land\""},
       {"  0 \n  0 \n  \n", "||\"\""},
       {"  0 \n  0 \n 0 \n", "||none"},
       // Off the layout: the counts say how many numbers follow.

@@ -114,7 +114,8 @@ TEST_F(ScriptsTest, QuotesHostileNamesAsLiterals) {
 }
 
 TEST_F(ScriptsTest, ReadsOnlyTheCountedScriptsAndTellsWhatFollows) {
-  write_file("scripts.txt", "h\r\n1\r\nkept 0\r\n 0\r\nnot_counted 0\r\n 0\r\n");
+  write_file("scripts.txt",
+             "h\r\n1\r\nkept 0\r\n 0\r\nnot_counted 0\r\n 0\r\n");
   EXPECT_EQ(loading_error(), "no error");
   ASSERT_EQ(scripts_.size(), 1u);
   EXPECT_EQ(scripts_[0].id, "kept");

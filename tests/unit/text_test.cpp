@@ -159,7 +159,9 @@ TEST(DecodeUtf8, ReadsAtAnOffsetAndEndsAtTheText) {
 
 TEST(Gbk, ConvertsTheToolsMessages) {
   EXPECT_EQ(utf8_to_gbk("完成"), "\xCD\xEA\xB3\xC9");
-  EXPECT_EQ(utf8_to_gbk("正在载入a.txt"), "\xD5\xFD\xD4\xDA\xD4\xD8\xC8\xEB" "a.txt");
+  EXPECT_EQ(utf8_to_gbk("正在载入a.txt"),
+            "\xD5\xFD\xD4\xDA\xD4\xD8\xC8\xEB"
+            "a.txt");
   EXPECT_EQ(utf8_to_gbk("(⊙o⊙)…"), "(\xA1\xD1o\xA1\xD1)\xA1\xAD");
   EXPECT_EQ(utf8_to_gbk("\xFF" "a"), "\xFF" "a");
 }

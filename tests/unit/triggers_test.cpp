@@ -178,7 +178,8 @@ TEST_F(LoadTriggers, ReadsTheCountedTriggersAndRefusesBadFiles) {
   }
 }
 
-TEST_F(LoadMissionTemplates, ReadsTemplatesSpawnRecordsAndTriggersByTheirCounts) {
+TEST_F(LoadMissionTemplates,
+       ReadsTemplatesSpawnRecordsAndTriggersByTheirCounts) {
   // Two templates in the compiler's layout: the first spawn record on the
   // count's line, the trigger count on its own line after the last record,
   // or on the count's line when there are none; an empty line after each.

@@ -33,7 +33,8 @@ class TroopsTest : public ModFolderTest {
   // when loading succeeded.
   std::string load(const char* troops_txt) {
     if (troops_txt != nullptr) write_file("troops.txt", troops_txt);
-    std::string error = load_error([&] { table_ = load_troops(load_context()); });
+    std::string error =
+        load_error([&] { table_ = load_troops(load_context()); });
     return error == "no error" ? "" : error;
   }
 
