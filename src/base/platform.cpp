@@ -289,6 +289,8 @@ char path_separator() { return '\\'; }
 // The heap of the C runtime gives large blocks back by itself.
 void return_free_memory() {}
 
+void keep_large_blocks_apart() {}
+
 #else  // POSIX
 
 std::vector<std::string> command_line_arguments(int argc, char** argv) {
@@ -383,6 +385,14 @@ char path_separator() { return '/'; }
 void return_free_memory() {
 #ifdef __GLIBC__
   malloc_trim(0);
+#endif
+}
+
+void keep_large_blocks_apart() {
+#ifdef __GLIBC__
+  // Setting a threshold also ends its raising; blocks below a MiB, the
+  // records' many small texts, stay in the heap.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
 }
 

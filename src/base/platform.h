@@ -82,4 +82,12 @@ char path_separator();
 // C library keeps it otherwise (glibc); elsewhere it does nothing.
 void return_free_memory();
 
+// Keeps every large block (a file's text, a source being written) apart
+// from the heap, so that freeing it gives its memory back at once. glibc
+// otherwise raises that threshold to the size of the first large block
+// freed and takes the later ones from its heap, where they stay after they
+// are freed: a run's peak memory grows by the files it has already read.
+// Elsewhere it does nothing; calling it again changes nothing.
+void keep_large_blocks_apart();
+
 #endif  // MSREVERSE_BASE_PLATFORM_H_

@@ -131,7 +131,22 @@ OutputFile write_module_game_menus(const std::vector<MenuRecord>& menus,
   const size_t count = context.mode == RunMode::kReadable
                            ? std::size(kModules)
                            : std::size(kModules) - 1;
+  // Reserved up front (the blocks as the deepest layout writes them), so
+  // that the text never passes through a copy of twice its size as it
+  // grows.
+  size_t estimate = 512;
+  for (const MenuRecord& menu : menus) {
+    estimate += 256 + 2 * (menu.id.size() + menu.text.size()) +
+                menu.mesh.size() + written_size(menu.block, plain_block(4));
+    for (const MenuOptionRecord& option : menu.options) {
+      estimate += 96 + 2 * (option.id.size() + option.text.size()) +
+                  option.door.size() +
+                  written_size(option.conditions, plain_block(4)) +
+                  written_size(option.consequences, plain_block(4));
+    }
+  }
   std::string out;
+  out.reserve(estimate);
   append_imports(out, std::span(kModules, count), ImportsEnd::kConstantsApart,
                  "game_menus = [\n", context.headers);
   constexpr std::string_view kBannerEdge =

@@ -181,7 +181,21 @@ OutputFile write_module_mission_templates(
     type_names.push_back(mission_type_name(types, record.mission_type));
     if (type_names.back() != nullptr) types_header = type_names.back()->header;
   }
+  // Reserved up front, so that the text never passes through a copy of
+  // twice its size as it grows.
+  size_t estimate = 512;
+  for (const MissionTemplateRecord& record : templates) {
+    estimate += 256 + record.name.size() + 2 * record.description.size();
+    for (const SpawnRecord& spawn : record.spawn_records) {
+      estimate += 160 + 24 * spawn.items.size();
+    }
+    for (const TriggerRecord& trigger : record.triggers) {
+      estimate += 128 + written_size(trigger.conditions, plain_block(4)) +
+                  written_size(trigger.consequences, plain_block(4));
+    }
+  }
   std::string out;
+  out.reserve(estimate);
   if (readable) {
     std::vector<std::string_view> modules(std::begin(kReadableModules),
                                           std::end(kReadableModules));

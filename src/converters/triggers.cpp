@@ -121,7 +121,17 @@ void resolve_triggers(std::vector<TriggerRecord>& triggers,
 OutputFile write_module_triggers(const std::vector<TriggerRecord>& triggers,
                                  const WriteContext& context) {
   const bool plain = context.mode == RunMode::kReadable;
+  // Reserved up front, so that the text never passes through a copy of
+  // twice its size as it grows.
+  size_t estimate = 1024;
+  for (const TriggerRecord& trigger : triggers) {
+    estimate += 192 + trigger.interval.size() + trigger.delay.size() +
+                trigger.rearm.size() +
+                written_size(trigger.conditions, plain_block(2)) +
+                written_size(trigger.consequences, plain_block(2));
+  }
   std::string out;
+  out.reserve(estimate);
   append_imports(out,
                  {"header_common", "header_operations", "header_parties",
                   "header_items", "header_skills", "header_triggers",

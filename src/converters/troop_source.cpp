@@ -214,7 +214,17 @@ OutputFile write_module_troops(const TroopTable& table,
   const IdConstants& troops = ids.by_tag[kTroopTag];
   const IdConstants& factions = ids.by_tag[kFactionTag];
   const IdConstants& scenes = ids.by_tag[kSceneTag];
+  // Reserved up front, above what a troop's lines take, so that the text
+  // never passes through a copy of twice its size as it grows; the pages
+  // that it does not fill are never touched.
+  size_t estimate = 512;
+  for (const TroopRecord& troop : table.troops) {
+    estimate += 1024 + 2 * (troop.id.size() + troop.name.size() +
+                            troop.plural_name.size() + troop.image.size()) +
+                64 * troop.inventory.size();
+  }
   std::string out;
+  out.reserve(estimate);
   append_imports(out,
                  {"header_common", "header_troops", "header_skills",
                   "ID_factions", "ID_items", "ID_scenes", "ID_troops"},

@@ -483,6 +483,7 @@ bool convert_mod_folder(RunState& state) {
   // Mode 3 names every file it does not find among the others.
   if (state.mode != RunMode::kReadable) check_variables_file(state.reporter);
 
+  keep_large_blocks_apart();
   WorkerPool pool(worker_count(file_kinds().size()));
   const std::vector<size_t> worker_of = assign_workers(pool, state.mode);
   load_files(state, pool, worker_of);
