@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <future>
@@ -32,6 +33,7 @@
 #include "driver/run_state.h"
 #include "converters/layout.h"
 #include "merge/merge.h"
+#include "tables/operand_kinds.h"
 #include "tables/readable_names.h"
 #include "tables/tables.h"
 
@@ -350,10 +352,18 @@ MadeFiles make_files(RunState& state, const FileKind& kind,
   return made;
 }
 
+// How many kinds' files are made at once: one at a time for the first
+// kinds of the writing order, while the records of every later kind still
+// fill the store, then a few at once. Each kind made ahead holds its
+// source in memory until it is saved; on a large mod making is most of
+// the phase's time.
+constexpr size_t kKindsMadeAlone = 2;
+constexpr size_t kKindsMadeAhead = 3;
+
 // Writes every converted kind in the writing order. The writers print
 // nothing and each reads its own records only (each kind's records are
-// apart from the others'), so the next kind's files are made on another
-// thread while this one's are saved, and a kind's records are freed as
+// apart from the others'), so the next kinds' files are made on other
+// threads while this one's are saved, and a kind's records are freed as
 // soon as its files are made.
 void write_files(RunState& state) {
   std::vector<const FileKind*> kinds;
@@ -369,12 +379,22 @@ void write_files(RunState& state) {
       return make_files(state, *kind, context);
     });
   };
-  std::future<MadeFiles> next;
-  if (!kinds.empty()) next = make(kinds[0]);
+  // The files of the next kinds are made while the current one's are
+  // saved, in order.
+  std::deque<std::future<MadeFiles>> ahead;
+  size_t started = 0;
+  auto fill = [&] {
+    const size_t most = started < kKindsMadeAlone ? 1 : kKindsMadeAhead;
+    while (started < kinds.size() && ahead.size() < most) {
+      ahead.push_back(make(kinds[started++]));
+    }
+  };
+  fill();
   for (size_t i = 0; i < kinds.size(); ++i) {
     print(MessageId::kConverting, {kinds[i]->progress_name});
-    const MadeFiles made = next.get();
-    if (i + 1 < kinds.size()) next = make(kinds[i + 1]);
+    const MadeFiles made = ahead.front().get();
+    ahead.pop_front();
+    fill();
     const int64_t reports = state.reporter.reports;
     if (save(state, made.source)) {
       print(MessageId::kDone);
@@ -491,12 +511,20 @@ bool convert_mod_folder(RunState& state) {
   return_free_memory();
   // The resolver reads the names, so they are in place before its first
   // pass; other modes never read them.
-  if (state.mode == RunMode::kReadable) name_records(state);
+  if (state.mode == RunMode::kReadable) name_records(state, pool);
   add_store_names(state.store, &state.operand_names);
   if (state.mode == RunMode::kReadable) {
     mark_unreachable_names(&state.operand_names);
   }
-  spell_names(&state.operand_names, state.mode);
+  // Each tag's names are spelled apart; the largest lists set the pace.
+  const std::span<const OperandKind> tags = operand_kinds();
+  pool.run_in_order(
+      tags.size(), [&](size_t i) { return i % pool.workers(); },
+      [&](size_t i) {
+        spell_names_of_tag(&state.operand_names,
+                           static_cast<size_t>(tags[i].tag), state.mode);
+      },
+      [](size_t) {});
 
   const bool readable = state.mode == RunMode::kReadable;
   std::optional<BuildCounts> counts;

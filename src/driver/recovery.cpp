@@ -11,6 +11,7 @@
 #include "base/text.h"
 #include "converters/build_lists.h"
 #include "converters/layout.h"
+#include "driver/parallel.h"
 #include "tables/readable_names.h"
 #include "tables/tables.h"
 
@@ -37,29 +38,63 @@ void rename_voices(ModuleStore& store, const std::vector<std::string>& ids,
   }
 }
 
-// Gives every record whose id the build's ID file could not hold as a
-// Python name (the file would not import, and every later step of the build
-// would stop) an id that it can, before anything names the records; told
-// once per file.
-void rename_ids_that_are_no_python_names(RunState& state) {
+// The kinds of this run whose records have ids.
+std::vector<const FileKind*> kinds_with_ids(const RunState& state) {
+  std::vector<const FileKind*> kinds;
   for (const FileKind* kind : state.converted) {
-    if (kind->ids == nullptr || kind->set_id == nullptr) continue;
-    const std::vector<std::string> ids = kind->ids(state.store);
-    const std::vector<std::string> named =
-        ids_as_python_names(kind->id_prefix, ids, kind->id_spelling);
-    size_t renamed = 0;
-    size_t first = 0;
-    for (size_t i = 0; i < ids.size(); ++i) {
-      if (named[i] == ids[i]) continue;
-      if (renamed++ == 0) first = i;
-      kind->set_id(state.store, i, named[i]);
-    }
-    if (renamed == 0) continue;
-    report(state.reporter, MessageId::kIdsNotPythonNames,
-           {kind->input_file, renamed, MessageArg::input(ids[first]),
-            named[first]});
-    if (kind->input_file == "sounds.txt") {
-      rename_voices(state.store, ids, named);
+    if (kind->ids != nullptr) kinds.push_back(kind);
+  }
+  return kinds;
+}
+
+// Where the records of one kind were renamed: the ids as read, as renamed
+// (the same where renamed counts none), how many and the first.
+struct Renaming {
+  std::vector<std::string> ids;
+  std::vector<std::string> named;
+  size_t renamed = 0;
+  size_t first = 0;
+};
+
+// Gives every record of `kind` whose id the build's ID file could not
+// hold as a Python name (the file would not import, and every later step
+// of the build would stop) an id that it can. Changes the kind's own
+// records only.
+Renaming rename_kind(ModuleStore& store, const FileKind& kind) {
+  Renaming renaming;
+  if (kind.set_id == nullptr) return renaming;
+  renaming.ids = kind.ids(store);
+  renaming.named =
+      ids_as_python_names(kind.id_prefix, renaming.ids, kind.id_spelling);
+  for (size_t i = 0; i < renaming.ids.size(); ++i) {
+    if (renaming.named[i] == renaming.ids[i]) continue;
+    if (renaming.renamed++ == 0) renaming.first = i;
+    kind.set_id(store, i, renaming.named[i]);
+  }
+  return renaming;
+}
+
+// Renames, kind by kind on the pool, before anything names the records;
+// told once per file, in the table's order.
+void rename_ids_that_are_no_python_names(RunState& state, WorkerPool& pool) {
+  const std::vector<const FileKind*> kinds = kinds_with_ids(state);
+  std::vector<Renaming> renamings(kinds.size());
+  pool.run_in_order(
+      kinds.size(), [&](size_t i) { return i % pool.workers(); },
+      [&](size_t i) { renamings[i] = rename_kind(state.store, *kinds[i]); },
+      [&](size_t i) {
+        const Renaming& renaming = renamings[i];
+        if (renaming.renamed == 0) return;
+        const size_t first = renaming.first;
+        report(state.reporter, MessageId::kIdsNotPythonNames,
+               {kinds[i]->input_file, renaming.renamed,
+                MessageArg::input(renaming.ids[first]),
+                renaming.named[first]});
+      });
+  // The voices are the skins' records: renamed once no worker is busy.
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    if (renamings[i].renamed > 0 && kinds[i]->input_file == "sounds.txt") {
+      rename_voices(state.store, renamings[i].ids, renamings[i].named);
     }
   }
 }
@@ -74,8 +109,8 @@ void tell_blocks(RunState& state, MessageId id,
 
 }  // namespace
 
-void name_records(RunState& state) {
-  rename_ids_that_are_no_python_names(state);
+void name_records(RunState& state, WorkerPool& pool) {
+  rename_ids_that_are_no_python_names(state, pool);
   std::vector<std::string_view> told;
   for (const FileKind& kind : file_kinds()) {
     if (!kind.errors_end_run) told.push_back(kind.input_file);
@@ -86,22 +121,32 @@ void name_records(RunState& state) {
       state.operand_names.by_tag[kind.tag].push_back(name);
     }
   }
-  for (const FileKind* kind : state.converted) {
-    if (kind->ids == nullptr || kind->tag < 0) continue;
-    std::vector<std::string> ids = kind->ids(state.store);
-    const OperandKind& operand = *operand_kind(kind->tag);
-    // The references into the tables of the statement files are named from
-    // the store in every mode.
-    if (operand.name_use == NameUse::kReadable) {
-      std::vector<std::string>& names = state.converted_names[operand.tag];
-      names.clear();
-      for (const std::string& id : ids) names.push_back(escape_quotes(id));
-      state.operand_names.by_tag[operand.tag].assign(names.begin(),
-                                                     names.end());
-    }
-    state.module_ids.by_tag[operand.tag] =
-        id_constants(kind->id_prefix, std::move(ids), kind->id_spelling);
+  // Each kind fills the lists of its own tag, so the kinds are named on the
+  // pool at once.
+  std::vector<const FileKind*> kinds;
+  for (const FileKind* kind : kinds_with_ids(state)) {
+    if (kind->tag >= 0) kinds.push_back(kind);
   }
+  pool.run_in_order(
+      kinds.size(), [&](size_t i) { return i % pool.workers(); },
+      [&](size_t i) {
+        const FileKind& kind = *kinds[i];
+        std::vector<std::string> ids = kind.ids(state.store);
+        const OperandKind& operand = *operand_kind(kind.tag);
+        // The references into the tables of the statement files are named
+        // from the store in every mode.
+        if (operand.name_use == NameUse::kReadable) {
+          std::vector<std::string>& names = state.converted_names[operand.tag];
+          names.clear();
+          names.reserve(ids.size());
+          for (const std::string& id : ids) names.push_back(escape_quotes(id));
+          state.operand_names.by_tag[operand.tag].assign(names.begin(),
+                                                         names.end());
+        }
+        state.module_ids.by_tag[operand.tag] =
+            id_constants(kind.id_prefix, std::move(ids), kind.id_spelling);
+      },
+      [](size_t) {});
 }
 
 BuildCounts make_build_counts(RunState& state) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "driver/file_kinds.h"
+#include "driver/parallel.h"
 #include "driver/run_state.h"
 #include "statements/statements.h"
 
@@ -22,8 +23,9 @@ bool was_converted(const RunState& state, const FileKind& kind);
 // kind, for the number fields. First renames, in the store, every record
 // whose id the build's own ID file could not hold as a Python name (see
 // ids_as_python_names; told once per file), so that every source, ID file
-// and reference (the skins' voices included) spells the new id.
-void name_records(RunState& state);
+// and reference (the skins' voices included) spells the new id. The kinds
+// are named on `pool`, each apart.
+void name_records(RunState& state, WorkerPool& pool);
 
 // What the build counts over every statement, sized to the lists of
 // globals (read here from variables.txt into state.globals) and quick

@@ -722,17 +722,22 @@ void merge_counts(BuildCounts& counts, const BuildCounts& part) {
   counts.untagged_script_calls += part.untagged_script_calls;
 }
 
+void spell_names_of_tag(OperandNames* names, size_t tag, RunMode mode) {
+  const OperandKind* kind = operand_kind(static_cast<int64_t>(tag));
+  if (kind == nullptr) return;
+  std::vector<std::string>& literals = names->literals[tag];
+  literals.clear();
+  literals.reserve(names->by_tag[tag].size());
+  for (std::string_view name : names->by_tag[tag]) {
+    std::string literal;
+    append_name_literal(literal, *kind, name, mode);
+    literals.push_back(std::move(literal));
+  }
+}
+
 void spell_names(OperandNames* names, RunMode mode) {
   for (const OperandKind& kind : operand_kinds()) {
-    const size_t tag = static_cast<size_t>(kind.tag);
-    std::vector<std::string>& literals = names->literals[tag];
-    literals.clear();
-    literals.reserve(names->by_tag[tag].size());
-    for (std::string_view name : names->by_tag[tag]) {
-      std::string literal;
-      append_name_literal(literal, kind, name, mode);
-      literals.push_back(std::move(literal));
-    }
+    spell_names_of_tag(names, static_cast<size_t>(kind.tag), mode);
   }
 }
 

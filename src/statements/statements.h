@@ -145,6 +145,11 @@ struct OperandNames {
 // over, so each name is quoted once.
 void spell_names(OperandNames* names, RunMode mode = RunMode::kCompilable);
 
+// spell_names for the list of one operand tag alone; the lists of two tags
+// may be filled on two threads at once.
+void spell_names_of_tag(OperandNames* names, size_t tag,
+                        RunMode mode = RunMode::kCompilable);
+
 // Sets the `unreachable` flags of every list as the compiler looks names up:
 // a global ("$", tag 2) and a quick string ("@", tag 22) by its exact text,
 // every other reference ignoring the case of ASCII letters; the first entry
