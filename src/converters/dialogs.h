@@ -94,6 +94,8 @@ void append_dialog_partner_names(std::string& out, std::string_view partner,
 // read, laid out as their listing always has been.
 void write_dialog_line(const DialogLineRecord& line,
                        const WriteContext& context, std::string& out);
+// Mode 3 writes a blank line between the lines, modes 0 and 1 a banner
+// over each.
 OutputFile write_module_dialogs(const DialogTable& dialogs,
                                 const WriteContext& context);
 

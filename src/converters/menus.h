@@ -41,6 +41,8 @@ void write_menu_option(const MenuOptionRecord& option,
 // bits 32-63, bits that no name covers as one hex number. A value that is
 // negative or beyond 64 bits is written as the number itself.
 void append_menu_flag_names(std::string& out, std::string_view flags);
+// Mode 3 lays the menus out plainly (four blanks a level, a blank line
+// between menus, no banner); modes 0 and 1 as their listing always has.
 OutputFile write_module_game_menus(const std::vector<MenuRecord>& menus,
                                    const WriteContext& context);
 

@@ -39,8 +39,9 @@ void resolve_mission_templates(std::vector<MissionTemplateRecord>& templates,
 // templates header's names (bits that no name covers as one hex number),
 // a type that exactly one name of header_mission_types has by that name
 // (the source then imports it; -1 and any other value stay numbers), and
-// the description has a blank for each "_". Modes 0 and 1 write the
-// numbers and texts as read.
+// the description has a blank for each "_", laid out plainly (four blanks
+// a level, a blank line between templates, no banner). Modes 0 and 1 write
+// the numbers and texts as read, laid out as their listing always has been.
 OutputFile write_module_mission_templates(
     const std::vector<MissionTemplateRecord>& templates,
     const WriteContext& context);
